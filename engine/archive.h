@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/value.h"
+
+/// Turns objects into values and back. An object is stored as its template's name plus what differs from that template
+/// as the scene was built: name, tag, active state, children, and its components' enabled states and saved fields.
+/// Poses and opacities are left out: they only ever differ in mid-animation.
+namespace engine::archive {
+
+/// What `restore` and `restoreFields` throw at a value that does not describe this scene.
+struct Damaged : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Notes how the holder and all below it look now. Call it, once the scene is built, for every holder that is stored
+/// and every holder of templates whose copies are.
+void remember(Object holder);
+
+/// The holder with all below it, less what is about to be destroyed.
+Value store(Object holder);
+
+struct Stored {
+  Object holder;
+  const Value* value;
+};
+/// Makes each holder as it was stored. Objects that are still there stay the same objects, and those that were gone
+/// go without a destroy step. References are linked last, so they may cross holders.
+void restore(const std::vector<Stored>& holders);
+
+/// The saved static fields of a class, and the saved instance fields of `instance` if there is one.
+Value storeFields(const ComponentType& type, Component* instance = nullptr);
+void restoreFields(const Value& value, const ComponentType& type, Component* instance = nullptr);
+
+}  // namespace engine::archive

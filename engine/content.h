@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/value.h"
+
+namespace engine {
+
+/// Where the baked assets lie. By default they are looked for beside the running program.
+const std::string& assetFolder();
+void setAssetFolder(std::string folder);
+
+/// The entries of a content table, read once and kept. Throws when the table is missing or damaged.
+const Value::List& content(std::string_view table);
+/// The entry of that name, or null.
+const Value& content(std::string_view table, std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/object.h"
+
+/// The mouse and the first finger. Input is queued, and delivered in order at the start of the next step.
+namespace engine::pointer {
+
+void moveTo(Vec2 position);
+void press(bool primary = true);
+void release(bool primary = true);
+void wheel(float notches);
+/// The finger was lifted or the mouse left the window: nothing is hovered any more.
+void leave();
+
+Vec2 position();
+bool pressed();
+
+/// The topmost object at that point with an enabled image that catches the pointer.
+Object hitTest(Vec2 position);
+
+}  // namespace engine::pointer

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/locale.h"
+
+namespace engine {
+
+/// Plain data of any shape: what content tables, the save store and the field tables have in common.
+/// Reading never fails. A missing key gives null, and a value of another type gives the fallback.
+class Value {
+ public:
+  using List = std::vector<Value>;
+  using Record = std::vector<std::pair<std::string, Value>>;  // in the order written
+
+  Value() = default;
+  Value(bool value) : data_(value) {}
+  Value(int value) : data_(std::int64_t{value}) {}
+  Value(std::int64_t value) : data_(value) {}
+  Value(double value) : data_(value) {}
+  Value(const char* value) : data_(std::string(value)) {}
+  Value(std::string value) : data_(std::move(value)) {}
+  Value(List value) : data_(std::move(value)) {}
+  Value(Record value) : data_(std::move(value)) {}
+
+  bool isNull() const { return std::holds_alternative<std::monostate>(data_); }
+  bool isBool() const { return std::holds_alternative<bool>(data_); }
+  bool isInt() const { return std::holds_alternative<std::int64_t>(data_); }
+  bool isNumber() const { return isInt() || std::holds_alternative<double>(data_); }
+  bool isString() const { return std::holds_alternative<std::string>(data_); }
+  bool isList() const { return std::holds_alternative<List>(data_); }
+  bool isRecord() const { return std::holds_alternative<Record>(data_); }
+
+  bool asBool(bool fallback = false) const;
+  int asInt(int fallback = 0) const;  // saturates
+  float asFloat(float fallback = 0) const;
+  const std::string& asString() const;
+  Words asWords() const;  // from {"ja": ..., "en": ...}, or from one string for both
+  const List& asList() const;
+  const Record& asRecord() const;
+
+  bool has(std::string_view key) const;
+  const Value& operator[](std::string_view key) const;
+  /// Adds or replaces a key. Anything but a record becomes one first.
+  void set(std::string_view key, Value value);
+
+  friend bool operator==(const Value&, const Value&);
+
+ private:
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Record> data_;
+};
+
+}  // namespace engine

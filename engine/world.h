@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+inline constexpr double stepSeconds = 1.0 / 60;
+
+/// One frame: input, pending start steps, frame steps, routines and delayed calls, pending start steps again,
+/// tweens, removals, and a scene change if one was asked for.
+void step();
+std::int64_t frameCount();
+/// Simulated seconds since the last reset.
+double now();
+
+/// Whether a sequence, routine or delayed call is on its way to an end. Paused, stopped, endless and
+/// frame-by-frame ones do not count; a pending start step, scene change or pointer input does.
+bool anythingRunning();
+
+using SceneBuilder = std::function<void(Object root)>;
+void registerScene(std::string name, SceneBuilder build);
+/// At the end of this frame: kills all tweens, destroys the current scene, builds the new one.
+void loadScene(std::string_view name);
+const std::string& sceneName();
+Object sceneRoot();
+
+/// The program as freshly started, without any destroy step: no scene, tween or gesture, the clock at 0, and every
+/// static field of a component table back at its first value. Scenes stay registered and the seed is left alone.
+void reset();
+
+// For tools that arrange a scene between frames.
+void runPendingStartSteps();
+void runPendingRemovals();
+
+/// A bug that the game survived: an exception that left a hook, a call or a routine. Goes to stderr as well.
+void reportFault(std::string description);
+std::vector<std::string> takeFaults();
+
+}  // namespace engine
