@@ -39,6 +39,7 @@ class Value {
   bool asBool(bool fallback = false) const;
   int asInt(int fallback = 0) const;  // saturates
   float asFloat(float fallback = 0) const;
+  double asDouble(double fallback = 0) const;
   const std::string& asString() const;
   Words asWords() const;  // from {"ja": ..., "en": ...}, or from one string for both
   const List& asList() const;

@@ -1,0 +1,75 @@
+#include "engine/content.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/files.h"
+#include "engine/json.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ContentTable {
+  Value entries;
+  std::unordered_map<std::string_view, const Value*> byName;
+};
+
+std::string findAssets() {
+  std::error_code ignored;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+  // The game in its build folder, the tools and tests one level down, and the installed game.
+  for (const char* place : {"assets", "../assets", "../share/five-rows"}) {
+    if (fs::is_directory(program / place / "content", ignored)) return (program / place).lexically_normal();
+  }
+  return program / "assets";
+}
+
+std::string& folder() {
+  static std::string found = findAssets();
+  return found;
+}
+
+Value readEntries(std::string_view table) {
+  const std::string path = fmt::format("{}/content/{}.json", folder(), table);
+  try {
+    const auto text = Files::real().read(path);
+    if (!text) throw std::runtime_error("there is no such file");
+    Value entries = json::parse(*text);
+    if (!entries.isList()) throw std::runtime_error("it is not a list of entries");
+    return entries;
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("cannot read the content table {}: {}", path, error.what()));
+  }
+}
+
+const ContentTable& loaded(std::string_view name) {
+  static std::map<std::string, ContentTable, std::less<>> tables;
+  if (const auto known = tables.find(name); known != tables.end()) return known->second;
+
+  ContentTable& table = tables.emplace(name, ContentTable{readEntries(name)}).first->second;
+  for (const Value& entry : table.entries.asList()) table.byName.emplace(entry["name"].asString(), &entry);
+  return table;
+}
+
+}  // namespace
+
+const std::string& assetFolder() { return folder(); }
+
+void setAssetFolder(std::string path) { folder() = std::move(path); }
+
+const Value::List& content(std::string_view table) { return loaded(table).entries.asList(); }
+
+const Value& content(std::string_view table, std::string_view name) {
+  static const Value null;
+  const auto& byName = loaded(table).byName;
+  const auto entry = byName.find(name);
+  return entry != byName.end() ? *entry->second : null;
+}
+
+}  // namespace engine

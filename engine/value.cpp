@@ -1,0 +1,72 @@
+#include "engine/value.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+template <class T, class Variant>
+const T& heldOrEmpty(const Variant& data) {
+  static const T empty;
+  const T* held = std::get_if<T>(&data);
+  return held != nullptr ? *held : empty;
+}
+
+template <class Number>
+Number saturate(double value) {
+  using Limits = std::numeric_limits<Number>;
+  return std::isnan(value) ? 0 : static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
+}
+
+template <class Record>
+auto findKey(Record& record, std::string_view key) {
+  return std::ranges::find_if(record, [key](const auto& entry) { return entry.first == key; });
+}
+
+}  // namespace
+
+bool Value::asBool(bool fallback) const { return isBool() ? std::get<bool>(data_) : fallback; }
+
+int Value::asInt(int fallback) const { return saturate<int>(asDouble(fallback)); }
+
+float Value::asFloat(float fallback) const { return saturate<float>(asDouble(fallback)); }
+
+double Value::asDouble(double fallback) const {
+  if (isInt()) return static_cast<double>(std::get<std::int64_t>(data_));
+  return isNumber() ? std::get<double>(data_) : fallback;
+}
+
+const std::string& Value::asString() const { return heldOrEmpty<std::string>(data_); }
+
+Words Value::asWords() const {
+  if (isString()) return {asString(), asString()};
+  return {(*this)["ja"].asString(), (*this)["en"].asString()};
+}
+
+const Value::List& Value::asList() const { return heldOrEmpty<List>(data_); }
+
+const Value::Record& Value::asRecord() const { return heldOrEmpty<Record>(data_); }
+
+bool Value::has(std::string_view key) const { return findKey(asRecord(), key) != asRecord().end(); }
+
+const Value& Value::operator[](std::string_view key) const {
+  static const Value null;
+  const auto entry = findKey(asRecord(), key);
+  return entry != asRecord().end() ? entry->second : null;
+}
+
+void Value::set(std::string_view key, Value value) {
+  if (!isRecord()) data_ = Record();
+  auto& record = std::get<Record>(data_);
+  if (const auto entry = findKey(record, key); entry != record.end()) {
+    entry->second = std::move(value);
+  } else {
+    record.emplace_back(key, std::move(value));
+  }
+}
+
+bool operator==(const Value& a, const Value& b) { return a.data_ == b.data_; }
+
+}  // namespace engine
