@@ -21,6 +21,7 @@ struct Transform {
   Vec2 undo(Vec2 point) const;
   /// First `inner`, then `outer`.
   friend Transform operator*(const Transform& outer, const Transform& inner);
+  friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 /// An upright rectangle in world units.

@@ -1,0 +1,117 @@
+#include "engine/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/table.h"
+
+namespace engine {
+
+COMPONENT_TABLE(Drawable) {}
+
+namespace {
+
+Colour tinted(Colour colour, const Placed& placed) {
+  const float light = placed.brightness;
+  return {colour.r * light, colour.g * light, colour.b * light, colour.a * placed.opacity};
+}
+
+bool overlap(const Bounds& a, const Bounds& b) {
+  return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
+/// Calls `visit(placed, component)` for the enabled components that can be seen, from back to front.
+template <class Visit>
+void forEachShown(const std::vector<Placed>& stage, const Visit& visit) {
+  for (const Placed& placed : stage) {
+    if (placed.opacity <= 0 || placed.transform.determinant() == 0) continue;
+    for (const auto& component : placed.node->components) {
+      if (component->enabled()) visit(placed, *component);
+    }
+  }
+}
+
+template <class T>
+const T* as(const Component& component) {
+  return component.type().isA(T::classType()) ? static_cast<const T*>(&component) : nullptr;
+}
+
+void addText(DrawList& list, const Placed& placed, const Text& text) {
+  // With a margin, for a text that spills over its box.
+  const Vec2 reach = placed.node->size + Vec2{text.style.size, text.style.size} * 4;
+  if (!overlap(boundsOf(placed.transform, reach), placed.clip)) return;
+  TextRun run = textRunOf(text);
+  if (run.text.empty()) return;
+  run.transform = placed.transform;
+  run.clip = placed.clip;
+  // A fading text keeps one style, so that it is rasterised once.
+  run.tint = tinted({.a = std::exchange(run.style.colour.a, 1.0F)}, placed);
+  if (run.tint.a > 0) list.emplace_back(std::move(run));
+}
+
+}  // namespace
+
+void Painter::quad(const std::string& sprite, Vec2 centre, Vec2 size, float degrees, Colour colour, Blend blend) {
+  if (colour.a <= 0 || size.x == 0 || size.y == 0 || sprite == "blank") return;
+  const float angle = degrees * std::numbers::pi_v<float> / 180;
+  const Vec2 along = degrees == 0 ? Vec2{1, 0} : Vec2{std::cos(angle), std::sin(angle)};
+  const Transform transform = placed_.transform * Transform{along, {-along.y, along.x}, centre};
+  if (!overlap(boundsOf(transform, size), placed_.clip)) return;
+  list_.emplace_back(Quad{sprite, size, transform, tinted(colour, placed_), blend, placed_.clip});
+}
+
+TextRun textRunOf(const Text& text) {
+  TextRun run{.text = text.get(), .style = text.style, .size = text.object().size()};
+  for (const Ref<Image>& image : text.inlays) {
+    if (image && image->enabled() && image.object().active()) run.inlays.push_back({image->sprite, image->colour});
+  }
+  return run;
+}
+
+void collectDrawList(DrawList& list) {
+  static std::vector<Placed> stage;  // kept for its capacity
+  collectStage(stage);
+
+  std::vector<const Image*> inlaid;
+  for (const Placed& placed : stage) {
+    for (const auto& component : placed.node->components) {
+      if (const Text* text = as<Text>(*component)) {
+        for (const Ref<Image>& image : text->inlays) inlaid.push_back(image.get());
+      }
+    }
+  }
+
+  list.clear();
+  forEachShown(stage, [&](const Placed& placed, const Component& component) {
+    Painter painter(list, placed);
+    if (const Image* image = as<Image>(component)) {
+      if (std::ranges::count(inlaid, image) == 0) painter.quad(image->sprite, {}, placed.node->size, 0, image->colour);
+    } else if (const Text* text = as<Text>(component)) {
+      addText(list, placed, *text);
+    } else if (const Drawable* drawable = as<Drawable>(component)) {
+      drawable->draw(painter);
+    }
+  });
+}
+
+std::string visibleText(Object object) {
+  std::vector<Placed> stage;
+  collectStage(stage);
+  std::erase_if(stage, [top = object.node()](const Placed& placed) {
+    const Node* node = placed.node;
+    while (node != nullptr && node != top) node = node->parent;
+    return node == nullptr;
+  });
+
+  std::string all;
+  forEachShown(stage, [&all](const Placed&, const Component& component) {
+    const Text* text = as<Text>(component);
+    if (text == nullptr || text->style.colour.a <= 0) return;
+    const std::string words = text->get();
+    if (!words.empty()) all += (all.empty() ? "" : "\n") + words;
+  });
+  return all;
+}
+
+}  // namespace engine
