@@ -1,0 +1,75 @@
+"""Runs the asset bake on small content folders."""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BAKE = Path(__file__).resolve().parents[2] / "tools/bake"
+DOT = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" data-slice="2"><circle r="4" fill="{}"/></svg>'
+
+
+def card(picture):
+    return json.dumps([{"name": "hero", "picture": picture}])
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.content = Path(folder.name) / "content"
+        self.assets = Path(folder.name) / "assets"
+
+    def write(self, files):
+        for name, text in files.items():
+            (self.content / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.content / name).write_text(text)
+
+    def bake(self):
+        command = [sys.executable, BAKE, "--content", self.content, "--out", self.assets, "assets"]
+        return subprocess.run(command, capture_output=True, text=True)
+
+    def test_one_bake_names_every_mistake_with_its_file_and_entry(self):
+        mistakes = {
+            "syntax.json": ('[\n{"name": "a",}]', "line 2"),
+            "object.json": ("{}", "a table must be an array"),
+            "nameless.json": ('[{"name": "a"}, {}]', 'entry 2: it needs a "name"'),
+            "key.json": ('[{"name": "a", "cost": 1, "cost": 2}]', 'entry "a": the key "cost" is given twice'),
+            "twins/2.json": ('[{"name": "a"}]', 'entry "a": the name is already used in content/twins/1.json'),
+            "icon.json": (card("foxx"), 'entry "hero": unknown icon "foxx" (close: fox'),
+            "part.json": (card("fox + @hat"), 'entry "hero": unknown part "@hat"'),
+            "option.json": (card("fox spin=3"), 'entry "hero": unknown option "spin=3"'),
+            "number.json": (card("fox x=left"), 'entry "hero": "x=left" needs a number'),
+            "colour.json": (card("fox tint=red"), 'entry "hero": "tint=red" needs a colour'),
+            "render.json": (card("@torn"), 'entry "hero": rsvg-convert failed'),
+            "art/open.svg": ("<svg", "unclosed token"),
+            "art/sizeless.svg": ("<svg/>", 'the <svg> element needs a plain number in "width"'),
+        }
+        self.write({"twins/1.json": '[{"name": "a"}]', "art/parts/torn.svg": "<svg><g></svg>"})
+        self.write({name: text for name, (text, _) in mistakes.items()})
+        result = self.bake()
+        self.assertEqual(result.returncode, 1)
+        for name, (_, message) in mistakes.items():
+            self.assertIn(f"error: content/{name}: {message}", result.stderr)
+
+    def test_the_assets_follow_edits_and_removals(self):
+        self.write({"cards/2.json": card("@dot"), "cards/1.json": '[{"name": "first"}]'})
+        self.write({"art/parts/dot.svg": DOT.format("red"), "art/ui/frame.svg": DOT.format("red")})
+        self.assertEqual(self.bake().stderr, "")
+        table = json.loads((self.assets / "content/cards.json").read_text())
+        self.assertEqual([entry["name"] for entry in table], ["first", "hero"])
+        self.assertEqual(
+            json.loads((self.assets / "pictures.json").read_text()),
+            {"cards/hero": {"scale": 1, "slice": 0}, "ui/frame": {"scale": 1.5, "slice": 2}},
+        )
+        self.assertEqual(self.bake().stdout, "", "nothing changed, so nothing is baked")
+
+        hero = self.assets / "pictures/cards/hero.png"
+        red = hero.read_bytes()
+        self.write({"art/parts/dot.svg": DOT.format("blue")})
+        (self.content / "art/ui/frame.svg").unlink()
+        self.bake()
+        self.assertNotEqual(hero.read_bytes(), red)
+        self.assertFalse((self.assets / "pictures/ui/frame.png").exists())
