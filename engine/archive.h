@@ -8,10 +8,11 @@
 
 /// Turns objects into values and back. An object is stored as its template's name plus what differs from that template
 /// as the scene was built: name, tag, active state, children, and its components' enabled states and saved fields.
-/// Poses and opacities are left out: they only ever differ in mid-animation.
+/// Poses and opacities are left out: they only ever differ in mid-animation. Static fields are left to `storeFields`.
 namespace engine::archive {
 
-/// What `restore` and `restoreFields` throw at a value that does not describe this scene.
+/// What `restore` and `restoreFields` throw at a value that does not describe this scene. The scene is then
+/// safe to run or leave, but half restored: build it anew.
 struct Damaged : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -117,6 +117,7 @@ struct FieldType {
   bool (*fromValue)(const Value&, void*) = nullptr;
   std::string (*show)(const void*) = nullptr;
   bool (*equal)(const void*, const void*) = nullptr;
+  void (*assign)(void* to, const void* from) = nullptr;
   std::int64_t (*count)(const void*) = nullptr;                  // null unless it is a list
   void (*forEachHandle)(void*, const HandleVisitor&) = nullptr;  // null unless it refers to objects
 };
@@ -129,6 +130,7 @@ inline constexpr FieldType fieldTypeOf = [] {
       .fromValue = [](const Value& value, void* field) { return Traits::fromValue(value, *static_cast<T*>(field)); },
       .show = [](const void* field) { return showField(*static_cast<const T*>(field)); },
       .equal = [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); },
+      .assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
   };
   if constexpr (requires(const T& field) { Traits::count(field); }) {
     type.count = [](const void* field) { return Traits::count(*static_cast<const T*>(field)); };
