@@ -24,13 +24,13 @@ float sample(const Curve& curve, float share) {
 }
 
 /// Where in [0, 1) the particle of that index goes. Steps of the golden ratio leave no gap and make no clump.
-float spread(int index, float offset) { return std::fmod(offset + static_cast<float>(index) * 0.618034F, 1.0F); }
+float scatter(int index, float offset) { return std::fmod(offset + static_cast<float>(index) * 0.618034F, 1.0F); }
 
 void drawEmitter(Painter& painter, const Emitter& emitter, float age, Random& random) {
   const float offset = random.between(0, 1);
   for (int index = 0; index < emitter.count; ++index) {
     // Drawn for the unborn and the dead too, so that every particle gets the same numbers in every frame.
-    const float across = spread(index, offset);
+    const float across = scatter(index, offset);
     const float up = random.between(0, 1);
     const float vigour = 1 - emitter.variety * random.between(0, 1);
 
@@ -39,14 +39,15 @@ void drawEmitter(Painter& painter, const Emitter& emitter, float age, Random& ra
     if (time < 0 || time >= 1) continue;
     const float progress = 1 - std::pow(1 - time, emitter.ease);
 
-    const float angle = (sample(emitter.direction, across) + emitter.swirl * progress) * std::numbers::pi_v<float> / 180;
+    const float angle =
+        (sample(emitter.direction, across) + emitter.swirl * progress) * std::numbers::pi_v<float> / 180;
     const Vec2 start = emitter.centre + Vec2{emitter.area.x * (across - 0.5F), emitter.area.y * (up - 0.5F)};
     const Vec2 journey =
         Vec2{std::cos(angle), std::sin(angle)} * sample(emitter.distance, progress) + emitter.move * progress;
     const Vec2 position = start + journey * vigour - Vec2{0, emitter.fall * time * time};
 
-    const Vec2 size = Vec2{emitter.size.x * sample(emitter.width, time), emitter.size.y} *
-                      (sample(emitter.scale, progress) * vigour);
+    const Vec2 size =
+        Vec2{emitter.size.x * sample(emitter.width, time), emitter.size.y} * (sample(emitter.scale, progress) * vigour);
     const float degrees = emitter.turn + emitter.spin * (index % 2 == 0 ? progress : -progress);
     Colour colour = emitter.colours[static_cast<std::size_t>(index) % emitter.colours.size()];
     colour.a *= sample(emitter.alpha, time);

@@ -10,6 +10,7 @@
 
 #include "engine/content.h"
 #include "engine/particles.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 namespace {
@@ -96,7 +97,7 @@ ParticleRecipe recipeOf(const Value& effect) {
   ParticleRecipe recipe;
   for (const Emitter& emitter : oneRow) {
     for (int row = 0; row < rows; ++row) {
-      const float offset = static_cast<float>(row) - static_cast<float>(rows - 1) / 2;
+      const float offset = spread(row, rows, 1);
       const float delay = std::abs(offset) * rippleSeconds;
       Emitter& copy = recipe.emplace_back(emitter);
       copy.centre.x += offset * rowSpacing / effect["size"].asFloat(1);
