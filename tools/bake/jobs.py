@@ -45,7 +45,7 @@ def _module_digest(name):
     return digest(Path(sys.modules[name].__file__).read_bytes())
 
 
-def run_tool(*command, input=None, cwd=None):
+def run_tool(*command, input=None, cwd=None, with_messages=False):
     """Runs a program on the given bytes and returns its output. A failure raises ContentError with its message."""
     try:
         result = subprocess.run([str(word) for word in command], input=input, cwd=cwd, capture_output=True)
@@ -53,7 +53,7 @@ def run_tool(*command, input=None, cwd=None):
         raise ContentError(f"{command[0]} is not installed (./play installs it)") from None
     if result.returncode != 0:
         raise ContentError(f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}")
-    return result.stdout
+    return result.stdout + result.stderr if with_messages else result.stdout
 
 
 @contextmanager

@@ -4,6 +4,8 @@ import json
 from dataclasses import dataclass
 from pathlib import Path
 
+BAKE_ONLY = {"sounds"}  # tables that the game never reads
+
 
 class ContentError(Exception):
     """A mistake in content/, worded for whoever made it."""
@@ -66,10 +68,11 @@ class Content:
 
     def write_tables(self, folder):
         """Writes each table as one file, and removes those of tables that are gone."""
-        for name, table in self.tables.items():
-            write_json(folder / f"{name}.json", [entry.data for entry in table])
+        names = self.tables.keys() - BAKE_ONLY
+        for name in names:
+            write_json(folder / f"{name}.json", [entry.data for entry in self.tables[name]])
         for path in folder.glob("*.json"):
-            if path.stem not in self.tables:
+            if path.stem not in names:
                 path.unlink()
 
 

@@ -1,0 +1,83 @@
+"""Performs a score and writes it as a seamless loop."""
+
+import itertools
+import random
+import re
+
+from jobs import run_tool
+from tables import ContentError
+
+from . import soundfont, waves
+from .soundfont import FLOAT_SAMPLES, RATE
+
+_LOUDNESS = -24  # RMS, in decibels below full scale: the music lies under the sounds
+_CEILING = -3
+_TAIL = 4  # seconds for the last notes and the reverb to die away
+
+
+def seconds(score):
+    return sum(len(score.sections[name]["chords"]) for name in score.form) * score.beats * 60 / score.tempo
+
+
+def perform(score):
+    """The track of each voice, by its name."""
+    tracks = {
+        # Reverb would muddy the voices that live in the bass.
+        name: soundfont.Track(voice.instrument, seconds(score) + _TAIL, volume=voice.volume, pan=voice.pan,
+                              reverb=score.reverb / (4 if voice.low < 36 or name == "drums" else 1))
+        for name, voice in score.voices.items()
+    }
+    touch = random.Random(0)
+    bars = ((score.sections[name], bar) for name in score.form for bar in range(len(score.sections[name]["chords"])))
+    for number, (section, bar) in enumerate(bars):
+        for line, pattern in section.items():
+            if line != "chords" and pattern:
+                name = score.voice_of(line)
+                for event in pattern[bar % len(pattern)]:
+                    velocity = (event.velocity or _accent(score, event.step)) + touch.randint(-4, 4)
+                    for step, steps, key in _strikes(event, section["chords"][bar], score.voices[name]):
+                        start, end = (_time(score, number, at) for at in (step, step + steps))
+                        length = (end - start) * score.voices[name].hold / 100
+                        tracks[name].notes.append(soundfont.Note(start, length, key, velocity))
+    return tracks
+
+
+def _accent(score, step):
+    return 94 if step == 0 else 88 if step % score.steps_per_beat == 0 else 81
+
+
+def _time(score, bar, step):
+    swung = step + step % 2 * score.swing / 100
+    return (bar * score.beats + swung / score.steps_per_beat) * 60 / score.tempo
+
+
+def _strikes(event, chords, voice):
+    """Yields (step, steps, key). A note of the chord is struck anew where the chord changes under it."""
+    if not event.degree:
+        yield event.step, event.steps, event.key + round(voice.shift)
+        return
+    step = event.step
+    for chord, run in itertools.groupby(chords[step:step + event.steps]):
+        steps = len(list(run))
+        yield from ((step, steps, key) for key in chord.keys(event.degree, voice.low))
+        step += steps
+
+
+def write(score, path):
+    played, tail, loop = (path.with_name(name) for name in ("played.f32", "tail.wav", "loop.wav"))
+    soundfont.render(perform(score).values(), played)
+    source = (*FLOAT_SAMPLES, "-c", 2, played)
+    length = f"{round(seconds(score) * RATE)}s"
+    # What still rings after the last bar is laid over the first, as it would be if the band played on.
+    run_tool("sox", *source, tail, "trim", length, _TAIL, "fade", 0, _TAIL, 1)
+    run_tool("sox", "-m", "-v", 1, *source, "-v", 1, tail, loop, "trim", 0, length)
+    run_tool("sox", "-R", "-v", _scale(loop, _LOUDNESS + score.loudness), loop, "-C", 3, path)
+
+
+def _scale(path, loudness):
+    """The factor that brings the file to that loudness, or as near as its peaks allow."""
+    report = run_tool("sox", path, "-n", "stats", with_messages=True).decode()
+    peak, rms = (float(re.search(rf"{level} lev dB +(\S+)", report)[1]) for level in ("Pk", "RMS"))
+    if rms < -90:
+        raise ContentError("the score is silent")
+    return waves.amplitude(min(loudness - rms, _CEILING - peak))
