@@ -25,7 +25,7 @@ prepare_build() {
     clang-19 lld-19 cmake ninja-build ccache pkgconf python3 ca-certificates
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libunibreak-dev libfmt-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-rocknroll fonts-mplus librsvg2-bin sox fluidsynth musescore-general-soundfont-small vorbis-tools
+    fonts-rocknroll fonts-mplus librsvg2-bin sox fluidsynth musescore-general-soundfont-small
   )
   # Node.js from elsewhere brings its own npm, and conflicts with Debian's.
   command -v npm >/dev/null || packages+=(npm)

@@ -5,6 +5,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from array import array
 from pathlib import Path
 
 BAKE = Path(__file__).resolve().parents[2] / "tools/bake"
@@ -13,6 +14,22 @@ DOT = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" data-slice="
 
 def card(picture):
     return json.dumps([{"name": "hero", "picture": picture}])
+
+
+def sound(index, recipe):
+    return json.dumps([{"name": f"run/{index}", "sound": recipe}])
+
+
+def score(lines):
+    return f"tempo 120\nvoice lead flute hold=150\nform A\n[A]\nchords C | G\n{lines}"
+
+
+def samples(clip):
+    return array("f", subprocess.run(["sox", clip, "-t", "f32", "-c", "1", "-"], capture_output=True).stdout)
+
+
+def peak(signal):
+    return max(map(abs, signal))
 
 
 class BakeTest(unittest.TestCase):
@@ -44,6 +61,10 @@ class BakeTest(unittest.TestCase):
             "number.json": (card("fox x=left"), 'entry "hero": "x=left" needs a number'),
             "colour.json": (card("fox tint=red"), 'entry "hero": "tint=red" needs a colour'),
             "render.json": (card("@torn"), 'entry "hero": rsvg-convert failed'),
+            "sounds/voice.json": (sound(0, "harpp C4"), 'entry "run/0": unknown wave or instrument "harpp"'),
+            "sounds/pitch.json": (sound(1, "sine C4"), 'entry "run/1": a frequency must be a number'),
+            "music/bar.score": (score("lead C5:8 | D5:4 E5:3"), 'line 6: bar 2 of "lead": it has 7 steps, not 8'),
+            "music/fit.score": (score("lead C5:8 | D5 | E5"), 'section A: the 3 bars of "lead" do not fit into 2'),
             "art/open.svg": ("<svg", "unclosed token"),
             "art/sizeless.svg": ("<svg/>", 'the <svg> element needs a plain number in "width"'),
         }
@@ -73,3 +94,22 @@ class BakeTest(unittest.TestCase):
         self.bake()
         self.assertNotEqual(hero.read_bytes(), red)
         self.assertFalse((self.assets / "pictures/ui/frame.png").exists())
+
+    def test_music_loops_on_the_bar_line_with_its_tail_folded_into_the_start(self):
+        self.write({"music/tune.score": score("lead r:8 | r:6 G5:2")})
+        self.assertEqual(self.bake().stderr, "")
+        tune = samples(self.assets / "music/tune.ogg")
+        second = 44100
+        self.assertEqual(len(tune), 4 * second)
+        self.assertGreater(peak(tune[:500]), peak(tune[-500:]) / 2)
+        self.assertLess(peak(tune[3 * second : 3 * second + second // 3]), 0.01, "the note is not due yet")
+
+    def test_sounds_start_at_once_and_do_not_clip_whatever_their_gains(self):
+        recipes = ["noise 900>200 gain=20 + sine 90 gain=20", "marimba C5 E5 gain=-40", "drums snare"]
+        self.write({f"sounds/{index}.json": sound(index, recipe) for index, recipe in enumerate(recipes)})
+        self.assertEqual(self.bake().stderr, "")
+        self.assertFalse((self.assets / "content/sounds.json").exists())
+        for index, recipe in enumerate(recipes):
+            clip = samples(self.assets / f"sounds/run/{index}.ogg")
+            self.assertGreater(peak(clip[:1000]), 0.1, recipe)
+            self.assertLess(peak(clip), 0.9, recipe)
