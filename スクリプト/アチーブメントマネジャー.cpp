@@ -1,0 +1,20 @@
+#include "スクリプト/アチーブメントマネジャー.h"
+
+#include "engine/content.h"
+#include "engine/services.h"
+#include "engine/table.h"
+#include "engine/world.h"
+
+namespace game {
+
+COMPONENT_TABLE(アチーブメントマネジャー) {}
+
+void アチーブメントマネジャー::実績解除(std::string_view 実績名) {
+  const std::string& 実績ID = engine::content("実績", 実績名)["identifier"].asString();
+  if (実績ID.empty()) engine::reportFault("there is no achievement " + std::string(実績名));
+  engine::gameService().reportAchievement(実績ID, [実績ID](bool 成功) {
+    engine::device().log("Android" + 実績ID + " 解除: " + (成功 ? "True" : "False"));
+  });
+}
+
+}  // namespace game

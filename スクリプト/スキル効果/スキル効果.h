@@ -1,0 +1,85 @@
+#pragma once
+
+// What the skills are written with. A row gives the base amount, the effect and, where it shows live numbers, the text:
+//
+//   {"Aコモン-鷹の息吹", {バフ(1), [](発動 s) { 味方().強化(s.量(), {65, "魔法-ピンク"}); },
+//                         {"場の味方全てに{量}パワーを与える", "Give {量} power to all allies on the field."}}},
+//
+// The opening punch, a charge skill's countdown and the end of the activation are not the effect's to add.
+
+#include <concepts>
+
+#include "スクリプト/効果表.h"
+#include "スクリプト/対象.h"
+#include "スクリプト/手順.h"
+
+namespace game {
+
+class スキルの処理;
+
+/// A base amount, and which bonuses are added to it.
+struct 基本量 {
+  enum class 種類 : std::uint8_t { 固定, ダメージ, ボルト, バフ };
+
+  種類 種 = 種類::固定;
+  int 値 = 0;
+};
+
+constexpr 基本量 ダメージ(int 値) { return {基本量::種類::ダメージ, 値}; }
+constexpr 基本量 ボルト(int 値) { return {基本量::種類::ボルト, 値}; }
+constexpr 基本量 バフ(int 値) { return {基本量::種類::バフ, 値}; }
+
+/// A skill as its effect and its text see it. A small value: steps capture a copy.
+struct 発動 {
+  /// The row's amount with the bonuses of this moment.
+  int 量() const { return 量(基本); }
+  int 量(基本量 別の量) const;
+  /// The target of a skill whose target changes every turn.
+  int 対象列() const;
+  Object 物() const { return スキル.object(); }
+  /// The skill after this one in the slot, if any.
+  Ref<スキルの処理> 次のスキル() const;
+  /// The opening punch, for the skills that repeat it.
+  engine::Tween パンチ() const;
+
+  Ref<スキルの処理> スキル;
+  基本量 基本;
+};
+
+class スキルの手順 {
+ public:
+  /// One step after the punch, and the usual pause.
+  template <std::invocable<発動> 関数>
+  スキルの手順(関数 効果)
+      : 組み立てる([効果](発動 s, 手順& 順) { 順.一手([効果, s] { 効果(s); }); }) {}
+
+  /// Runs before the punch, and adds the steps that follow it.
+  template <std::invocable<発動, 手順&> 関数>
+  スキルの手順(関数 効果) : 組み立てる(std::move(効果)) {}
+
+  std::function<void(発動, 手順&)> 組み立てる;
+};
+
+/// A live text. In it {量} is the amount, {列} the target row, {th} that row's English ending and {発動数} the number
+/// of skills fired this turn. A function can fill in more before these are.
+class スキルの文 {
+ public:
+  スキルの文() = default;
+  スキルの文(const char* ja, const char* en);
+  template <std::invocable<発動> 関数>
+  スキルの文(関数 文) : 雛形_(std::move(文)) {}
+
+  explicit operator bool() const { return static_cast<bool>(雛形_); }
+  Words 書く(発動 s) const;
+
+ private:
+  std::function<Words(発動)> 雛形_;
+};
+
+struct スキル効果 {
+  基本量 量;
+  スキルの手順 効果;
+  スキルの文 文;  // without one, the text of the content entry stays
+};
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "スクリプト/セーブとロードの処理.h"
+
+#include "engine/archive.h"
+#include "engine/save_store.h"
+#include "engine/table.h"
+#include "engine/world.h"
+#include "スクリプト/アイテムの処理.h"
+#include "スクリプト/イベントスクリプト/特殊/ゲームオーバー.h"
+#include "スクリプト/カードコントローラー.h"
+#include "スクリプト/カードリスト.h"
+#include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
+#include "スクリプト/ボススキルの処理.h"
+#include "スクリプト/メニュー/メニューマネジャー.h"
+#include "スクリプト/対象.h"
+#include "スクリプト/敵の処理.h"
+
+namespace game {
+
+COMPONENT_TABLE(セーブとロードの処理) { TRANSIENT(_セーブ, _セーブして終了, _ロードする, _途中再開用セーブデータあり); }
+
+namespace {
+
+using engine::saves;
+
+/// The classes whose static fields belong to the run. Each is saved under its own name.
+std::array<const engine::ComponentType*, 5> 保存するクラス() {
+  return {&ゲームマネジャー::classType(), &カードリスト::classType(), &敵の処理::classType(), &アイテムの処理::classType(),
+          &ボススキルの処理::classType()};
+}
+
+/// The holders that are saved with all below them, by key.
+std::vector<std::pair<std::string, Object>> 保存する入れ物() {
+  std::vector<std::pair<std::string, Object>> 入れ物{{"アイテムスロット", 盤面._アイテムスロット}};
+  for (const Object 物 : {盤面._カード一覧, 盤面._特殊カード一覧, 盤面._プレイ済みカード, 盤面._控え, 盤面._味方, 盤面._敵,
+                          盤面._スキルスロット, 盤面._未使用スキル一覧, 盤面._使用済みスキル一覧, 盤面._スキル一覧, 盤面._ボススキル}) {
+    入れ物.emplace_back(物.name(), 物);
+  }
+  for (const Object 山 : 盤面._列ごとのプレイ済みカード) 入れ物.emplace_back(山.name(), 山);
+  return 入れ物;
+}
+
+/// The counters that outlast a run, by key.
+constexpr std::array<std::pair<const char*, int*>, 4> 持ち越す数{{
+    {"カードのアップグレード可能数", &状態::_カードのアップグレード可能数},
+    {"嫌われ者プレイ数", &状態::_嫌われ者プレイ数},
+    {"ゴミ獲得数", &状態::_ゴミ獲得数},
+    {"ギャンブル失敗数", &状態::_ギャンブル失敗数},
+}};
+
+void ランを書き込む() {
+  セーブとロードの処理::_ロードする = true;
+  セーブとロードの処理::報酬を計算();
+  saves().set("ロードする", true);
+  for (const auto* クラス : 保存するクラス()) saves().set(クラス->name, engine::archive::storeFields(*クラス));
+  for (const auto& [キー, 入れ物] : 保存する入れ物()) saves().set(キー, engine::archive::store(入れ物));
+  saves().set("プレイモード", メニューマネジャー::_プレイモード);
+  saves().set("使用リーダー", メニューマネジャー::_使用リーダー);
+  for (const auto& [キー, 数] : 持ち越す数) saves().set(キー, *数);
+  saves().flush();
+}
+
+void ランを読み込む() {
+  std::vector<engine::archive::Stored> 保存されたもの;
+  for (const auto& [キー, 入れ物] : 保存する入れ物()) {
+    if (saves().has(キー)) 保存されたもの.push_back({入れ物, &saves().get(キー)});
+  }
+  engine::archive::restore(保存されたもの);
+  // These refer to objects, so they come second.
+  for (const auto* クラス : 保存するクラス()) {
+    if (saves().has(クラス->name)) engine::archive::restoreFields(saves().get(クラス->name), *クラス);
+  }
+  saves().read("プレイモード", メニューマネジャー::_プレイモード);
+  saves().read("使用リーダー", メニューマネジャー::_使用リーダー);
+  for (const auto& [キー, 数] : 持ち越す数) saves().read(キー, *数);
+
+  const int 最後のターン = 状態::_ステージ番号 == 6 ? 3 : 5;
+  if (状態::_ステージ番号 < 1 || 状態::_ステージ番号 > 6 || 状態::_ターン数 < 1 || 状態::_ターン数 > 最後のターン) {
+    throw engine::archive::Damaged("there is no such stage or turn");
+  }
+}
+
+}  // namespace
+
+void セーブとロードの処理::onSceneCreated() {
+  for (const auto& [キー, 入れ物] : 保存する入れ物()) engine::archive::remember(入れ物);
+  for (const Object 一覧 : {盤面._敵一覧, 盤面._味方一覧, 盤面._アイテム一覧, 盤面._ボススキル一覧}) engine::archive::remember(一覧);
+
+  _初期化();
+  if (_ロードする && !チュートリアルマネジャー::_チュートリアル中) _ロード();
+  saves().read("現在の言語", メニューマネジャー::_現在の言語);
+  if (!メニューマネジャー::_現在の言語.empty()) engine::selectLocale(メニューマネジャー::_現在の言語);
+  ゲームオーバー::_終了中 = false;
+}
+
+void セーブとロードの処理::_初期化() {
+  _途中再開用セーブデータあり = false;
+  std::array<int, 持ち越す数.size()> 持ち越し{};
+  for (std::size_t i = 0; i < 持ち越し.size(); ++i) 持ち越し.at(i) = *持ち越す数.at(i).second;
+  for (const auto* クラス : 保存するクラス()) engine::resetStaticFields(*クラス);
+  engine::resetStaticFields(カードコントローラー::classType());
+  for (std::size_t i = 0; i < 持ち越し.size(); ++i) *持ち越す数.at(i).second = 持ち越し.at(i);
+}
+
+void セーブとロードの処理::_ロード() {
+  _途中再開用セーブデータあり = true;
+  try {
+    ランを読み込む();
+  } catch (const engine::archive::Damaged& 損傷) {
+    // Only the run is lost. The scene may be half restored, so a new run starts in a fresh one.
+    saves().reportDamage(std::string("the suspended run cannot be resumed: ") + 損傷.what());
+    _ロードする = false;
+    saves().write("ロードする", false);
+    engine::loadScene(engine::sceneName());
+    return;
+  }
+  // The autosave comes just as the hand is refilled, before the new cards can be pressed.
+  for (const 対象 カード : 控え()) {
+    if (const auto 操作 = カード.物().get<カードコントローラー>()) 操作->setEnabled(true);
+  }
+}
+
+void セーブとロードの処理::_セーブ() {
+  盤面._セーブ中パネル.setActive(true);
+  run(_セーブ処理([] { 盤面._セーブ中パネル.setActive(false); }));
+}
+
+void セーブとロードの処理::_セーブして終了() {
+  run(_セーブ処理([] { engine::device().quit(); }));
+}
+
+Routine セーブとロードの処理::_セーブ処理(Action _終了) {
+  co_await Wait{};
+  // An event can take the last life, and the game over must not be undone by the save that it had begun.
+  if (!ゲームオーバー::_終了中) ランを書き込む();
+  co_await Wait{};
+  _終了();
+}
+
+void セーブとロードの処理::報酬を計算() {
+  const int ステージ = 状態::_ステージ番号;
+  const int 報酬 = std::min(10, 2 * (ステージ - 1) + (状態::_ターン数 >= 4 ? 1 : 0));
+  if (ステージ <= 6 && 報酬 > 0) 状態::_カードのアップグレード可能数 = 報酬;
+}
+
+void セーブとロードの処理::_ゲームオーバー時セーブ() {
+  _ロードする = false;
+  saves().set("ロードする", false);
+  メニューマネジャー::進行状況を書き込む();
+  saves().flush();
+}
+
+void セーブとロードの処理::_最終ターンパネルのセーブ() {
+  saves().write("最終ターンパネル表示済み", メニューマネジャー::_最終ターンパネル表示済み);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+// From the end-turn button to the start of the battle.
+
+#include "スクリプト/アチーブメントマネジャー.h"
+#include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/ターンごとのアイテムの処理.h"
+#include "スクリプト/ボススキルの処理.h"
+#include "スクリプト/ボススキルの生成.h"
+#include "スクリプト/対象.h"
+
+namespace game {
+
+namespace {
+
+Routine コインを信用に換える() {
+  for (int 残り = 状態::_所持コイン; 残り > 0 && 状態::_所持コイン >= 1; --残り) {
+    --状態::_所持コイン;
+    ++状態::_信用ポイント;
+    ゲームマネジャー::_サウンド呼び出しワンショット(41);
+    co_await Wait{0.1F};
+  }
+  co_await Wait{0.25F};
+}
+
+Routine 怠け者を育てる() {
+  constexpr int _怠け者追加パワー = 4;
+  for (const int 列 : 全列) {
+    if (控え(列).名前() != "コモン-怠け者") continue;
+    控え(列).強化(_怠け者追加パワー, {24, "バフ-白"});
+    co_await Wait{0.35F};
+  }
+  co_await Wait{0.25F};
+}
+
+}  // namespace
+
+void ゲームマネジャー::_ターン終了時の処理() {
+  if (_処理中 || _選択中 || _ドラッグ中 || 控え().数() < 5) return;
+  _処理中 = true;
+  音(4);
+  _コルーチン = run(_ターン終了コルーチン());
+}
+
+void ゲームマネジャー::_コルーチン再開() { _コルーチン.restart(); }
+
+Routine ゲームマネジャー::_ターン終了コルーチン() {
+  co_await Wait{0.25F};
+  if (_このターン発動したスキル数 > 6) アチーブメントマネジャー::実績解除("achievement_master_of_skills");
+  co_await コインを信用に換える();
+  co_await 怠け者を育てる();
+
+  _コルーチン.stop();
+  盤面.係<ターンごとのアイテムの処理>()->_ターン終了時のアイテムの処理([自分 = self()] { 自分->_コルーチン再開(); });
+  co_await Wait{};  // stands here until the items are done
+  co_await Wait{0.5F};
+
+  _戦闘中 = true;
+  co_await ボススキルを撃つ();
+  _戦闘();
+}
+
+Routine ゲームマネジャー::ボススキルを撃つ() {
+  if (!_このターンのボススキル無効 && 盤面._ボススキル.childCount() > 0) {
+    play(punchScale(盤面._ボススキル, 0.15F, 1.5F, 20));
+    音(103);
+    co_await Wait{1.35F};
+    if (const auto ボススキル = 盤面._ボススキル.child(0).get<ボススキルの処理>()) ボススキル->_ボススキル発動();
+    co_await Wait{0.75F};
+    if (_アイテム消去処理中) {
+      _アイテム消去処理中 = false;
+      co_await Wait{1.75F};
+    }
+  }
+  _このターンのボススキル無効 = false;
+  盤面.係<ボススキルの生成>()->_ボススキル消去();
+  co_await Wait{0.65F};
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "スクリプト/共通.h"
+
+namespace game {
+
+/// Puts the boss skill of the turn in its slot, and takes it away again.
+class ボススキルの生成 : public Script<ボススキルの生成> {
+  COMPONENT(ボススキルの生成);
+
+  void _ボススキルの生成();
+  void _ボススキル消去();
+};
+
+}  // namespace game

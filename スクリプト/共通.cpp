@@ -1,0 +1,52 @@
+#include "スクリプト/共通.h"
+
+#include "engine/content.h"
+
+namespace game {
+
+int レアリティの番号(std::string_view 名前) {
+  int 番号 = 0;
+  while (番号 < 3 && !含む(名前, レアリティの種類.at(番号))) ++番号;
+  return 番号;
+}
+
+std::string タイプの英語名(std::string_view タイプ) {
+  const engine::Value& 項目 = engine::content("タイプ", タイプ);
+  return 項目.isNull() ? "God" : 項目["en"].asString();
+}
+
+std::string 果物の画像(std::string_view 果物) { return 果物 == "blank" ? "blank" : "果物/" + std::string(果物); }
+
+const char* 序数の語尾(int 数) {
+  switch (数) {
+    case 1: return "st";
+    case 2: return "nd";
+    case 3: return "rd";
+    default: return "th";
+  }
+}
+
+std::string 置換(std::string 文, std::string_view 前, std::string_view 後) {
+  if (前.empty()) return 文;
+  for (auto 位置 = 文.find(前); 位置 != std::string::npos; 位置 = 文.find(前, 位置 + 後.size())) {
+    文.replace(位置, 前.size(), 後);
+  }
+  return 文;
+}
+
+Words 置換(Words 文, std::string_view 前, std::string_view 後) {
+  return {置換(std::move(文.ja), 前, 後), 置換(std::move(文.en), 前, 後)};
+}
+
+std::vector<Object> 名前で絞る(Object 親, std::string_view 語) {
+  std::vector<Object> 子 = 親.children();
+  std::erase_if(子, [語](Object 物) { return !含む(物.name(), 語); });
+  return 子;
+}
+
+Sequence フェードイン(Object 物, float 秒) {
+  物.setOpacity(0);
+  return play(fadeTo(物, 1, 秒));
+}
+
+}  // namespace game

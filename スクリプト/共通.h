@@ -1,0 +1,102 @@
+#pragma once
+
+// What every script is written with: the engine's everyday names, the five rows, and the game's fixed word lists.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/graphics.h"
+#include "engine/locale.h"
+#include "engine/random.h"
+
+namespace game {
+
+using engine::Image;
+using engine::Object;
+using engine::PointerEvent;
+using engine::random;
+using engine::Ref;
+using engine::Routine;
+using engine::Script;
+using engine::Sequence;
+using engine::Text;
+using engine::Wait;
+using engine::Words;
+
+using Action = std::function<void()>;
+
+/// Rows count from 1, left to right. Row 0 stands for "no row".
+inline constexpr std::array 全列{1, 2, 3, 4, 5};
+
+constexpr bool 列である(int 列) { return 列 >= 1 && 列 <= 5; }
+
+/// One value for each row, indexed by the row's number.
+template <class T>
+struct 列ごと : std::array<T, 5> {
+  T& operator[](int 列) { return this->at(static_cast<std::size_t>(列 - 1)); }
+  const T& operator[](int 列) const { return this->at(static_cast<std::size_t>(列 - 1)); }
+};
+
+/// A screen is ten world units high.
+inline constexpr float ワールド単位 = engine::screenSize.y / 10;
+
+inline constexpr std::array<const char*, 7> 果物の種類{"いちご", "ぶどう", "もも", "りんご", "キウイ", "スイカ", "バナナ"};
+/// The types that enemies and bosses can single out.
+inline constexpr std::array<const char*, 8> タイプの種類{"ノウキン", "インテリ", "オタク",   "メンヘラ",
+                                                         "カリスマ", "ハンシャ", "ヘンタイ", "ロボット"};
+inline constexpr std::array<const char*, 4> レアリティの種類{"コモン", "アンコ", "レア", "レジェンド"};
+
+/// 0 to 3, by the first rarity word that the name contains; 3 when it has none.
+int レアリティの番号(std::string_view 名前);
+/// The English name of a type; "God" for one that has none.
+std::string タイプの英語名(std::string_view タイプ);
+/// The sprite of a fruit.
+std::string 果物の画像(std::string_view 果物);
+/// "st", "nd", "rd" or "th", for the numbers of rows.
+const char* 序数の語尾(int 数);
+
+constexpr bool 含む(std::string_view 名前, std::string_view 語) { return 名前.find(語) != std::string_view::npos; }
+/// The text with every occurrence of one string replaced by another.
+std::string 置換(std::string 文, std::string_view 前, std::string_view 後);
+Words 置換(Words 文, std::string_view 前, std::string_view 後);
+
+// Powers can double without bound, so their arithmetic stops at the limits of an int instead of wrapping around.
+constexpr int 飽和(std::int64_t 値) {
+  return static_cast<int>(std::clamp<std::int64_t>(値, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+constexpr int 和(int a, int b) { return 飽和(std::int64_t{a} + b); }
+constexpr int 差(int a, int b) { return 飽和(std::int64_t{a} - b); }
+constexpr int 積(int a, int b) { return 飽和(std::int64_t{a} * b); }
+/// The product in single precision, rounded up.
+inline int 切り上げ(int 値, float 倍率) { return 飽和(static_cast<std::int64_t>(std::ceil(static_cast<float>(値) * 倍率))); }
+
+/// Up to `数` different elements, in the order drawn.
+template <class T>
+std::vector<T> 重複なしで選ぶ(std::vector<T> 候補, int 数) {
+  std::vector<T> 選んだもの;
+  while (std::ssize(選んだもの) < 数 && !候補.empty()) {
+    const auto 位置 = 候補.begin() + random().below(std::ssize(候補));
+    選んだもの.push_back(std::move(*位置));
+    候補.erase(位置);
+  }
+  return 選んだもの;
+}
+
+/// The children whose names contain the word, such as all the templates of one rarity.
+std::vector<Object> 名前で絞る(Object 親, std::string_view 語);
+
+inline Ref<Text> テキスト(Object 親, std::string_view パス) { return 親.find(パス).get<Text>(); }
+inline Ref<Image> 画像(Object 親, std::string_view パス) { return 親.find(パス).get<Image>(); }
+
+/// Makes it transparent and fades it in.
+Sequence フェードイン(Object 物, float 秒);
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "スクリプト/控えの操作.h"
+
+#include "スクリプト/カードコントローラー.h"
+#include "スクリプト/カードリスト.h"
+#include "スクリプト/対象.h"
+
+namespace game {
+
+Object ランダムなカード() { return random().pick(カードリスト::プール(カードリスト::_現在のカード割合リスト.引く())); }
+
+Object ランダムなお邪魔ロボ() {
+  const std::vector<Object> _お邪魔ロボリスト = 名前で絞る(盤面._特殊カード一覧, "お邪魔ロボ");
+  return random().pick(_お邪魔ロボリスト);
+}
+
+Object カードのテンプレート(std::string_view 名前) {
+  const Object カード = 盤面._カード一覧.find(名前);
+  return カード ? カード : 盤面._特殊カード一覧.find(名前);
+}
+
+Sequence カードを配る(int 列, Object 元, float 現れるまでの秒) {
+  const Sequence 流れ = Sequence::start();
+  const Object カード = 元.spawn(控え(列).場所());
+  if (!カード) return 流れ;
+
+  const auto 操作 = カード.get<カードコントローラー>();
+  操作->setEnabled(false);
+  操作->控えの姿にする();
+  カード.setOpacity(0);
+  ゲームマネジャー::_補充時効果(カード);
+  return 流れ.wait(現れるまでの秒).then(fadeTo(カード, 1, 0.35F)).call([操作] {
+    if (操作) 操作->setEnabled(true);
+  });
+}
+
+bool カードを入れ替える(int 列, std::function<Object()> 元を選ぶ, Action 入れ替えた後) {
+  if (!控え(列)) return false;
+  play(fadeTo(控え(列).物(), 0, 0.5F)).call([列, 元を選ぶ = std::move(元を選ぶ), 後 = std::move(入れ替えた後)] {
+    const Object 元 = 元を選ぶ();
+    // Another effect may have replaced the faded card meanwhile, and a place never holds two.
+    for (const Object 古いカード : 控え(列).場所().children()) 古いカード.destroy();
+    const Sequence 流れ = カードを配る(列, 元);
+    if (後) 流れ.call(後);
+  });
+  return true;
+}
+
+}  // namespace game

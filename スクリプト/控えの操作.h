@@ -1,0 +1,23 @@
+#pragma once
+
+// Putting cards into the hand. A new card fades in, and only then can it be pressed.
+
+#include "スクリプト/共通.h"
+
+namespace game {
+
+/// A template drawn by the odds of the current trust points.
+Object ランダムなカード();
+Object ランダムなお邪魔ロボ();
+/// The template of that name, ordinary or special.
+Object カードのテンプレート(std::string_view 名前);
+
+/// Copies a template, or any card, into an empty hand place and gives it the refill bonus.
+/// Gives the sequence that ends when the card can be played.
+Sequence カードを配る(int 列, Object 元, float 現れるまでの秒 = 0);
+
+/// Fades the card of that hand place out for half a second, then deals another in its stead.
+/// `元を選ぶ` runs at that moment, while the old card is still there. Gives false, doing nothing, for an empty place.
+bool カードを入れ替える(int 列, std::function<Object()> 元を選ぶ = ランダムなカード, Action 入れ替えた後 = {});
+
+}  // namespace game
