@@ -25,7 +25,7 @@ struct PointerEvent {
 class Component {
  public:
   Component() = default;
-  Component(const Component&) = default;
+  Component(const Component& other) : enabled_(other.enabled_) {}  // a copy's life starts afresh
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -43,7 +43,7 @@ class Component {
   /// Whenever it becomes, or ceases to be, enabled on an active object; also when created in that state.
   virtual void onShown() {}
   virtual void onHidden() {}
-  /// Name and parent can still be read. Also runs when the scene is left.
+  /// Name and parent can still be read. Also runs when the scene is left, but never on an object that was never active.
   virtual void onDestroy() {}
 
   // One gesture gives press, drag begin, moves, release, click (unless it was a drag), drop, drag end.
@@ -76,7 +76,14 @@ class Component {
   friend struct Lifecycle;
 
   Object object_;
+  const ComponentType* type_ = nullptr;
+  std::uint64_t order_ = 0;  // of its creation and, once it has started, of its start step
   bool enabled_ = true;
+  bool wasActive_ = false;
+  bool shown_ = false;
+  bool started_ = false;
+  bool resting_ = false;
+  bool listed_ = false;  // for frame steps
 };
 
 /// Throws the error that the frame loop reports as a fault.

@@ -120,6 +120,7 @@ struct FieldType {
   void (*assign)(void* to, const void* from) = nullptr;
   std::int64_t (*count)(const void*) = nullptr;                  // null unless it is a list
   void (*forEachHandle)(void*, const HandleVisitor&) = nullptr;  // null unless it refers to objects
+  std::function<void()> (*keep)(void*) = nullptr;                // gives a call that puts the present value back
 };
 
 template <class T>
@@ -131,6 +132,9 @@ inline constexpr FieldType fieldTypeOf = [] {
       .show = [](const void* field) { return showField(*static_cast<const T*>(field)); },
       .equal = [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); },
       .assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
+      .keep = [](void* field) -> std::function<void()> {
+        return [place = static_cast<T*>(field), kept = *static_cast<T*>(field)] { *place = kept; };
+      },
   };
   if constexpr (requires(const T& field) { Traits::count(field); }) {
     type.count = [](const void* field) { return Traits::count(*static_cast<const T*>(field)); };

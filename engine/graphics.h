@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct FieldType;
+
 /// A picture that fills its object's box.
 class Image : public Script<Image> {
   COMPONENT(Image);
@@ -72,6 +74,8 @@ class Text : public Script<Text> {
   std::vector<Ref<Image>> inlays;
 
  private:
+  static const FieldType wordsField;
+
   Words words_;
   Source source_;
 };

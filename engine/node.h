@@ -17,6 +17,7 @@ struct Punch {
   float scale = 0;
   float rotation = 0;
   float turn = 0;
+  int running = 0;
 };
 
 /// The part of a node that a copy takes over as it is.

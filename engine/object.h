@@ -21,7 +21,7 @@ class Ref;
 class Object {
  public:
   Object() = default;
-  /// A new active object, the last child of `parent`.
+  /// A new active object, the last child of `parent`, or of the scene root when that is empty.
   static Object create(std::string name, Object parent);
 
   explicit operator bool() const;
@@ -38,7 +38,7 @@ class Object {
   void setActive(bool active) const;
 
   Object parent() const;
-  /// Moves it to the end of another parent's children, keeping its local pose.
+  /// Moves it to the end of another parent's children, keeping its local pose. Its own parent changes nothing.
   void setParent(Object parent) const;
   int childCount() const;
   Object child(int index) const;

@@ -64,6 +64,8 @@ struct Services {
 };
 
 void provide(Services services);
+const Services& provided();
+// Each of these throws when its service was not provided.
 Device& device();
 GameService& gameService();
 Mixer& mixer();

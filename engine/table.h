@@ -116,6 +116,9 @@ class Table {
                             std::is_pointer_v<decltype(Member)>, saved});
   }
 
+  /// A field that is not simply a member.
+  void custom(Field field) { type_.fields.push_back(std::move(field)); }
+
  private:
   template <auto Member>
   static auto& access([[maybe_unused]] Component* component) {

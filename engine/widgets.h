@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/field.h"
 #include "engine/graphics.h"
 
 namespace engine {
@@ -29,11 +30,21 @@ class Binding {
   std::string handler_;
 };
 
+/// Remapped in a copy, but never saved: list it as TRANSIENT.
+template <>
+struct FieldTraits<Binding> {
+  static Value toValue(const Binding& field) { return field.handler(); }
+  static bool fromValue(const Value&, Binding&) { return false; }
+  static void forEachHandle(Binding& field, const HandleVisitor& visit) { visit(field.target().retarget()); }
+};
+
 /// What the player operates. Its object, or a descendant, needs an image that catches the pointer.
 class Control : public Script<Control> {
   COMPONENT(Control);
 
   void bind(ComponentRef target, std::string handler) { bindings.emplace_back(target, std::move(handler)); }
+  /// What the renderer multiplies its pictures by: darker while held or not interactable.
+  virtual float brightness() const;
 
   std::vector<Binding> bindings;
   /// When false it is drawn dimmed and swallows the pointer without acting.
@@ -46,14 +57,14 @@ class Control : public Script<Control> {
 class Button : public Script<Button, Control> {
   COMPONENT(Button);
 
+  void onShown() override;
   void onPress(const PointerEvent& event) override;
   void onRelease(const PointerEvent& event) override;
   void onClick(const PointerEvent& event) override;
   void onEnter(const PointerEvent& event) override;
   void onLeave(const PointerEvent& event) override;
 
-  /// What the renderer multiplies its pictures by: darker while held or not interactable.
-  float brightness() const;
+  float brightness() const override;
 
   std::vector<Binding> entered;
   std::vector<Binding> left;
@@ -68,6 +79,7 @@ class Button : public Script<Button, Control> {
 class Toggle : public Script<Toggle, Control> {
   COMPONENT(Toggle);
 
+  void onShown() override;
   void onClick(const PointerEvent& event) override;
   bool on() const { return on_; }
   void set(bool on);
@@ -103,6 +115,7 @@ class Slider : public Script<Slider, Control> {
 class DropDown : public Script<DropDown, Control> {
   COMPONENT(DropDown);
 
+  void onShown() override;
   /// Opens or closes the list.
   void onClick(const PointerEvent& event) override;
   int value() const { return value_; }
@@ -121,6 +134,7 @@ class DropDown : public Script<DropDown, Control> {
 
 /// Lines up the active children of its object from the top left corner of its box, in rows of `columns` cells.
 /// Their positions follow whenever they are drawn, hit or asked for their place in the world.
+/// A lifted child keeps its cell but is not moved, so it can be dragged.
 class Layout : public Script<Layout> {
   COMPONENT(Layout);
 
@@ -139,6 +153,7 @@ class ScrollView : public Script<ScrollView> {
   COMPONENT(ScrollView);
 
   void onFrame() override;
+  void onDragBegin(const PointerEvent& event) override;
   void onDrag(const PointerEvent& event) override;
   void onWheel(const PointerEvent& event) override;
   void scrollToStart();
@@ -147,6 +162,16 @@ class ScrollView : public Script<ScrollView> {
 
   Object content;  // as large as the view, and at its middle when scrolled to the start
   Object thumb;    // optional: a scroll bar's thumb, shown only when there is something to scroll
+
+ private:
+  /// The unit vector along which the content moves as it is scrolled on.
+  Vec2 direction() const;
+  float length(Vec2 size) const;
+  float range() const;
+  float scrolled() const;
+  void scrollTo(float distance);
+
+  bool thumbHeld_ = false;
 };
 
 }  // namespace engine

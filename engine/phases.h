@@ -1,0 +1,104 @@
+#pragma once
+
+// The pieces of a step, as the engine's own files offer them to each other.
+
+#include <exception>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/node.h"
+#include "engine/table.h"
+
+namespace engine {
+
+/// Reports the exception that is being handled as a fault of `what`, on `where` if that is not empty.
+void reportException(std::string_view what, Object where);
+
+/// Runs code of the game so that a bug in it costs one call and not the run.
+template <class Call>
+void guarded(std::string_view what, Object where, const Call& call) {
+  try {
+    call();
+  } catch (...) {
+    reportException(what, where);
+  }
+}
+
+constexpr unsigned hookBits(std::initializer_list<Hook> hooks) {
+  unsigned bits = 0;
+  for (const Hook hook : hooks) bits |= 1U << static_cast<unsigned>(hook);
+  return bits;
+}
+
+/// A time is over this much early, so that rounding never costs a frame.
+inline constexpr double timeTolerance = 1e-4;
+
+/// When each component's hooks run. A change of the tree notes the components that it touches, and settles them
+/// once the tree is whole again.
+struct Lifecycle {
+  static const ComponentType& typeOf(const Component& component) { return *component.type_; }
+  static void adopt(Node& node, std::unique_ptr<Component> component);
+  static void note(const Node& node);
+  static void settle();
+
+  /// Holds back all hooks while `build` runs, then runs the scene-created hooks, then the showing ones.
+  static void buildScene(const std::function<void()>& build);
+  static void runStartSteps();
+  static void runFrameSteps();
+  /// The hiding and destroy steps.
+  static void takeLeave(Object object);
+  static bool startsPending();
+  static void reset();
+
+ private:
+  friend class Component;
+
+  static void refresh(Component& component);
+  static bool wantsFrames(const Component& component);
+  static void listForFrames(Component& component);
+};
+
+/// The first component of the node that is a T, if it is enabled.
+template <class T>
+T* enabledComponent(const Node& node) {
+  static const ComponentType& type = T::classType();
+  for (const auto& component : node.components) {
+    if (Lifecycle::typeOf(*component).isA(type)) return component->enabled() ? static_cast<T*>(&*component) : nullptr;
+  }
+  return nullptr;
+}
+
+namespace tree {
+Object createRoot();
+/// Runs the last hooks of the object and all below it, then removes them.
+void dismantle(Object object);
+void removeDoomed();
+bool removalsPending();
+void removeTwins();
+/// A removed component may still be in the middle of a call, so it is only freed here, between the phases.
+void freeRemovedComponents();
+}  // namespace tree
+
+namespace tweens {
+void advance();
+bool running();
+}  // namespace tweens
+
+namespace routines {
+void advance();
+/// Forgets those that have finished or lost their owner.
+void sweep();
+bool running();
+}  // namespace routines
+
+namespace pointer {
+void deliver();
+bool inputPending();
+void forgetGesture();
+void reset();
+}  // namespace pointer
+
+/// Puts every static field of a component table back to the value that it had when the tables were built.
+void resetStaticFields();
+
+}  // namespace engine

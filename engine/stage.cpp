@@ -1,0 +1,87 @@
+#include "engine/stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/phases.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+Transform transformOf(const Node& node, const Punch& punch) {
+  constexpr float radiansPerDegree = std::numbers::pi_v<float> / 180;
+  const float scale = node.scale + punch.scale;
+  const float rotation = (node.rotation + punch.rotation) * radiansPerDegree;
+  const float turn = (node.turn + punch.turn) * radiansPerDegree;
+  const Vec2 along = rotation == 0 ? Vec2{scale, 0} : Vec2{std::cos(rotation), std::sin(rotation)} * scale;
+  return {turn == 0 ? along : along * std::cos(turn), {-along.y, along.x}, node.position + punch.position};
+}
+
+Bounds overlap(const Bounds& a, const Bounds& b) {
+  return {{std::max(a.low.x, b.low.x), std::max(a.low.y, b.low.y)},
+          {std::min(a.high.x, b.high.x), std::min(a.high.y, b.high.y)}};
+}
+
+/// `placed` comes in as what the node inherits. Lifted children are only noted in `lifted`, to be placed later.
+void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifted) {
+  Node& node = *placed.node;
+  if (!node.active || node.offstage) return;
+  placed.transform = placed.transform * localTransform(node);
+  placed.opacity *= node.opacity;
+  placed.takesInput &= node.takesInput;
+  if (const auto* control = enabledComponent<Control>(node)) placed.brightness *= control->brightness();
+  if (!node.components.empty()) stage.push_back(placed);
+  if (node.children.empty()) return;
+
+  if (const auto* layout = enabledComponent<Layout>(node)) layout->arrange();
+  if (enabledComponent<Mask>(node) != nullptr) placed.clip = overlap(placed.clip, boundsOf(placed.transform, node.size));
+  for (Node* child : node.children) {
+    placed.node = child;
+    if (child->lifted) {
+      lifted.emplace_back(placed).clip = screenBounds;
+    } else {
+      place(placed, stage, lifted);
+    }
+  }
+}
+
+}  // namespace
+
+Vec2 Transform::undo(Vec2 point) const {
+  const float area = determinant();
+  if (area == 0) return {};
+  const Vec2 offset = point - origin;
+  return {(offset.x * yAxis.y - offset.y * yAxis.x) / area, (offset.y * xAxis.x - offset.x * xAxis.y) / area};
+}
+
+Transform operator*(const Transform& outer, const Transform& inner) {
+  const Transform linear{outer.xAxis, outer.yAxis, {}};
+  return {linear.apply(inner.xAxis), linear.apply(inner.yAxis), outer.apply(inner.origin)};
+}
+
+Bounds boundsOf(const Transform& transform, Vec2 size) {
+  const Vec2 across = transform.xAxis * (size.x / 2);
+  const Vec2 up = transform.yAxis * (size.y / 2);
+  const Vec2 reach{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+  return {transform.origin - reach, transform.origin + reach};
+}
+
+Transform localTransform(const Node& node) { return transformOf(node, node.punch); }
+
+Transform restingTransform(const Node& node) {
+  if (node.parent == nullptr) return transformOf(node, {});
+  if (const auto* layout = enabledComponent<Layout>(*node.parent)) layout->arrange();
+  return restingTransform(*node.parent) * transformOf(node, {});
+}
+
+void collectStage(std::vector<Placed>& stage) {
+  static std::vector<Placed> layers;
+  stage.clear();
+  layers.assign(1, {.node = sceneRoot().node()});
+  for (std::size_t next = 0; next < layers.size();) place(layers[next++], stage, layers);
+}
+
+}  // namespace engine

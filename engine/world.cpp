@@ -1,0 +1,119 @@
+#include "engine/world.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <optional>
+
+#include "engine/phases.h"
+#include "engine/services.h"
+
+namespace engine {
+namespace {
+
+/// A bug in a frame step comes back sixty times a second.
+constexpr std::size_t mostFaults = 100;
+
+std::int64_t frames = 0;
+Object root;
+std::string currentScene;
+std::optional<std::string> nextScene;
+std::vector<std::string> faults;
+
+std::map<std::string, SceneBuilder>& builders() {
+  static std::map<std::string, SceneBuilder> byName;
+  return byName;
+}
+
+/// Drops all that is left of the scene, without any hook.
+void clearScene() {
+  removeAtOnce(root);
+  tree::removeTwins();
+  killAllTweens();
+  runPendingRemovals();
+  routines::sweep();
+  Lifecycle::reset();
+  pointer::forgetGesture();
+}
+
+void changeScene(const std::string& name) {
+  const auto builder = builders().find(name);
+  if (builder == builders().end()) {
+    reportFault(fmt::format("there is no scene \"{}\"", name));
+    return;
+  }
+  tree::dismantle(root);
+  clearScene();
+  if (provided().mixer != nullptr) mixer().stopMusic();
+  currentScene = name;
+  Lifecycle::buildScene([&] { builder->second(sceneRoot()); });
+}
+
+}  // namespace
+
+void step() {
+  componentTypes();  // notes the static fields' first values before any hook can change them
+  ++frames;
+  pointer::deliver();
+  Lifecycle::runStartSteps();
+  Lifecycle::runFrameSteps();
+  routines::advance();
+  Lifecycle::runStartSteps();
+  tweens::advance();
+  runPendingRemovals();
+  if (const auto name = std::exchange(nextScene, std::nullopt)) changeScene(*name);
+}
+
+std::int64_t frameCount() { return frames; }
+double now() { return static_cast<double>(frames) * stepSeconds; }
+
+bool anythingRunning() {
+  return nextScene || pointer::inputPending() || Lifecycle::startsPending() || tree::removalsPending() ||
+         tweens::running() || routines::running();
+}
+
+void registerScene(std::string name, SceneBuilder build) { builders()[std::move(name)] = std::move(build); }
+void loadScene(std::string_view name) { nextScene = name; }
+const std::string& sceneName() { return currentScene; }
+
+Object sceneRoot() {
+  if (!root) root = tree::createRoot();
+  return root;
+}
+
+void reset() {
+  clearScene();
+  pointer::reset();
+  resetStaticFields();
+  frames = 0;
+  currentScene.clear();
+  nextScene.reset();
+}
+
+void runPendingStartSteps() { Lifecycle::runStartSteps(); }
+
+void runPendingRemovals() {
+  tree::removeDoomed();
+  tree::freeRemovedComponents();
+}
+
+void reportFault(std::string description) {
+  if (faults.size() >= mostFaults) return;
+  fmt::print(stderr, "fault: {}\n", description);
+  faults.push_back(std::move(description));
+}
+
+std::vector<std::string> takeFaults() { return std::exchange(faults, {}); }
+
+void reportException(std::string_view what, Object where) {
+  std::string problem = "an unknown exception";
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    problem = error.what();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): reported below
+  }
+  reportFault(fmt::format("{}{}: {}", what, where ? " on " + where.path() : "", problem));
+}
+
+}  // namespace engine
