@@ -14,7 +14,7 @@ std::vector<const ComponentType& (*)()>& describers() {
 
 struct Tables {
   std::vector<const ComponentType*> types;
-  std::vector<std::function<void()>> staticResets;
+  std::vector<std::pair<const ComponentType*, std::function<void()>>> staticResets;
 };
 
 const Tables& tables() {
@@ -23,7 +23,7 @@ const Tables& tables() {
     for (const auto describe : describers()) {
       built.types.push_back(&describe());
       for (const Field& field : built.types.back()->fields) {
-        if (field.classWide) built.staticResets.push_back(field.type->keep(field.in(nullptr)));
+        if (field.classWide) built.staticResets.emplace_back(built.types.back(), field.type->keep(field.in(nullptr)));
       }
     }
     return built;
@@ -61,7 +61,13 @@ bool registerComponentType(const ComponentType& (*describe)()) {
 }
 
 void resetStaticFields() {
-  for (const auto& putBack : tables().staticResets) putBack();
+  for (const auto& [type, putBack] : tables().staticResets) putBack();
+}
+
+void resetStaticFields(const ComponentType& only) {
+  for (const auto& [type, putBack] : tables().staticResets) {
+    if (type == &only) putBack();
+  }
 }
 
 std::string numberedName(std::string_view pattern, int number) {

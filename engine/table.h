@@ -63,6 +63,8 @@ struct ComponentType {
 /// Every component class linked into the program. Tables are built on first use, so they may read content.
 const std::vector<const ComponentType*>& componentTypes();
 const ComponentType* componentType(std::string_view name);
+/// Puts the static fields of one class back at their first values.
+void resetStaticFields(const ComponentType& only);
 bool registerComponentType(const ComponentType& (*describe)());
 
 /// `pattern` with its '#' replaced by the number.
