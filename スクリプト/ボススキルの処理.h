@@ -4,22 +4,44 @@
 
 namespace game {
 
-/// On every boss-skill card.
+struct ボススキル効果;
+struct 技;
+
+/// On every boss-skill card. Its key is its object's name; what each one does is under ボススキル/.
 class ボススキルの処理 : public Script<ボススキルの処理> {
   COMPONENT(ボススキルの処理);
 
-  void _ボススキル発動();
+  void onSceneCreated() override;
+  void onStart() override;
+  void onDestroy() override;
 
+  /// Acts at the end of the turn, unless it is void.
+  void _ボススキル発動() const;
+
+  // Scaled once by the play mode, as the card enters the slot.
   int _ボススキルダメージ = 0;
   int _ボススキルバフ = 0;
-  Ref<Text> _スキル効果テキスト;
+  float _トゥルーモード強化率 = 1.25F;
+  float _ハードモード強化率 = 1.5F;
+
+  // Drawn as the card enters the slot.
+  int _ランダムな列 = 0;
+  int _ランダムな列2 = 0;
+  std::array<std::string, 4> _ランダムなタイプ;
   Ref<Image> _果物, _果物2;
+
+  Ref<Text> _スキル効果テキスト;
 
   // The card of that name is on the board, so plays of certain cards are counted.
   static inline bool _メガトンパンチ = false;
   static inline bool _ウインク = false;
   static inline bool _封印 = false;
   static inline bool _最後の審判 = false;
+
+ private:
+  void モードで強化();
+  void 標的を決める(const ボススキル効果& 行);
+  技 今の値(const ボススキル効果& 行) const;
 };
 
 }  // namespace game

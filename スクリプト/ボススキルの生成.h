@@ -10,6 +10,9 @@ class ボススキルの生成 : public Script<ボススキルの生成> {
 
   void _ボススキルの生成();
   void _ボススキル消去();
+
+  Object _生成されたボススキル;
+  Object _テストするボススキル;  // for trying one out: it is placed on turn 0
 };
 
 }  // namespace game
