@@ -113,7 +113,7 @@ void reportException(std::string_view what, Object where) {
     problem = error.what();
   } catch (...) {  // NOLINT(bugprone-empty-catch): reported below
   }
-  reportFault(fmt::format("{}{}: {}", what, where ? " on " + where.path() : "", problem));
+  reportFault(fmt::format("{}{}: {}", what, where.parent() ? " on " + where.path() : "", problem));
 }
 
 }  // namespace engine
