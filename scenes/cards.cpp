@@ -1,0 +1,119 @@
+#include "scenes/cards.h"
+
+#include "engine/content.h"
+#include "scenes/layout.h"
+#include "スクリプト/アーニャン.h"
+#include "スクリプト/エージェント削除処理.h"
+#include "スクリプト/カードの処理.h"
+#include "スクリプト/カードの追加処理.h"
+#include "スクリプト/カードコントローラー.h"
+#include "スクリプト/謎の卵.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr Box effectBox{0, -196, 574, 240};
+constexpr float typeTextSize = 50;
+
+void addType(Object card, const std::string& name) {
+  const Entry& type = engine::content("タイプ", name);
+  const Colour colour = rgb(std::stoul(type["colour"].asString().substr(1), nullptr, 16));
+  picture(card, "タイプの縁", "ui/round", {128, 392, 376, 88}, palette::night);
+  picture(card, "タイプの札", "ui/round", {128, 392, 364, 76}, colour);
+  picture(card, "タイプの絵", "タイプ/" + name, square(268, 392, 100));
+  label(card, "テキスト（タイプ）", displayName(type), {88, 394, 256, 76}, style::title(typeTextSize));
+  card.setTag(name);
+}
+
+void addFruits(Object card, const engine::Value::List& fruits) {
+  const int count = static_cast<int>(fruits.size());
+  const Object tray = group(card, "果物", {0, -378, 604, 112});
+  for (int i = 0; i < 5; ++i) {
+    const bool shown = i < count;
+    picture(tray, std::to_string(i), shown ? "果物/" + fruits[i].asString() : "blank",
+            square(shown ? spread(i, count, 118) : 0, 0, 122));
+  }
+  if (count == 1) tray.setTag("果物1つ");
+}
+
+/// Makes room for one more line below the effect text.
+Ref<Text> addFootnote(Object card) {
+  constexpr float height = 60;
+  const Object effect = card.find("テキスト（効果）");
+  effect.setPosition({effectBox.x, effectBox.y + height / 2});
+  effect.setSize({effectBox.width, effectBox.height - height});
+  return label(card, "テキスト（カウント）", {},
+               {0, effectBox.y - (effectBox.height - height) / 2, effectBox.width, height}, effectStyle(46, 32));
+}
+
+/// The few cards that have a script of their own.
+void addOwnScript(Object card) {
+  const std::string& name = card.name();
+  if (name == "レア-聞きジョーズ" || name == "アンコ-チンピラチンチラ" || name == "レア-ワルウサギ") {
+    card.add<game::カードの追加処理>()->_プレイカード数テキスト = addFootnote(card);
+  } else if (name == "レジェンド-鳥貴族") {
+    card.add<game::カードの追加処理>()->_プレイカード数テキスト = card.find("テキスト（効果）").get<Text>();
+  } else if (name == "レジェンド-アーニャン") {
+    card.add<game::アーニャン>();
+  } else if (name == "特殊アンコ-エージェント") {
+    card.add<game::エージェント削除処理>();
+  } else if (name == "レア-謎の卵") {
+    const auto egg = card.add<game::謎の卵>();
+    egg->_残りターン数テキスト = addFootnote(card);
+    egg->_残りターン数テキストサブ = label(card, "テキスト（残りターン数）", {}, square(220, 190, 160), style::title(120));
+  }
+}
+
+}  // namespace
+
+Object buildCard(Parent parent, const Entry& entry) {
+  const std::string& name = entry["name"].asString();
+  const std::string rarity = rarityOf(name);
+  const auto frame = picture(parent, name, "枠/カード-" + rarity, {0, 0, cardSize.x, cardSize.y});
+  frame->catchesPointer = true;
+  const Object card = frame.object();
+  card.setScale(handScale);
+
+  picture(card, "キャラ画像", "カード/" + name, square(0, 196, 366));
+  addType(card, entry["type"].asString());
+  rarityStars(card, rarity, {-264, 160}, 220).object().setRotation(90);
+  disabled(picture(card, "レベル", "盤/レベル", square(244, 88, 124)));
+  label(card, "テキスト（名前）", displayName(entry), {0, -24, 596, 86}, style::title(62));
+  const auto effect = label(card, "テキスト（効果）", entry["text"].asWords(), effectBox, effectStyle(58, 32));
+  if (entry["noEffect"].asBool()) {
+    effect.object().setTag("効果なし");
+    effect->style.colour = rgb(0x7a6a8f);  // only a remark, not a rule
+  }
+  addFruits(card, entry["fruits"].asList());
+  powerBadge(card, "カード", {-204, 378}, 270, entry["power"].asInt());
+
+  card.add<game::カードの処理>()->_パワー = entry["power"].asInt();
+  return card;
+}
+
+void buildCardTemplates(Object ordinary, Object special) {
+  for (const Entry& entry : engine::content("カード")) {
+    const Object card = buildCard(entry["name"].asString().starts_with("特殊") ? special : ordinary, entry);
+    glossary(card, "用語説明左", entry, {-600, 120, 520, 340}, 32);
+    glossary(card, "用語説明右", entry, {600, 120, 520, 340}, 32);
+    disabled(card.add<game::カードコントローラー>());
+    addOwnScript(card);
+  }
+}
+
+void buildAllyTemplate(Object holder) {
+  const Object ally = hitArea(holder, "味方", {0, 0, layout::allySize.x, layout::allySize.y});
+  picture(ally, "光", "ui/glow", square(0, 0, 230), rgb(0x9fdcff, 0.55F));
+  picture(group(ally, "マスク"), "味方画像", "blank", square(0, 6, 176));
+
+  // A played card hands its font size on to this label, so the label is scaled instead.
+  const auto type = picture(ally, "タイプ", "ui/round", {0, -75, 330, 64}, rgb(0x1b1033, 0.85F));
+  type.object().setScale(0.46F);
+  label(type, "テキスト（タイプ）", {}, {0, 2, 310, 76}, style::title(typeTextSize, palette::blue));
+
+  picture(ally, "果物の皿", "ui/round", {0, layout::allyFruitY, 218, 50}, rgb(0x160d2e, 0.8F));
+  powerBadge(ally, "味方", {0, 112}, 120, 0);
+}
+
+}  // namespace scenes

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/pieces.h"
+
+namespace scenes {
+
+inline constexpr float itemSide = 92;
+
+/// Every item of the table "アイテム" as it lies in the item slot, and its display card.
+void buildItemTemplates(Object items, Object displayCards);
+
+}  // namespace scenes

@@ -1,0 +1,43 @@
+#pragma once
+
+// Where things stand on the board, for whoever draws on it or points at it.
+//
+//   skills   | stage, buttons | boss skill | boss
+//   skills   |        five enemies         | items
+//   skills   |        five allies          | items
+//   status   |        five hand cards      | swap, end turn
+
+#include "scenes/kit.h"
+
+namespace scenes::layout {
+
+inline constexpr float rowPitch = 232;
+/// Rows count from 1.
+constexpr float rowX(int row) { return 60 + spread(row - 1, 5, rowPitch); }
+inline constexpr float enemyY = 240;
+inline constexpr float allyY = -57;
+inline constexpr float handY = -380;
+
+inline constexpr Vec2 allySize{228, 290};
+inline constexpr float allyFruitY = -116;
+
+// These are built larger than the board shows them. An enemy's lunge of 400 then ends at the ally, and its charge of
+// 1200 in the hand; a skill's zoom is large enough to read on a phone.
+inline constexpr float enemyScale = 0.5F;
+inline constexpr float skillScale = 0.5F;
+inline constexpr float bossSkillScale = 0.73F;
+
+inline constexpr Box skills{-740, 166, 420, 740};
+inline constexpr Box progress{-300, 505, 436, 58};
+inline constexpr Box menuButtons{-300, 426, 440, 92};
+inline constexpr Box bossSkill{290, 457, 723, 158};
+inline constexpr Box boss{800, 400, 276, 276};
+inline constexpr Box items{800, 20, 300, 432};
+inline constexpr Box leader{-852, -340, 196, 196};
+inline constexpr Box life{-638, -279, 216, 96};
+inline constexpr Box coins{-638, -380, 216, 96};
+inline constexpr Box trust{-638, -481, 216, 96};
+inline constexpr Box swap{800, -318, 300, 180};
+inline constexpr Box endTurn{800, -474, 300, 116};
+
+}  // namespace scenes::layout

@@ -1,0 +1,75 @@
+#include "scenes/skills.h"
+
+#include "engine/content.h"
+#include "スクリプト/スキルの処理.h"
+
+namespace scenes {
+
+namespace {
+
+/// The charge counter and the odds of a gamble. Every skill has both texts; the game reads whether they are enabled.
+void addChargeAndOdds(Parent parent, const Entry& entry, Box charge, Box odds) {
+  if (entry.has("charge")) picture(parent, "チャージ台", "盤/チャージ", charge);
+  label(parent, "テキスト（チャージポイント）", same(std::to_string(entry["charge"].asInt())),
+        {charge.x - charge.width * 0.04F, charge.y + 2, charge.width * 0.76F, charge.height * 1.2F},
+        style::title(charge.height * 0.72F))
+      ->setEnabled(entry.has("charge"));
+
+  if (entry.has("gamble")) picture(parent, "博打の札", "ui/round-small", odds, rgb(0x8f1d45));
+  label(parent, "テキスト（博打）", entry["gamble"].asWords(), {odds.x, odds.y, odds.width - 10, odds.height * 1.2F},
+        style::title(odds.height * 0.66F, palette::gold))
+      ->setEnabled(entry.has("gamble"));
+}
+
+/// One socket for each row: the fruit that it asks for, a glow while a held card has that fruit, and its lamp.
+void addSockets(Parent frame) {
+  for (int row = 1; row <= 5; ++row) {
+    const Box socket{88 + spread(row - 1, 5, 124), -85, 116, 88};
+    const std::string number = std::to_string(row);
+    picture(frame, "受け皿", "ui/round", socket, rgb(0x160d2e));
+    disabled(picture(frame, "パネル" + number + "列目", "ui/round", socket, rgb(0xfff08a)));
+    picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x, socket.y, 92));
+    hidden(picture(frame, number + "列目ランプ", "盤/ランプ", socket));
+  }
+}
+
+void buildSkill(Parent parent, const Entry& entry) {
+  const std::string& name = entry["name"].asString();
+  const std::string rarity = rarityOf(name);
+  const Box whole{0, 0, skillSize.x, skillSize.y};
+  const Object skill = hitArea(parent, name, whole);
+
+  const auto frame = picture(skill, "フレーム", "枠/スキル-" + rarity, whole);
+  picture(frame, "絵", "スキル/" + name, square(-316, 4, 172));
+  rarityStars(frame, rarity, {-316, 106}, 160);
+  label(frame, "テキスト（スキル名）", displayName(entry), {88, 106, 600, 64}, style::title(44));
+  label(frame, "テキスト（スキル効果）", entry["text"].asWords(), {88, 21, 600, 116}, effectStyle(38, 20));
+  addChargeAndOdds(frame, entry, {-316, -96, 124, 68}, {-316, -102, 168, 48});
+  addSockets(frame);
+  glossary(skill, "用語説明", entry, {660, 0, 460, 292}, 26);
+
+  const auto script = skill.add<game::スキルの処理>();
+  script->_元のチャージポイント = entry["charge"].asInt();
+  script->_具体的な数値のある強化スキル = entry["statedBuff"].asBool();
+}
+
+}  // namespace
+
+Object buildSkillDisplayCard(Parent parent, const Entry& entry) {
+  const Object card = displayCard(parent, "スキル", entry, "テキスト（スキル名）", "テキスト（スキル効果）");
+  addChargeAndOdds(card, entry, {-122, 88, 92, 50}, {-100, 80, 140, 38});
+  const Object frame = card.find("フレーム");
+  disabled(picture(frame, "使用可能パネル", "盤/使用可能", square(140, 208, 76)));
+  disabled(picture(frame, "使用済みパネル", "盤/使用済み", square(140, 208, 76)));
+  return card;
+}
+
+void buildSkillTemplates(Object skills, Object displayCards, bool tutorial) {
+  for (const Entry& entry : engine::content("スキル")) {
+    if (!tutorial && entry["name"].asString().ends_with("チュートリアル")) continue;
+    buildSkill(skills, entry);
+    buildSkillDisplayCard(displayCards, entry);
+  }
+}
+
+}  // namespace scenes

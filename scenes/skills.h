@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scenes/pieces.h"
+
+namespace scenes {
+
+inline constexpr Vec2 skillSize{840, 292};
+
+/// The display card of a skill of the table "スキル", of `displayCardSize`. Where the effect text is written by the
+/// skill's script, whoever shows the card copies it from a live skill.
+Object buildSkillDisplayCard(Parent parent, const Entry& entry);
+
+/// Every skill as it stands in the slot, and its display card.
+void buildSkillTemplates(Object skills, Object displayCards, bool tutorial);
+
+}  // namespace scenes
