@@ -70,7 +70,7 @@ void buildStatus(Object screen, Object managers) {
   grid(status, "メニューボタン", layout::menuButtons, 0, {layout::menuButtons.width / 4, layout::menuButtons.height});
   buildSwapPlace(status);
   button(status, "ターン終了ボタン", {"ターン終了", "End Turn"}, layout::endTurn,
-         {managers.get<game::ゲームマネジャー>(), "_ターン終了"});
+         {managers.get<game::ゲームマネジャー>(), "_ターン終了時の処理"});
 }
 
 }  // namespace scenes
