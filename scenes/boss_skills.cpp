@@ -13,7 +13,8 @@ namespace {
 /// "収穫1" and "収穫2" are both 収穫 to the player, but "脆弱化 Lv2" keeps its number.
 Words titleOf(const Entry& entry) {
   Words title = displayName(entry);
-  if (std::isdigit(static_cast<unsigned char>(title.ja.back())) != 0 && !game::含む(title.ja, "Lv")) title.ja.pop_back();
+  if (std::isdigit(static_cast<unsigned char>(title.ja.back())) != 0 && !game::含む(title.ja, "Lv"))
+    title.ja.pop_back();
   return title;
 }
 
@@ -29,16 +30,21 @@ void buildBossSkillTemplates(Object holder) {
 
     picture(card, "絵", "ボススキル/" + name, square(-389, 0, 164));
     label(card, "テキスト（スキル名）", titleOf(entry), {-36, 68, 510, 58}, style::left(style::title(40)));
-    label(card, "テキスト（いつ）", {"ターン終了時", "At turn end"}, {336, 67, 210, 48}, style::title(30, palette::red));
-    const auto effect = label(card, "テキスト（スキル効果）", entry["text"].asWords(), {72, -21, 716, 122}, effectStyle(40, 22));
-    for (int i = 0; i < entry["fruits"].asInt(); ++i) {
-      effect->inlays.push_back(picture(card, i == 0 ? "果物" : "果物2", "blank", square(0, 0, 48)));
-    }
+    label(card, "テキスト（いつ）", {"ターン終了時", "At turn end"}, {336, 67, 210, 48},
+          style::title(30, palette::red));
+    const auto effect =
+        label(card, "テキスト（スキル効果）", entry["text"].asWords(), {72, -21, 716, 122}, effectStyle(40, 22));
     glossary(card, "用語説明", entry, {-735, 0, 460, 292}, 26);
 
     const auto script = card.add<game::ボススキルの処理>();
     script->_ボススキルダメージ = entry["damage"].asInt();
     script->_ボススキルバフ = entry["buff"].asInt();
+    script->_スキル効果テキスト = effect;
+    const auto fruit = [&](const char* child) {
+      return effect->inlays.emplace_back(picture(card, child, "blank", square(0, 0, 48)));
+    };
+    if (entry["fruits"].asInt() >= 1) script->_果物 = fruit("果物");
+    if (entry["fruits"].asInt() >= 2) script->_果物2 = fruit("果物2");
   }
 }
 

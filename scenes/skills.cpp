@@ -22,14 +22,15 @@ void addChargeAndOdds(Parent parent, const Entry& entry, Box charge, Box odds) {
 }
 
 /// One socket for each row: the fruit that it asks for, a glow while a held card has that fruit, and its lamp.
-void addSockets(Parent frame) {
+void addSockets(Parent frame, game::スキルの処理& skill) {
   for (int row = 1; row <= 5; ++row) {
     const Box socket{88 + spread(row - 1, 5, 124), -85, 116, 88};
     const std::string number = std::to_string(row);
     picture(frame, "受け皿", "ui/round", socket, rgb(0x160d2e));
-    disabled(picture(frame, "パネル" + number + "列目", "ui/round", socket, rgb(0xfff08a)));
-    picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x, socket.y, 92));
-    hidden(picture(frame, number + "列目ランプ", "盤/ランプ", socket));
+    skill._パネル[row] = disabled(picture(frame, "パネル" + number + "列目", "ui/round", socket, rgb(0xfff08a)));
+    skill._発動アイコン[row] =
+        picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x, socket.y, 92));
+    skill._ランプ[row] = hidden(picture(frame, number + "列目ランプ", "盤/ランプ", socket)).object();
   }
 }
 
@@ -45,12 +46,12 @@ void buildSkill(Parent parent, const Entry& entry) {
   label(frame, "テキスト（スキル名）", displayName(entry), {88, 106, 600, 64}, style::title(44));
   label(frame, "テキスト（スキル効果）", entry["text"].asWords(), {88, 21, 600, 116}, effectStyle(38, 20));
   addChargeAndOdds(frame, entry, {-316, -96, 124, 68}, {-316, -102, 168, 48});
-  addSockets(frame);
   glossary(skill, "用語説明", entry, {660, 0, 460, 292}, 26);
 
   const auto script = skill.add<game::スキルの処理>();
   script->_元のチャージポイント = entry["charge"].asInt();
   script->_具体的な数値のある強化スキル = entry["statedBuff"].asBool();
+  addSockets(frame, *script);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "scenes/pieces.h"
 #include "スクリプト/カードの交代.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/敵の処理.h"
 
 namespace scenes {
@@ -36,7 +37,11 @@ void buildLeader(Object parent) {
   picture(parent, "リーダーの額", "盤/額", box);
   picture(parent, "リーダー画像", "blank", {box.x, box.y + 4, box.width - 16, box.height - 16})->catchesPointer = true;
   const auto plate = picture(parent, "モード", "ui/plate", {box.x, layout::trust.y - 4, box.width, 64});
-  label(plate, "モードテキスト", {}, {0, 0, box.width - 24, 56}, style::title(28, palette::mist));
+  label(plate, "モードテキスト", {}, {0, 0, box.width - 24, 56}, style::title(28, palette::mist))->follow([](Object) {
+    const std::string& mode = game::メニューマネジャー::_プレイモード;
+    if (mode == "トゥルー") return Words{mode, "True"};
+    return mode == "ハード" ? Words{mode, "Hard"} : Words{"ノーマル", "Normal"};
+  });
 }
 
 void buildSwapPlace(Object parent) {
