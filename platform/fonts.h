@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/graphics.h"
+#include "platform/bitmap.h"
+
+/// The two fonts. Each takes what it lacks from the other. All of these throw when a font file cannot be read.
+namespace platform::fonts {
+
+bool has(char32_t character);
+/// In ems.
+float advance(engine::Font font, char32_t character);
+
+struct Stamp {
+  engine::Font font = engine::Font::body;
+  char32_t character = 0;
+  engine::Vec2 pen;  // on the baseline, in pixels from the bitmap's top left corner
+  float size = 0;    // pixels to the em
+  float spread = 0;  // how many pixels fatter than itself: an outline
+  Pixel colour = 0;
+};
+void draw(Bitmap& bitmap, const Stamp& stamp);
+
+}  // namespace platform::fonts

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Stands for a picture within a text.
+inline constexpr char32_t inlayMark = U'\uFFFC';
+
+inline bool isBlank(char32_t character) { return character == U' ' || character == U'\u3000'; }
+bool isDigit(char32_t character);
+
+/// Text without a line break of its own. Costs are on one scale: 1 is as bad as a text that is 1 % smaller.
+class Paragraph {
+ public:
+  struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;  // before the blanks at which it was wrapped
+    float width = 0;
+  };
+  struct Wrapping {
+    std::vector<Line> lines;
+    float cost = 0;  // of its awkward breaks
+  };
+
+  /// With one advance for each character.
+  Paragraph(std::u32string text, std::span<const float> advances);
+
+  const std::u32string& text() const { return text_; }
+  /// From the start of the paragraph to the start of that character.
+  float offset(std::size_t index) const { return offsets_[index]; }
+
+  /// Lines of about equal length that end where a reader would pause. The more a line costs, the fewer there are.
+  Wrapping wrap(float width, float lineCost) const;
+
+ private:
+  Line line(std::size_t begin, std::size_t end) const;
+
+  std::u32string text_;
+  std::vector<float> offsets_;
+  std::vector<float> breakCosts_;  // of a break before each character, and at the end
+};
+
+}  // namespace platform

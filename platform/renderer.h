@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/lettering.h"
+#include "platform/pictures.h"
+
+namespace platform {
+
+/// From world units to the pixels of a frame of that size, with the screen in its middle and as large as fits.
+engine::Transform letterbox(int width, int height);
+
+/// Draws draw lists on a canvas, which has to outlive it.
+class Renderer {
+ public:
+  explicit Renderer(Canvas& canvas) : canvas_(canvas), pictures_(canvas), lettering_(canvas) {}
+
+  /// A `still` is drawn at its best at once, however long that takes.
+  void draw(const engine::DrawList& list, int width, int height, bool still = false);
+  /// Whether the last frame had a stretched text, which drawing the same list again would sharpen.
+  bool provisional() const { return provisional_; }
+
+ private:
+  void draw(const engine::Quad& quad);
+  void draw(const engine::TextRun& run);
+  PixelBox inPixels(const engine::Bounds& bounds) const;
+
+  Canvas& canvas_;
+  Pictures pictures_;
+  Lettering lettering_;
+  engine::Transform view_;
+  bool still_ = false;
+  bool provisional_ = false;
+};
+
+}  // namespace platform

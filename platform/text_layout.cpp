@@ -1,0 +1,176 @@
+#include "platform/text_layout.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "platform/fonts.h"
+#include "platform/line_breaking.h"
+
+namespace platform {
+
+using engine::Align;
+using engine::Vec2;
+
+namespace {
+
+// In ems.
+constexpr float lineHeight = 1.24F;
+constexpr float ascent = 0.88F;
+constexpr float inlaySide = 1.25F;
+constexpr float inlayRoom = 1.4F;
+
+// On the scale of a Paragraph's costs, which is percent of shrinking.
+constexpr float shrinkStep = 3;
+constexpr float wrapCost = 5;
+constexpr float rewrapCost = 24;  // of wrapping a text that was already broken into lines by hand
+constexpr float crampedLineCost = 100;
+
+std::u32string decode(std::string_view utf8) {
+  std::u32string text;
+  for (const char unit : utf8) {
+    const auto byte = static_cast<unsigned char>(unit);
+    if ((byte & 0xc0U) == 0x80 && !text.empty()) {
+      text.back() = text.back() << 6 | (byte & 0x3fU);
+    } else {
+      text += static_cast<char32_t>(byte & (0x7fU >> std::countl_one(byte)));
+    }
+  }
+  std::erase_if(text, [](char32_t c) { return c == U'\r' || c == U'\u200b' || c == U'\ufe0f'; });
+  std::ranges::replace(text, U'\t', U' ');
+  return text;
+}
+
+std::string encode(std::u32string_view text) {
+  std::string utf8;
+  for (const char32_t c : text) {
+    const int more = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    utf8 += static_cast<char>(more == 0 ? c : 0xff80U >> more | c >> (6 * more));
+    for (int i = more - 1; i >= 0; --i) utf8 += static_cast<char>(0x80U | (c >> (6 * i) & 0x3fU));
+  }
+  return utf8;
+}
+
+/// Each of the first `inlays` runs of blanks becomes one mark.
+Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t& inlays) {
+  std::u32string text;
+  std::vector<float> advances;
+  for (std::size_t i = 0; i < source.size();) {
+    std::size_t end = i;
+    float blanks = 0;
+    for (; inlays > 0 && end < source.size() && isBlank(source[end]); ++end) blanks += fonts::advance(font, source[end]);
+    if (end > i + 1 || (end > i && source[i] != U' ')) {
+      --inlays;
+      text += inlayMark;
+      advances.push_back(std::max(blanks, inlayRoom));
+      i = end;
+    } else {
+      text += source[i];
+      advances.push_back(fonts::advance(font, source[i++]));
+    }
+  }
+  return {std::move(text), advances};
+}
+
+std::vector<Paragraph> paragraphsOf(const engine::TextRun& run) {
+  const std::u32string text = decode(run.text);
+  std::vector<Paragraph> paragraphs;
+  std::size_t inlays = run.inlays.size();
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find(U'\n', begin), text.size());
+    paragraphs.push_back(paragraphOf(text.substr(begin, end - begin), run.style.font, inlays));
+    begin = end + 1;
+  }
+  return paragraphs;
+}
+
+/// One way to set the text.
+struct Setting {
+  float size = 0;
+  std::vector<std::pair<const Paragraph*, Paragraph::Line>> lines;
+  float cost = 0;
+  bool fits = true;
+
+  float height() const { return (static_cast<float>(lines.size()) * lineHeight - (lineHeight - 1)) * size; }
+};
+
+Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float size, float lineCost) {
+  constexpr float unlimited = std::numeric_limits<float>::infinity();
+  constexpr float tolerance = 0.01F;
+  const float width = run.size.x > 0 ? (run.size.x + tolerance) / size : unlimited;
+  Setting setting{.size = size, .cost = 100 * (1 - size / run.style.size)};
+  for (const Paragraph& paragraph : paragraphs) {
+    const Paragraph::Wrapping wrapping = paragraph.wrap(run.style.wraps ? width : unlimited, lineCost);
+    const auto wraps = static_cast<float>(wrapping.lines.size() - 1);
+    setting.cost += wrapping.cost + wraps * (paragraphs.size() > 1 ? rewrapCost : wrapCost);
+    for (const Paragraph::Line& line : wrapping.lines) {
+      setting.lines.emplace_back(&paragraph, line);
+      if (line.width > width) setting.fits = false;
+    }
+  }
+  if (run.size.y > 0 && setting.height() > run.size.y + tolerance) setting.fits = false;
+  return setting;
+}
+
+Setting bestSetting(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run) {
+  const float largest = run.style.size;
+  const float smallest = run.style.minSize > 0 ? std::min(run.style.minSize, largest) : largest * 0.6F;
+  std::optional<Setting> best;
+  for (int step = 0;; ++step) {
+    const float shrinking = static_cast<float>(step) * shrinkStep;
+    if (best && best->cost <= shrinking) return *best;
+    const float size = std::max(largest * (1 - shrinking / 100), smallest);
+    Setting setting = setAt(paragraphs, run, size, wrapCost);
+    if (!setting.fits) setting = setAt(paragraphs, run, size, crampedLineCost);
+    if (setting.fits && (!best || setting.cost < best->cost)) best = setting;
+    if (size <= smallest) return best.value_or(setting);
+  }
+}
+
+/// A digit, or the sign, point or unit that belongs to one.
+bool partOfNumber(std::u32string_view text, std::size_t i) {
+  const auto isOneOf = [&](std::u32string_view set) { return set.find(text[i]) != std::u32string_view::npos; };
+  const bool digitBefore = i > 0 && isDigit(text[i - 1]);
+  const bool digitAfter = i + 1 < text.size() && isDigit(text[i + 1]);
+  return isDigit(text[i]) || (digitAfter && isOneOf(U"+-×＋－−")) || (digitBefore && isOneOf(U"%％")) ||
+         (digitBefore && digitAfter && isOneOf(U".,"));
+}
+
+/// Where something of that length starts, from the middle of the room for it.
+float aligned(Align align, float length, float room) {
+  return align == Align::start ? -room / 2 : align == Align::end ? room / 2 - length : -length / 2;
+}
+
+}  // namespace
+
+TextLayout layOut(const engine::TextRun& run) {
+  const std::vector<Paragraph> paragraphs = paragraphsOf(run);
+  if (paragraphs.empty() || run.style.size <= 0) return {.size = run.style.size};
+  const Setting setting = bestSetting(paragraphs, run);
+  const float size = setting.size;
+
+  TextLayout layout{.size = size, .overflows = !setting.fits, .inlaySize = inlaySide * size};
+  float top = -aligned(run.style.verticalAlign, setting.height(), run.size.y);
+  constexpr float far = std::numeric_limits<float>::max();
+  layout.bounds = {{far, top - setting.height()}, {-far, top}};
+  for (const auto& [paragraph, line] : setting.lines) {
+    const std::u32string_view text = paragraph->text();
+    const float left = aligned(run.style.align, line.width * size, run.size.x);
+    const auto x = [&](std::size_t i) { return left + (paragraph->offset(i) - paragraph->offset(line.begin)) * size; };
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      if (text[i] == inlayMark) {
+        layout.inlays.push_back({(x(i) + x(i + 1)) / 2, top - size / 2});
+      } else if (!isBlank(text[i])) {
+        layout.glyphs.push_back({text[i], Vec2{x(i), top - ascent * size}, partOfNumber(text, i)});
+        if (!fonts::has(text[i])) layout.missing += encode(text.substr(i, 1));
+      }
+    }
+    layout.lines.push_back(encode(text.substr(line.begin, line.end - line.begin)));
+    layout.bounds.low.x = std::min(layout.bounds.low.x, left);
+    layout.bounds.high.x = std::max(layout.bounds.high.x, x(line.end));
+    top -= lineHeight * size;
+  }
+  return layout;
+}
+
+}  // namespace platform
