@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/value.h"
 #include "platform/cache.h"
 #include "platform/canvas.h"
 
@@ -41,6 +42,7 @@ class Pictures {
   void load(const std::string& sprite, Entry& entry, engine::Vec2 box, float zoom);
 
   Canvas& canvas_;
+  engine::Value index_;  // each sprite's scale and slice
   std::unique_ptr<Texture> white_;
   Cache<Entry> cache_;
 };

@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "platform/text_layout.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+TextLayout set(std::string text, engine::Vec2 box, engine::TextStyle style = {.size = 10, .minSize = 10}) {
+  return layOut({.text = std::move(text), .style = style, .size = box});
+}
+
+TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"ターン終了時、すべての敵のパワー+3。", 80, {"ターン終了時、", "すべての敵の", "パワー+3。"}},
+      {"ランダムな敵にダメージを与える。", 140, {"ランダムな敵に", "ダメージを与える。"}},
+      {"Deal damage to all enemies.", 125, {"Deal damage", "to all enemies."}},
+      {"a  b\n\n  c", 100, {"a  b", "", "  c"}},
+  };
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines);
+}
+
+TEST(LineBreaking, KeepsSmallKanaAndClosingMarksOffTheStartOfALine) {
+  for (int width = 40; width < 200; width += 10) {
+    for (const std::string& line :
+         set("スーパーマッチョの「シャッフル」だった。", {static_cast<float>(width), 0}).lines) {
+      EXPECT_THAT(line.substr(0, 3), testing::Not(testing::AnyOf("ー", "ッ", "ョ", "ャ", "っ", "」", "。"))) << width;
+      EXPECT_FALSE(line.ends_with("「")) << width;
+    }
+  }
+}
+
+TEST(TextFitting, ShrinksNoFurtherThanItsMinimumAndSaysWhenThatIsNotEnough) {
+  const engine::TextStyle oneLine{.size = 40, .wraps = false, .minSize = 20};
+  EXPECT_EQ(set("五列勝負", {160, 40}, oneLine).size, 40);
+
+  const TextLayout shrunk = set("五列勝負", {120, 40}, oneLine);
+  EXPECT_THAT(shrunk.size, testing::AllOf(testing::Le(30), testing::Gt(28)));
+  EXPECT_FALSE(shrunk.overflows);
+
+  for (const engine::Vec2 box : {engine::Vec2{70, 40}, engine::Vec2{160, 15}}) {
+    const TextLayout cramped = set("五列勝負", box, oneLine);
+    EXPECT_EQ(cramped.size, 20);
+    EXPECT_TRUE(cramped.overflows);
+  }
+}
+
+TEST(TextFitting, WouldRatherShrinkALittleThanBreakALineOrAWordAgain) {
+  EXPECT_THAT(set("すべての敵に毒を\n与える。", {280, 400}, {.size = 40}).lines,
+              ElementsAre("すべての敵に毒を", "与える。"));
+  EXPECT_THAT(set("Invincible", {150, 400}, {.size = 40}).lines, ElementsAre("Invincible"));
+}
+
+TEST(TextLayout, TakesMissingGlyphsFromTheOtherFontAndReportsTheRest) {
+  EXPECT_EQ(set("27→20＜毒＞", {}).missing, "");
+  EXPECT_EQ(set("a🦊b", {}).missing, "🦊");
+}
+
+TEST(TextLayout, PutsInlaysInRunsOfBlanksOnly) {
+  const TextLayout layout = layOut({.text = "a b      c", .inlays = {{"one"}, {"too many"}}});
+  ASSERT_EQ(layout.inlays.size(), 1);
+  EXPECT_GT(layout.inlays[0].x - layout.inlaySize / 2, layout.glyphs[1].pen.x);
+  EXPECT_LT(layout.inlays[0].x + layout.inlaySize / 2, layout.glyphs[2].pen.x);
+}
+
+}  // namespace
+}  // namespace platform
