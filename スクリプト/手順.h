@@ -33,6 +33,9 @@ class 手順 {
 
 /// Opens the special panel of that name. The copy keeps its "(Clone)", by which some panels know themselves.
 Object 効果でパネルを開く(std::string_view 名前);
+/// Opens "博打1" to "博打4" and leaves the busy flags alone. The outcome is in `状態::_博打成功` when the sequence goes
+/// on.
+void 博打を開く(std::string_view 名前);
 /// Opens an event drawn by the trust points.
 void 効果でイベントを開く();
 
