@@ -1,0 +1,101 @@
+#include "tools/harness/program.h"
+
+#include <cmath>
+
+#include "engine/json.h"
+#include "engine/locale.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "scenes/scenes.h"
+#include "tools/harness/screen.h"
+#include "スクリプト/エフェクトの処理.h"
+
+namespace harness {
+
+namespace {
+
+int framesIn(double seconds) { return static_cast<int>(std::ceil(seconds / engine::stepSeconds - 1e-4)); }
+
+}  // namespace
+
+Program::Program() {
+  scenes::registerScenes();
+  engine::seedRandom(1);
+  game::エフェクトの処理::見張り = [this](std::string_view name) { effects.emplace_back(name); };
+  boot();
+}
+
+Program::~Program() {
+  engine::reset();
+  engine::provide({});
+  game::エフェクトの処理::見張り = nullptr;
+}
+
+void Program::boot() {
+  engine::reset();
+  engine::takeFaults();
+  engine::selectLocale("ja");
+  device.hasQuit = false;
+  gameService = {};
+  mixer = {};
+  lockedOnPurpose = false;
+  forgetRecordings();
+  saves_.emplace(folder_.path(), engine::Files::unsynced());
+  engine::provide({&device, &gameService, &mixer, &*saves_});
+}
+
+void Program::launch() {
+  engine::loadScene("メニュー");
+  settle();
+}
+
+void Program::restart() {
+  boot();
+  launch();
+}
+
+void Program::settle() {
+  const auto atRest = [this] {
+    if (engine::anythingRunning()) return false;
+    if (waitsForPlayer()) lockedOnPurpose = false;
+    return lockedOnPurpose || waitsForPlayer();
+  };
+  for (int frame = 0; frame < framesIn(patience); ++frame) {
+    if (device.hasQuit) return;
+    const bool wasAtRest = atRest();
+    step();
+    if (wasAtRest && atRest()) return;
+  }
+  fail("the game did not settle in {} seconds: {}", patience,
+       engine::anythingRunning() ? "something is still running" : "nothing runs, but the player cannot act");
+}
+
+void Program::forgetRecordings() {
+  device.vibrations.clear();
+  device.links.clear();
+  device.logged.clear();
+  gameService.achievements.clear();
+  mixer.sounds.clear();
+  effects.clear();
+}
+
+engine::Value Program::savedValues() const {
+  const auto bytes = engine::Files::real().read(savePath());
+  return bytes ? engine::json::parse(*bytes)["values"] : engine::Value();
+}
+
+void step() {
+  engine::step();
+  checkFaults();
+}
+
+void wait(double seconds) {
+  for (int frame = framesIn(seconds); frame > 0; --frame) step();
+}
+
+void checkFaults() {
+  const std::vector<std::string> faults = engine::takeFaults();
+  if (!faults.empty()) fail("fault in the game: {}", faults.front());
+}
+
+}  // namespace harness

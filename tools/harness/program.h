@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/recording.h"
+#include "engine/save_store.h"
+#include "engine/scratch_folder.h"
+#include "tools/harness/failure.h"
+
+/// Drives the real game without a window, on a simulated clock. Whatever goes wrong is thrown as a Failure.
+namespace harness {
+
+/// No wait for the player is longer than this, in simulated seconds.
+inline constexpr int patience = 300;
+
+/// The program as freshly started, before its first scene: an empty save folder, seed 1, a desktop that speaks
+/// Japanese, and services that only take notes. There is one at a time.
+class Program {
+ public:
+  Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program();
+
+  /// Starts at the first scene, as a player would, and settles.
+  void launch();
+  /// Drops everything in memory, keeps the save folder, and launches.
+  void restart();
+
+  /// Runs frames until the game waits for the player with nothing running, and still does a frame later.
+  void settle();
+
+  void forgetRecordings();
+  /// The values in the save file on disk, as opposed to the store's cache.
+  engine::Value savedValues() const;
+  std::string savePath() const { return saves_->path(); }
+
+  engine::RecordingDevice device;
+  engine::RecordingGameService gameService;
+  engine::RecordingMixer mixer;
+  std::vector<std::string> effects;
+
+  /// Set by a test that has locked the board itself, which is then no reason to go on waiting.
+  bool lockedOnPurpose = false;
+
+ private:
+  void boot();
+
+  engine::ScratchFolder folder_;
+  std::optional<engine::SaveStore> saves_;
+};
+
+/// One frame. Any fault that the engine caught in it is a Failure.
+void step();
+void wait(double seconds);
+void checkFaults();
+
+}  // namespace harness

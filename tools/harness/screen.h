@@ -1,0 +1,46 @@
+#pragma once
+
+// What a player sees, and can reach with the pointer.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets.h"
+
+namespace harness {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+
+/// The object and all below it in tree order, hidden ones and templates too.
+void forEachObject(Object root, const std::function<void(Object)>& visit);
+bool isWithin(Object object, Object ancestor);
+/// Active, and under no holder of templates or piles.
+bool isOnStage(Object object);
+
+/// By its scene path or the tail of one. Among several, one that can be hit comes first, then one that is shown.
+Object findByPath(std::string_view path);
+
+/// The topmost open panel, or nothing.
+Object topPanel();
+/// Every text that shows at or below that object, one to a line.
+std::string visibleText(Object root);
+
+/// Moves the scroll view that the object lies in, if any, so that it shows.
+void scrollTo(Object object);
+/// A point at which a click goes to that control, as near its middle as can be found.
+std::optional<Vec2> reachablePoint(Object control);
+
+bool isBoundTo(const engine::Control& control, std::string_view handler);
+/// The enabled controls that a click can reach, be it after scrolling, in tree order; or only those of one handler.
+std::vector<Ref<engine::Control>> reachableControls(std::string_view handler = {});
+
+Object endTurnButton();
+/// Whether the player could act now: on the board, or on whatever covers it.
+bool waitsForPlayer();
+
+}  // namespace harness

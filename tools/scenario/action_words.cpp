@@ -1,0 +1,149 @@
+#include <cmath>
+
+#include "engine/pointer.h"
+#include "platform/screenshot.h"
+#include "tools/harness/arranging.h"
+#include "tools/harness/gestures.h"
+#include "tools/scenario/words.h"
+#include "スクリプト/スキルの処理.h"
+#include "スクリプト/セーブとロードの処理.h"
+#include "スクリプト/ターンごとのアイテムの処理.h"
+#include "スクリプト/ボススキルの処理.h"
+#include "スクリプト/対象.h"
+#include "スクリプト/敵の処理.h"
+
+namespace scenario {
+
+namespace {
+
+using namespace harness;
+using game::状態;
+using game::盤面;
+
+Vec2 centreOf(Arguments& arguments) {
+  const Object object = findByPath(arguments.rest("a path"));
+  scrollTo(object);
+  return object.worldPosition();
+}
+
+void playCard(Session&, Arguments& arguments) {
+  const int slot = arguments.row();
+  play(slot, arguments.row());
+}
+
+void drop(Session&, Arguments& arguments) {
+  const std::string place = arguments.next("a row or \"swap\"");
+  dropOn(place == "swap" ? 盤面._交代場所 : 盤面._味方配置場所[toRow(place)]);
+}
+
+void pressButton(Session&, Arguments& arguments) {
+  const std::string handler = arguments.next("a handler");
+  press(handler, toInt(arguments.maybeNext().value_or("1")));
+}
+
+void choose(Session&, Arguments& arguments) {
+  const std::string handler = arguments.next("a handler");
+  const std::string value = arguments.next("a value");
+  Object found;
+  forEachObject(engine::sceneRoot(), [&](Object object) {
+    const auto control = object.get<engine::Control>();
+    if (control && isBoundTo(*control, handler) && !isOnStage(found)) found = object;
+  });
+  if (const auto slider = found.get<engine::Slider>()) return slider->set(static_cast<float>(toNumber(value)));
+  if (const auto toggle = found.get<engine::Toggle>()) return toggle->set(toBool(value));
+  if (const auto dropDown = found.get<engine::DropDown>()) return dropDown->set(toInt(value));
+  fail("no slider, toggle or drop-down is bound to {}", handler);
+}
+
+void fire(Session&, Arguments& arguments) {
+  const std::string name = arguments.next("a skill");
+  const auto skill = 盤面._スキルスロット.find(name).get<game::スキルの処理>();
+  if (!skill) fail("no skill \"{}\" is in the slot", name);
+  skill->発動させる();
+}
+
+/// Locks the board as the battle does, for as long as the turn end would wait after that step.
+void asInBattle(float seconds) {
+  状態::_処理中 = 状態::_戦闘中 = true;
+  callAfter(盤面._ゲーム画面, seconds, [] { 状態::_処理中 = 状態::_戦闘中 = false; });
+}
+
+void fireBossSkill(Session&, Arguments&) {
+  const auto skill = 盤面._ボススキル.child(0).get<game::ボススキルの処理>();
+  if (!skill) fail("there is no boss skill");
+  asInBattle(0.75F);
+  skill->_ボススキル発動();
+}
+
+void preBattle(Session&, Arguments& arguments) {
+  const int row = arguments.row();
+  const auto enemy = game::敵(row).敵の中身();
+  if (!enemy) fail("there is no enemy on row {}", row);
+  asInBattle(0.5F);
+  enemy->_敵の戦闘前効果();
+}
+
+template <auto Pass>
+void itemPass(Session&, Arguments&) {
+  requireBoard();
+  状態::_処理中 = true;
+  std::invoke(Pass, *盤面.係<game::ターンごとのアイテムの処理>(), [] { 状態::_処理中 = false; });
+}
+
+void save(Session&, Arguments&) {
+  requireBoard();
+  盤面.係<game::セーブとロードの処理>()->_セーブ();
+}
+
+void hover(Session&, Arguments& arguments) {
+  engine::pointer::moveTo(centreOf(arguments));
+  step();
+}
+
+void waitSeconds(Session&, Arguments& arguments) {
+  const double seconds = toNumber(arguments.next("a number of seconds"));
+  if (seconds < 0 || seconds > 1e6) fail("one cannot wait {} seconds", seconds);
+  harness::wait(seconds);
+}
+
+void shot(Session&, Arguments& arguments) {
+  const std::string file = arguments.next("a file name");
+  const int width = toInt(arguments.option("width").value_or("1920"));
+  platform::screenshot(file, width, static_cast<int>(std::lround(width * 9.0 / 16)));
+}
+
+}  // namespace
+
+const Words& actionWords() {
+  static const Words words{
+      {"play", playCard},
+      {"swap", [](Session&, Arguments& arguments) { harness::swap(arguments.row()); }},
+      {"end-turn", [](Session&, Arguments&) { endTurn(); }},
+      {"press", pressButton},
+      {"click", [](Session&, Arguments& arguments) { click(centreOf(arguments)); }},
+      {"hold", [](Session&, Arguments& arguments) { hold(centreOf(arguments)); }},
+      {"hover", hover},
+      {"release", [](Session&, Arguments&) { release(); }},
+      {"drag", [](Session&, Arguments& arguments) { drag(arguments.row()); }},
+      {"drop", drop},
+      {"choose", choose},
+      {"fire", fire},
+      {"fire-boss-skill", fireBossSkill},
+      {"turn-start-items", itemPass<&game::ターンごとのアイテムの処理::_ターン開始前のアイテムの処理>},
+      {"turn-end-items", itemPass<&game::ターンごとのアイテムの処理::_ターン終了時のアイテムの処理>},
+      {"pre-battle", preBattle},
+      {"save", save},
+  };
+  return words;
+}
+
+const Words& waitingWords() {
+  static const Words words{
+      {"wait", waitSeconds},
+      {"settle", [](Session& session, Arguments&) { session.program.settle(); }},
+      {"shot", shot},
+  };
+  return words;
+}
+
+}  // namespace scenario
