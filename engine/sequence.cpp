@@ -189,6 +189,16 @@ void killAllTweens() {
   sweep();
 }
 
+void hurryTweensOf(Object target) {
+  for (const auto& chain : chains) {
+    for (auto* elements : {&chain->current, &chain->later}) {
+      for (Element& element : *elements) {
+        if (element.tween.target == target && !element.endless()) element.tween.seconds = 0;
+      }
+    }
+  }
+}
+
 void tweens::advance() {
   advancing = true;
   // Those that a call starts lie beyond `count`, and wait for the next step.

@@ -75,5 +75,7 @@ Sequence play(Tween tween);
 void pauseAllTweens();
 void resumeAllTweens();
 void killAllTweens();
+/// For tools that arrange a scene: the tweens that move this object now take no time.
+void hurryTweensOf(Object target);
 
 }  // namespace engine

@@ -59,7 +59,10 @@ void スキルの処理::onFrame() {
   果物を照らし合わせる();
 
   if (状態::_スキル発動中 || 状態::_選択中 || 状態::_処理中 || ゲームオーバー::_終了中 || !_果物で発動する) return;
-  if (std::ranges::count(_果物判定, false) > 0 || object().siblingIndex() >= 5) return;
+  if (std::ranges::count(_果物判定, false) == 0 && object().siblingIndex() < 5) 発動させる();
+}
+
+void スキルの処理::発動させる() {
   状態::_処理中 = true;
   _スキル発動([スキル = object()] {
     状態::_処理中 = false;

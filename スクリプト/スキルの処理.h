@@ -17,6 +17,8 @@ class スキルの処理 : public Script<スキルの処理> {
   void onStart() override;
   void onFrame() override;
 
+  /// Fires it from the slot, as a match of all five fruits does.
+  void 発動させる();
   /// A whole activation, up to the copy in the discard pile. The caller destroys the fired skill. See スキルの発動.cpp.
   void _スキル発動(Action _スキル発動終了);
   /// The effect alone, with the item bonuses before it.

@@ -1,5 +1,6 @@
 #include "tools/harness/arranging.h"
 
+#include "engine/archive.h"
 #include "engine/content.h"
 #include "engine/world.h"
 #include "スクリプト/カードの処理.h"
@@ -53,9 +54,25 @@ void dress(Object card, const CardSetup& setup) {
   if (setup.type) showType(card, "テキスト（タイプ）", *setup.type);
   if (setup.fruits) {
     showFruits(card, *setup.fruits);
-    for (const Object icon : card.find("果物").children()) icon.setActive(true);
-    card.find("果物").setTag(game::見えている果物(card).size() == 1 && !game::万能のカード(card) ? "果物1つ" : "");
+    const auto count = static_cast<float>(game::見えている果物(card).size());
+    card.find("果物").setTag(count == 1 ? "果物1つ" : "");
+    for (const Object icon : card.find("果物").children()) {
+      icon.setPosition({(static_cast<float>(icon.siblingIndex()) - (count - 1) / 2) * icon.size().x, 0});
+    }
   }
+}
+
+/// The skills of other leaders have left the catalogue; one that a test asks for is put back.
+Object skillTemplate(const std::string& name) {
+  const Object catalogue = 盤面._スキル一覧;
+  if (catalogue && !catalogue.find(name)) {
+    engine::Value stored = engine::archive::store(catalogue);
+    engine::Value::List gone = stored["gone"].asList();
+    std::erase(gone, engine::Value(name));
+    stored.set("gone", std::move(gone));
+    engine::archive::restore({{catalogue, &stored}});
+  }
+  return started(catalogue.find(name));
 }
 
 Object plainEnemy() {
@@ -144,11 +161,13 @@ Object putEnemy(int row, const std::string& name, int power) {
 
 Object giveItem(const std::string& name) {
   required(盤面._アイテム一覧.find(name), "item", name);
-  return started(game::アイテムを獲得(name));
+  const Object item = started(game::アイテムを獲得(name));
+  engine::hurryTweensOf(item);  // its fade would count towards the next action's time
+  return item;
 }
 
 Object giveSkill(const std::string& name, Object pile) {
-  const Object skill = started(required(盤面._スキル一覧.find(name), "skill", name).spawn(pile));
+  const Object skill = started(required(skillTemplate(name), "skill", name).spawn(pile));
   if (pile == 盤面._スキルスロット) skill.get<game::スキルの処理>()->_果物の生成();
   return skill;
 }

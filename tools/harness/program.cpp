@@ -19,7 +19,7 @@ int framesIn(double seconds) { return static_cast<int>(std::ceil(seconds / engin
 }  // namespace
 
 Program::Program() {
-  scenes::registerScenes();
+  scenes::start();  // only for the scenes to be known: booting forgets that the first was asked for
   engine::seedRandom(1);
   game::エフェクトの処理::見張り = [this](std::string_view name) { effects.emplace_back(name); };
   boot();
@@ -45,7 +45,7 @@ void Program::boot() {
 }
 
 void Program::launch() {
-  engine::loadScene("メニュー");
+  scenes::start();
   settle();
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/content.h"
 #include "engine/table.h"
 #include "tools/harness/arranging.h"
 #include "tools/scenario/fields.h"
-#include "スクリプト/アチーブメントマネジャー.h"
 #include "スクリプト/カードの処理.h"
 #include "スクリプト/カードプレイ時の処理.h"
 #include "スクリプト/パネル.h"
@@ -172,6 +172,13 @@ Answer saved(const Session& session, Path& path) {
 }
 
 std::string lastPart(const std::string& clip) { return clip.substr(clip.rfind('/') + 1); }
+
+std::string achievementConstant(const std::string& identifier) {
+  for (const engine::Value& entry : engine::content("実績")) {
+    if (entry["identifier"] == identifier) return entry["name"].asString();
+  }
+  return identifier;
+}
 
 /// What the last action asked of the services.
 std::optional<Answer> recorded(const Session& session, std::string_view name) {
