@@ -1,0 +1,14 @@
+#include "scenes/scenes.h"
+
+#include "engine/world.h"
+#include "scenes/run_scene.h"
+
+namespace scenes {
+
+void start() {
+  engine::registerScene("メインゲーム", [](engine::Object root) { buildRunScene(root, false); });
+  engine::registerScene("チュートリアル", [](engine::Object root) { buildRunScene(root, true); });
+  engine::loadScene("メニュー");
+}
+
+}  // namespace scenes
