@@ -54,10 +54,11 @@ void buildAllyPlaces(Object screen) {
   }
 }
 
-void buildMarker(Object place, std::string name, std::string icon, float x) {
-  const auto marker = hidden(picture(place, std::move(name), std::move(icon), square(x, 0, 66)));
-  label(marker, "テキスト", same("0"), {0, -30, 62, 48}, style::title(32, palette::gold));
-  hitArea(marker, "押す場所", square(x > 0 ? -12 : 12, 0, 90));
+void buildMarker(Object place, std::string name, std::string icon, Colour colour, float x) {
+  const auto marker = hidden(picture(place, std::move(name), "盤/設置物", {x, 0, 54, 88}, colour));
+  label(marker, "テキスト", same("0"), {0, -21, 56, 48}, style::title(30));  // must be child 0
+  picture(marker, "絵", std::move(icon), square(0, 20, 52));
+  hitArea(marker, "押す場所", square(x > 0 ? -15 : 15, 0, 90));
 }
 
 void buildRows(Object screen) {
@@ -67,9 +68,9 @@ void buildRows(Object screen) {
   const Object hand = group(screen, "控え");
   for (const int row : 全列) {
     rowPlace(enemies, "敵配置場所", row, layout::enemyY).setScale(layout::enemyScale);
-    const Object place = rowPlace(markers, "設置場所", row, layout::enemyY - 86);
-    buildMarker(place, "罠", "アイコン/trap", -82);
-    buildMarker(place, "毒", "アイコン/poison", 82);
+    const Object place = rowPlace(markers, "設置場所", row, layout::enemyY - 98);
+    buildMarker(place, "罠", "アイコン/trap", rgb(0xffab40), -86);
+    buildMarker(place, "毒", "アイコン/poison", rgb(0x8be04a), 86);
     rowPlace(hand, "控え場所", row, layout::handY);
   }
 }

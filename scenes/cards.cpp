@@ -19,10 +19,10 @@ constexpr float typeTextSize = 50;
 void addType(Object card, const std::string& name) {
   const Entry& type = engine::content("タイプ", name);
   const Colour colour = rgb(std::stoul(type["colour"].asString().substr(1), nullptr, 16));
-  picture(card, "タイプの縁", "ui/round", {128, 392, 376, 88}, palette::night);
-  picture(card, "タイプの札", "ui/round", {128, 392, 364, 76}, colour);
-  picture(card, "タイプの絵", "タイプ/" + name, square(268, 392, 100));
-  label(card, "テキスト（タイプ）", displayName(type), {88, 394, 256, 76}, style::title(typeTextSize));
+  picture(card, "タイプの縁", "ui/round", {128, 402, 376, 84}, palette::night);
+  picture(card, "タイプの札", "ui/round", {128, 402, 364, 72}, colour);
+  picture(card, "タイプの絵", "タイプ/" + name, square(268, 398, 100));
+  label(card, "テキスト（タイプ）", displayName(type), {88, 404, 256, 76}, style::title(typeTextSize));
   card.setTag(name);
 }
 
@@ -75,7 +75,7 @@ Object buildCard(Parent parent, const Entry& entry) {
   const Object card = frame.object();
   card.setScale(handScale);
 
-  picture(card, "キャラ画像", "カード/" + name, square(0, 196, 366));
+  picture(card, "キャラ画像", "カード/" + name, square(0, 188, 350));
   addType(card, entry["type"].asString());
   rarityStars(card, rarity, {-264, 160}, 220).object().setRotation(90);
   disabled(picture(card, "レベル", "盤/レベル", square(244, 88, 124)));
@@ -83,10 +83,10 @@ Object buildCard(Parent parent, const Entry& entry) {
   const auto effect = label(card, "テキスト（効果）", entry["text"].asWords(), effectBox, effectStyle(58, 32));
   if (entry["noEffect"].asBool()) {
     effect.object().setTag("効果なし");
-    effect->style.colour = rgb(0x7a6a8f);  // only a remark, not a rule
+    effect->style.colour = rgb(0x655680);  // paler, as there is nothing to trigger
   }
   addFruits(card, entry["fruits"].asList());
-  powerBadge(card, "カード", {-204, 378}, 270, entry["power"].asInt());
+  powerBadge(card, "カード", {-208, 384}, 256, entry["power"].asInt());
 
   card.add<game::カードの処理>()->_パワー = entry["power"].asInt();
   return card;
@@ -104,6 +104,7 @@ void buildCardTemplates(Object ordinary, Object special) {
 
 void buildAllyTemplate(Object holder) {
   const Object ally = hitArea(holder, "味方", {0, 0, layout::allySize.x, layout::allySize.y});
+  picture(ally, "札", "盤/味方の札", {0, 0, 224, 286});
   picture(ally, "光", "ui/glow", square(0, 0, 230), rgb(0x9fdcff, 0.55F));
   picture(group(ally, "マスク"), "味方画像", "blank", square(0, 6, 176));
 

@@ -53,7 +53,9 @@ void buildEnemyTemplates(Object holder) {
     disabled(picture(badge, "効果無効", "盤/無効", square(0, 0, 150)));
     badge.object().setActive(script->_効果あり);
 
-    picture(hidden(hitArea(enemy, "畏怖", square(-150, 196, 180))), "絵", "アイコン/awe", square(0, 0, 130));
+    const Object awe = hidden(hitArea(enemy, "畏怖", square(-156, 200, 180)));
+    picture(awe, "台", "盤/畏怖", square(0, 0, 140));
+    picture(awe, "絵", "アイコン/awe", square(0, 0, 96));
     powerBadge(enemy, "敵", {0, -216}, 240, script->_敵のパワー);
   }
 }
