@@ -34,7 +34,7 @@ void buildBossSkillTemplates(Object holder) {
           style::title(30, palette::red));
     const auto effect =
         label(card, "テキスト（スキル効果）", entry["text"].asWords(), {72, -21, 716, 122}, effectStyle(40, 22));
-    glossary(card, "用語説明", entry, {-735, 0, 460, 292}, 26);
+    glossary(card, "用語説明", entry, {-735, 0, 460, 292}, 30);
 
     const auto script = card.add<game::ボススキルの処理>();
     script->_ボススキルダメージ = entry["damage"].asInt();

@@ -13,7 +13,7 @@ namespace scenes {
 
 namespace {
 
-constexpr Box effectBox{0, -196, 574, 240};
+constexpr Box effectBox{0, -195, 574, 232};
 constexpr float typeTextSize = 50;
 
 void addType(Object card, const std::string& name) {
@@ -61,7 +61,8 @@ void addOwnScript(Object card) {
   } else if (name == "レア-謎の卵") {
     const auto egg = card.add<game::謎の卵>();
     egg->_残りターン数テキスト = addFootnote(card);
-    egg->_残りターン数テキストサブ = label(card, "テキスト（残りターン数）", {}, square(220, 190, 160), style::title(120));
+    egg->_残りターン数テキストサブ =
+        label(card, "テキスト（残りターン数）", {}, square(220, 190, 160), style::title(120));
   }
 }
 
@@ -79,7 +80,7 @@ Object buildCard(Parent parent, const Entry& entry) {
   addType(card, entry["type"].asString());
   rarityStars(card, rarity, {-264, 160}, 220).object().setRotation(90);
   disabled(picture(card, "レベル", "盤/レベル", square(244, 88, 124)));
-  label(card, "テキスト（名前）", displayName(entry), {0, -24, 596, 86}, style::title(62));
+  label(card, "テキスト（名前）", displayName(entry), {0, -27, 596, 86}, style::title(62));
   const auto effect = label(card, "テキスト（効果）", entry["text"].asWords(), effectBox, effectStyle(58, 32));
   if (entry["noEffect"].asBool()) {
     effect.object().setTag("効果なし");
@@ -95,8 +96,8 @@ Object buildCard(Parent parent, const Entry& entry) {
 void buildCardTemplates(Object ordinary, Object special) {
   for (const Entry& entry : engine::content("カード")) {
     const Object card = buildCard(entry["name"].asString().starts_with("特殊") ? special : ordinary, entry);
-    glossary(card, "用語説明左", entry, {-600, 120, 520, 340}, 32);
-    glossary(card, "用語説明右", entry, {600, 120, 520, 340}, 32);
+    glossary(card, "用語説明左", entry, {-600, 120, 520, 340}, 38);
+    glossary(card, "用語説明右", entry, {600, 120, 520, 340}, 38);
     disabled(card.add<game::カードコントローラー>());
     addOwnScript(card);
   }

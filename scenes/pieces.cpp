@@ -36,10 +36,10 @@ Ref<Image> rarityStars(Parent parent, const std::string& rarity, Vec2 position, 
 Ref<Text> powerBadge(Parent parent, const std::string& side, Vec2 position, float width, int power) {
   const float height = width * 72 / 132;
   picture(parent, "パワー台", "盤/パワー-" + side, {position.x, position.y, width, height});
-  TextStyle digits = style::title(height * 0.74F);
+  TextStyle digits = style::title(height * 0.68F);
   digits.minSize = height * 0.3F;
   return label(parent, "テキスト（パワー）", same(std::to_string(power)),
-               {position.x, position.y + height * 0.03F, width * 0.86F, height * 1.2F}, digits);
+               {position.x, position.y, width * 0.82F, height * 1.2F}, digits);
 }
 
 TextStyle effectStyle(float size, float minSize) {
