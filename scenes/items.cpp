@@ -2,6 +2,7 @@
 
 #include "engine/content.h"
 #include "スクリプト/アイテムの処理.h"
+#include "スクリプト/アイテム消去.h"
 
 namespace scenes {
 
@@ -15,6 +16,16 @@ void buildItemTemplates(Object items, Object displayCards) {
 
     displayCard(displayCards, "アイテム", entry, "テキスト（アイテム名）", "テキスト（アイテム効果）");
   }
+}
+
+void buildItemLostNotice(Object holder) {
+  const Object panel = group(holder, "アイテム消去");
+  const auto notice = panel.add<game::アイテム消去>();
+  picture(panel, "暗幕", "", wholeScreen, rgb(0x0b0618, 0.55F));
+  const Object frame = window(panel, "背景", {"アイテムを失った", "Item lost"}, {0, 0, 760, 800});
+  notice->見出し = game::テキスト(frame, "見出し/テキスト");
+  notice->_生成場所 = group(frame, "生成場所", {0, -24});
+  notice->_生成場所.setScale(1.2F);
 }
 
 }  // namespace scenes

@@ -44,6 +44,7 @@ void buildTemplates(bool tutorial) {
   buildEnemyTemplates(盤面._敵一覧);
   buildSkillTemplates(盤面._スキル一覧, 盤面._スキル情報一覧, tutorial);
   buildItemTemplates(盤面._アイテム一覧, 盤面._アイテム情報一覧);
+  buildItemLostNotice(盤面._特殊イベント一覧);
   buildBossSkillTemplates(盤面._ボススキル一覧);
   for (const Object effect : buildEffects(盤面._エフェクト一覧)) effect.add<game::エフェクトの削除>();
 }
