@@ -23,7 +23,7 @@ constexpr float inlayRoom = 1.4F;
 // On the scale of a Paragraph's costs, which is percent of shrinking.
 constexpr float shrinkStep = 3;
 constexpr float wrapCost = 5;
-constexpr float rewrapCost = 24;  // of wrapping a text that was already broken into lines by hand
+constexpr float rewrapCost = 32;  // of wrapping a text that was already broken into lines by hand
 constexpr float crampedLineCost = 100;
 
 std::u32string decode(std::string_view utf8) {
@@ -84,6 +84,9 @@ std::vector<Paragraph> paragraphsOf(const engine::TextRun& run) {
   return paragraphs;
 }
 
+/// A little smaller goes unnoticed; a lot smaller is hard to read.
+float shrinkCost(float percent) { return percent * (1 + percent / 25); }
+
 /// One way to set the text.
 struct Setting {
   float size = 0;
@@ -98,7 +101,7 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
   constexpr float unlimited = std::numeric_limits<float>::infinity();
   constexpr float tolerance = 0.01F;
   const float width = run.size.x > 0 ? (run.size.x + tolerance) / size : unlimited;
-  Setting setting{.size = size, .cost = 100 * (1 - size / run.style.size)};
+  Setting setting{.size = size, .cost = shrinkCost(100 * (1 - size / run.style.size))};
   for (const Paragraph& paragraph : paragraphs) {
     const Paragraph::Wrapping wrapping = paragraph.wrap(run.style.wraps ? width : unlimited, lineCost);
     const auto wraps = static_cast<float>(wrapping.lines.size() - 1);
@@ -118,7 +121,7 @@ Setting bestSetting(const std::vector<Paragraph>& paragraphs, const engine::Text
   std::optional<Setting> best;
   for (int step = 0;; ++step) {
     const float shrinking = static_cast<float>(step) * shrinkStep;
-    if (best && best->cost <= shrinking) return *best;
+    if (best && best->cost <= shrinkCost(shrinking)) return *best;
     const float size = std::max(largest * (1 - shrinking / 100), smallest);
     Setting setting = setAt(paragraphs, run, size, wrapCost);
     if (!setting.fits) setting = setAt(paragraphs, run, size, crampedLineCost);

@@ -1,0 +1,81 @@
+#include <fmt/format.h>
+
+#include <chrono>
+#include <span>
+#include <string_view>
+#include <thread>
+
+#include "engine/random.h"
+#include "engine/save_store.h"
+#include "engine/world.h"
+#include "platform/desktop.h"
+#include "platform/local_game_service.h"
+#include "platform/speakers.h"
+#include "platform/window.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr std::string_view usage = R"(Usage: five-rows [--fullscreen]
+
+Five Rows (五列勝負), a roguelike deck-building card battler.
+
+  --fullscreen  start in full screen; F11 or Alt+Enter switches
+  --help        show this text
+  --version     show the version
+
+Saves are kept in $XDG_DATA_HOME/five-rows (by default ~/.local/share/five-rows).
+Set FIVE_ROWS_DEBUG=1 for a debug log on stderr.
+)";
+
+/// A machine too slow for this many steps to a picture plays in slow motion.
+constexpr int mostStepsAtOnce = 8;
+
+void runUntilClosed(platform::Window& window) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::stepSeconds));
+  Clock::time_point due = Clock::now();
+  while (window.handleEvents()) {
+    const Clock::time_point now = Clock::now();
+    for (due = std::max(due, now - step * (mostStepsAtOnce - 1)); due <= now; due += step) engine::step();
+    engine::takeFaults();  // they have gone to stderr already
+    window.refresh();
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void play(bool fullScreen) {
+  platform::Window window(fullScreen);
+  platform::Desktop device;
+  platform::Speakers speakers;
+  platform::LocalGameService gameService(platform::dataFolder());
+  engine::SaveStore saves(platform::dataFolder());
+  engine::provide({.device = &device, .gameService = &gameService, .mixer = &speakers, .saves = &saves});
+  engine::seedRandom(std::chrono::system_clock::now().time_since_epoch().count());
+
+  scenes::start();
+  runUntilClosed(window);
+  engine::reset();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  bool fullScreen = false;
+  for (const std::string_view option : std::span(argv, argc).subspan(1)) {
+    if (option == "--help" || option == "--version") {
+      fmt::print("{}", option == "--help" ? usage : "Five Rows " FIVE_ROWS_VERSION "\n");
+      return 0;
+    }
+    if (option != "--fullscreen") {
+      fmt::print(stderr, "five-rows: unknown option \"{}\"; try --help\n", option);
+      return 2;
+    }
+    fullScreen = true;
+  }
+  play(fullScreen);
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "five-rows: %s\n", error.what());
+  return 1;
+}

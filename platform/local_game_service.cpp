@@ -1,0 +1,40 @@
+#include "platform/local_game_service.h"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+#include "engine/files.h"
+
+namespace platform {
+
+void LocalGameService::signIn(Done done) {
+  signedIn_ = true;
+  if (done) done(true);
+}
+
+void LocalGameService::reportAchievement(const std::string& identifier, Done done) {
+  const bool kept = keep(identifier);
+  if (done) done(kept);
+}
+
+bool LocalGameService::keep(const std::string& identifier) const {
+  engine::Files& files = engine::Files::real();
+  const std::string path = folder_ + "/achievements.txt";
+  const std::string draft = path + ".new";
+  try {
+    const std::string earned = files.read(path).value_or("");
+    const std::string line = identifier + "\n";
+    if (earned.starts_with(line) || earned.find("\n" + line) != std::string::npos) return true;
+    files.createFolder(folder_);
+    files.write(draft, earned + line);
+    files.sync(draft);
+    files.rename(draft, path);
+    return true;
+  } catch (const std::system_error& error) {
+    fmt::print(stderr, "five-rows: cannot keep an achievement in {}: {}\n", path, error.what());
+    return false;
+  }
+}
+
+}  // namespace platform

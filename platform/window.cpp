@@ -1,0 +1,140 @@
+#include "platform/window.h"
+
+#include <SDL_image.h>
+
+#include <string_view>
+
+#include "engine/pointer.h"
+
+namespace platform {
+
+namespace {
+
+const char* title() { return engine::isJapanese() ? "五列勝負" : "Five Rows"; }
+
+SDL_Window* createWindow(Uint32 flags) {
+  // As large as leaves some of the desktop around it.
+  SDL_Rect desktop{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int width = std::min(desktop.w, desktop.h * 16 / 9 * 9 / 10) / 16 * 16;
+  return SDL_CreateWindow("Five Rows", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, width / 16 * 9,
+                          flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_APP_NAME, "Five Rows");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("there is no display to open a window on");
+  // Finding none, SDL falls back on drivers that show nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open a window on");
+  }
+  SDL_StopTextInput();  // or an input method would take the keys
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(bool fullScreen) {
+  const Uint32 mode = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  // Asking for OpenGL now spares the renderer from closing the window and opening another.
+  window_.reset(createWindow(mode | SDL_WINDOW_OPENGL));
+  if (!window_) window_.reset(createWindow(mode));
+  if (!window_) throwSdlError("cannot open a window");
+  SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+  if (const Surface icon{IMG_Load(pictureFile("icon").c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
+  gpu_ = GpuCanvas::create(window_.get());
+  startRenderer();
+}
+
+void Window::startRenderer() {
+  renderer_ = std::make_unique<Renderer>(gpu_ ? static_cast<Canvas&>(*gpu_) : software_);
+  damaged_ = true;
+}
+
+bool Window::handleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    if (event.type == SDL_QUIT) return false;
+    handle(event);
+  }
+  return true;
+}
+
+// SDL reports the first finger as the mouse's left button.
+void Window::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION: movePointer(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: handleButton(event.button); break;
+    case SDL_MOUSEWHEEL: engine::pointer::wheel(event.wheel.preciseY); break;
+    case SDL_KEYDOWN: handleKey(event.key); break;
+    case SDL_RENDER_DEVICE_RESET: startRenderer(); break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) engine::pointer::leave();
+      damaged_ = true;
+      break;
+    default: break;
+  }
+}
+
+void Window::handleButton(const SDL_MouseButtonEvent& event) {
+  if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
+  const bool primary = event.button == SDL_BUTTON_LEFT;
+  if (event.state == SDL_PRESSED) {
+    movePointer(event.x, event.y);
+    engine::pointer::press(primary);
+  } else {
+    engine::pointer::release(primary);
+    if (event.which == SDL_TOUCH_MOUSEID) engine::pointer::leave();
+  }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& event) {
+  const bool altEnter = event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT) != 0;
+  if (event.repeat != 0 || (event.keysym.sym != SDLK_F11 && !altEnter)) return;
+  const bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::movePointer(int x, int y) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  engine::pointer::moveTo(letterbox(width, height).undo({static_cast<float>(x), static_cast<float>(y)}));
+}
+
+void Window::refresh() {
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+  engine::collectDrawList(next_);
+  if (!damaged_ && next_ == shown_) return;
+  std::swap(shown_, next_);
+  SDL_SetWindowTitle(window_.get(), title());
+
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  renderer_->draw(shown_, width, height);
+  damaged_ = renderer_->provisional();
+  if (gpu_) {
+    gpu_->present();
+  } else {
+    presentSoftwareFrame();
+  }
+}
+
+void Window::presentSoftwareFrame() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr) throwSdlError("cannot draw in the window");
+  const Bitmap& frame = software_.frame();
+  SDL_ConvertPixels(std::min(frame.width, surface->w), std::min(frame.height, surface->h), SDL_PIXELFORMAT_XRGB8888,
+                    frame.pixels.data(), frame.pitch(), surface->format->format, surface->pixels, surface->pitch);
+  SDL_UpdateWindowSurface(window_.get());
+}
+
+}  // namespace platform

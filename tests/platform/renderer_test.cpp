@@ -1,0 +1,53 @@
+#include "platform/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/software_canvas.h"
+
+namespace platform {
+namespace {
+
+using engine::Quad;
+using engine::rgb;
+
+TEST(Renderer, LetterboxesClipsAndBlends) {
+  const engine::Bounds upperRight{{0, 0}, {960, 540}};
+  const engine::DrawList list{
+      Quad{.size = {4000, 4000}, .colour = rgb(0x0000ff)},
+      Quad{.size = {4000, 4000}, .colour = rgb(0xff0000), .blend = engine::Blend::additive, .clip = upperRight},
+      Quad{.size = {200, 200}, .transform = {.origin = {-500, -300}}, .colour = rgb(0x00ff00, 0.5F)},
+  };
+  SoftwareCanvas canvas;
+  Renderer(canvas).draw(list, 192, 200);
+  const auto at = [&](int x, int y) { return canvas.frame().row(y)[x]; };
+  EXPECT_EQ(at(50, 45), 0xff000000);
+  EXPECT_EQ(at(50, 46), 0xff0000ff);
+  EXPECT_EQ(at(150, 60), 0xffff00ff);
+  EXPECT_EQ(at(150, 140), 0xff0000ff);
+  EXPECT_EQ(at(46, 130), 0xff00807f);
+}
+
+TEST(Renderer, StretchesAGrowingTextAndSharpensItOnceItRests) {
+  struct CountingCanvas : SoftwareCanvas {
+    std::unique_ptr<Texture> upload(Bitmap bitmap) override {
+      ++uploads;
+      return SoftwareCanvas::upload(std::move(bitmap));
+    }
+    int uploads = 0;
+  } canvas;
+  Renderer renderer(canvas);
+  const auto drawAt = [&](float scale) {
+    renderer.draw({engine::TextRun{.text = "五列", .transform = {{scale, 0}, {0, scale}}}}, 192, 108);
+  };
+
+  canvas.uploads = 0;
+  for (int frame = 1; frame <= 24; ++frame) drawAt(static_cast<float>(frame) / 20);
+  EXPECT_EQ(canvas.uploads, 1);
+  EXPECT_TRUE(renderer.provisional());
+  drawAt(1.2F);
+  EXPECT_EQ(canvas.uploads, 2);
+  EXPECT_FALSE(renderer.provisional());
+}
+
+}  // namespace
+}  // namespace platform
