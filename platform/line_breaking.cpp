@@ -11,13 +11,13 @@ namespace platform {
 namespace {
 
 constexpr float afterParticle = 2;
-constexpr float betweenWords = 6;
-constexpr float withinWord = 15;
-constexpr float withinLoanword = 24;
+constexpr float betweenWords = 8;
+constexpr float withinWord = 26;
+constexpr float withinLoanword = 44;
 constexpr float forbidden = 1000;  // only when a word is wider than the box
 
 constexpr float raggedness = 8;  // what an empty line would cost
-constexpr float strayCost = 14;
+constexpr float strayCost = 22;
 constexpr float strayWidth = 2.05F;  // one character and a full stop, in ems
 
 enum class Kind : std::uint8_t { hiragana, katakana, kanji, other };

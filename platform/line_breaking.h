@@ -12,7 +12,7 @@ inline constexpr char32_t inlayMark = U'\uFFFC';
 inline bool isBlank(char32_t character) { return character == U' ' || character == U'\u3000'; }
 bool isDigit(char32_t character);
 
-/// Text without a line break of its own. Costs are on one scale: 1 is as bad as a text that is 1 % smaller.
+/// Text without a line break of its own. Costs are on one scale: 1 is about as bad as a text 1 % smaller.
 class Paragraph {
  public:
   struct Line {
