@@ -71,9 +71,7 @@ void 設置物を表示(Object 印, int 数) {
 }
 
 void 空きを補充() {
-  for (const int 列 : 全列) {
-    if (!控え(列)) カードを配る(列, ランダムなカード());
-  }
+  for (const int 列 : 空いている控え()) カードを配る(列, ランダムなカード());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "スクリプト/控えの操作.h"
 
+#include "スクリプト/カードの処理.h"
 #include "スクリプト/カードコントローラー.h"
 #include "スクリプト/カードリスト.h"
 #include "スクリプト/対象.h"
@@ -18,7 +19,22 @@ Object カードのテンプレート(std::string_view 名前) {
   return カード ? カード : 盤面._特殊カード一覧.find(名前);
 }
 
-Sequence カードを配る(int 列, Object 元, float 現れるまでの秒) {
+void テンプレートを強化(int 量, std::string_view タイプ) {
+  for (const Object 一覧 : {盤面._カード一覧, 盤面._特殊カード一覧}) {
+    for (const Object カード : 一覧.children()) {
+      if (タイプ.empty() || カード.tag() == タイプ) カードを強化(カード, 量);
+    }
+  }
+}
+
+std::vector<int> 空いている控え() {
+  std::vector<int> 空き;
+  std::ranges::copy_if(全列, std::back_inserter(空き), [](int 列) { return !控え(列); });
+  return 空き;
+}
+
+Sequence カードを配る(int 列, Object 元, 配り方 方法) {
+  for (const Object 古いカード : 控え(列).場所().children()) 古いカード.destroy();
   const Sequence 流れ = Sequence::start();
   const Object カード = 元.spawn(控え(列).場所());
   if (!カード) return 流れ;
@@ -27,8 +43,8 @@ Sequence カードを配る(int 列, Object 元, float 現れるまでの秒) {
   操作->setEnabled(false);
   操作->控えの姿にする();
   カード.setOpacity(0);
-  ゲームマネジャー::_補充時効果(カード);
-  return 流れ.wait(現れるまでの秒).then(fadeTo(カード, 1, 0.35F)).call([操作] {
+  if (方法.補充時効果) ゲームマネジャー::_補充時効果(カード);
+  return 流れ.wait(方法.遅れ).then(fadeTo(カード, 1, 方法.フェード)).call([操作] {
     if (操作) 操作->setEnabled(true);
   });
 }
@@ -36,10 +52,7 @@ Sequence カードを配る(int 列, Object 元, float 現れるまでの秒) {
 bool カードを入れ替える(int 列, std::function<Object()> 元を選ぶ, Action 入れ替えた後) {
   if (!控え(列)) return false;
   play(fadeTo(控え(列).物(), 0, 0.5F)).call([列, 元を選ぶ = std::move(元を選ぶ), 後 = std::move(入れ替えた後)] {
-    const Object 元 = 元を選ぶ();
-    // Another effect may have replaced the faded card meanwhile, and a place never holds two.
-    for (const Object 古いカード : 控え(列).場所().children()) 古いカード.destroy();
-    const Sequence 流れ = カードを配る(列, 元);
+    const Sequence 流れ = カードを配る(列, 元を選ぶ());
     if (後) 流れ.call(後);
   });
   return true;

@@ -12,9 +12,20 @@ Object ランダムなお邪魔ロボ();
 /// The template of that name, ordinary or special.
 Object カードのテンプレート(std::string_view 名前);
 
-/// Copies a template, or any card, into an empty hand place and gives it the refill bonus.
+/// Raises the templates, and so every card that is drawn from now on; of one type only, if one is given.
+void テンプレートを強化(int 量, std::string_view タイプ = {});
+/// The hand places without a card.
+std::vector<int> 空いている控え();
+
+struct 配り方 {
+  float 遅れ = 0;
+  float フェード = 0.35F;
+  bool 補充時効果 = true;
+};
+
+/// Copies a template, or any card, into a hand place, in the stead of whatever lies there.
 /// Gives the sequence that ends when the card can be played.
-Sequence カードを配る(int 列, Object 元, float 現れるまでの秒 = 0);
+Sequence カードを配る(int 列, Object 元, 配り方 方法 = {});
 
 /// Fades the card of that hand place out for half a second, then deals another in its stead.
 /// `元を選ぶ` runs at that moment, while the old card is still there. Gives false, doing nothing, for an empty place.

@@ -30,6 +30,7 @@ class 敵の処理 : public Script<敵の処理> {
   /// An awed enemy takes no life.
   void 畏怖させる() const { object().find("畏怖").setActive(true); }
   bool 畏怖している() const { return object().find("畏怖").active(); }
+  bool 無効にできる() const { return _効果あり && object().find("効果あり").active(); }
   /// Shows the badge and clears every ability. The counters follow on its next frame.
   void 効果を無効にする();
 

@@ -21,6 +21,27 @@ int プレイ::量(int 通常, int レベルアップ) const {
 
 カードプレイ時の処理& プレイ::列の処理() const { return *盤面._味方の列[列]; }
 
+engine::Tween プレイ::パンチ() const {
+  constexpr float _tween時間 = 0.35F;
+  return punchScale(列の処理()._味方ロケーション.lastChild(), 0.1F, _tween時間, 5);
+}
+
+void プレイ::コインを得る(int 枚数) const {
+  自分().エフェクト("コインゲット");
+  コインを足す(枚数, {.音 = 12});
+}
+
+カード効果 条件付き(bool (*条件)(プレイ), void (*効果)(プレイ)) {
+  return [=](プレイ p, 手順& 順) {
+    if (条件(p)) p.列の処理()._発動条件達成 = true;
+    順.実行([=] {
+      if (p.列の処理()._発動条件達成) 効果(p);
+    });
+  };
+}
+
+bool 重ねた(プレイ p) { return p.列の処理()._味方ロケーション.childCount() > 1; }
+
 カード効果 パネルを開く(std::string_view 名前, int 音番号) {
   return [=](プレイ, 手順& 順) {
     順.実行([=] {

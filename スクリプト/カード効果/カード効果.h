@@ -4,6 +4,7 @@
 
 #include <concepts>
 
+#include "スクリプト/アチーブメントマネジャー.h"
 #include "スクリプト/効果表.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/手順.h"
@@ -15,6 +16,7 @@ struct プレイ {
   対象 自分() const { return 味方(列); }
   対象 左() const { return 味方(列 - 1); }
   対象 右() const { return 味方(列 + 1); }
+  対象たち 両隣() const { return 味方().列({列 - 1, 列 + 1}); }
   対象 正面の敵() const { return 敵(列); }
   対象たち 他の味方() const { return 味方().以外(列); }
   /// One of the four hand places that the card did not come from, whether or not it holds a card.
@@ -25,6 +27,10 @@ struct プレイ {
   /// The first number, or the second when the card is levelled.
   int 量(int 通常, int レベルアップ) const;
   カードプレイ時の処理& 列の処理() const;
+
+  engine::Tween パンチ() const;
+  /// Coins that show on this row rather than on the leader.
+  void コインを得る(int 枚数) const;
 
   int 列 = 0;
 };
@@ -42,6 +48,11 @@ class カード効果 {
 
   std::function<void(プレイ, 手順&)> 組み立てる;
 };
+
+/// An effect that needs something to have been so at the drop. Once met, the condition holds for a doubled run too.
+カード効果 条件付き(bool (*条件)(プレイ), void (*効果)(プレイ));
+/// Whether the card was dropped on an ally. Only true in the frame of the drop.
+bool 重ねた(プレイ p);
 
 /// The play goes on once the player has chosen.
 カード効果 パネルを開く(std::string_view 名前, int 音番号 = 無音);
