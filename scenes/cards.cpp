@@ -13,7 +13,7 @@ namespace scenes {
 
 namespace {
 
-constexpr Box effectBox{0, -195, 574, 232};
+constexpr Box effectBox{0, -195, 564, 232};
 constexpr float typeTextSize = 50;
 
 void addType(Object card, const std::string& name) {
@@ -78,7 +78,7 @@ Object buildCard(Parent parent, const Entry& entry) {
 
   picture(card, "キャラ画像", "カード/" + name, square(0, 188, 350));
   addType(card, entry["type"].asString());
-  rarityStars(card, rarity, {-264, 160}, 220).object().setRotation(90);
+  rarityStars(card, rarity, {-288, 160}, 220).object().setRotation(90);
   disabled(picture(card, "レベル", "盤/レベル", square(244, 88, 124)));
   label(card, "テキスト（名前）", displayName(entry), {0, -27, 596, 86}, style::title(62));
   const auto effect = label(card, "テキスト（効果）", entry["text"].asWords(), effectBox, effectStyle(58, 32));

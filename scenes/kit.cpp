@@ -139,6 +139,7 @@ Ref<engine::Slider> slider(Parent parent, std::string name, Box box, float lowes
   const auto made = object.add<engine::Slider>(lowest, highest, initial);
   made->fill = fill;
   made->knob = knob;
+  made->onShown();  // it was shown before it had a knob to place
   return bound(made, std::move(action));
 }
 

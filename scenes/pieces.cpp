@@ -75,10 +75,10 @@ Object displayCard(Parent parent, const std::string& table, const Entry& entry, 
   const Box whole{0, 0, displayCardSize.x, displayCardSize.y};
   const Object card = group(parent, name, whole);
   const auto frame = picture(card, "フレーム", "枠/情報-" + rarity, whole);
-  picture(frame, "絵", table + "/" + name, square(0, 148, 184));
-  rarityStars(frame, rarity, {0, 246}, 130);
+  picture(frame, "絵", table + "/" + name, square(0, 143, 176));
+  rarityStars(frame, rarity, {0, 242}, 130);
   label(card, std::move(nameText), displayName(entry), {0, 29, 340, 54}, style::title(36));
-  label(card, std::move(effectText), entry["text"].asWords(), {0, -117, 326, 232}, effectStyle(32, 22));
+  label(card, std::move(effectText), entry["text"].asWords(), {0, -117, 320, 232}, effectStyle(32, 22));
   return card;
 }
 
