@@ -2,7 +2,7 @@
 
 import base64
 import math
-from xml.sax.saxutils import escape
+from html import escape
 
 import jobs
 import pictures
