@@ -133,6 +133,7 @@ const Words& actionWords() {
       {"turn-end-items", itemPass<&game::ターンごとのアイテムの処理::_ターン終了時のアイテムの処理>},
       {"pre-battle", preBattle},
       {"save", save},
+      {"shot", shot},
   };
   return words;
 }
@@ -141,7 +142,6 @@ const Words& waitingWords() {
   static const Words words{
       {"wait", waitSeconds},
       {"settle", [](Session& session, Arguments&) { session.program.settle(); }},
-      {"shot", shot},
   };
   return words;
 }

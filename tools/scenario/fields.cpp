@@ -8,6 +8,7 @@
 #include "tools/harness/screen.h"
 #include "tools/scenario/arguments.h"
 #include "tools/scenario/script.h"
+#include "スクリプト/控えの操作.h"
 #include "スクリプト/盤面.h"
 
 namespace scenario {
@@ -23,7 +24,9 @@ using harness::fail;
 
 Value literal(const Field& field, const std::string& text) {
   if (field.type->forEachHandle != nullptr) {
-    return text == "-" ? Value() : engine::FieldTraits<Object>::toValue(harness::findByPath(text));
+    if (text == "-") return {};
+    const Object card = game::カードのテンプレート(text);  // outlasts a hand card of that name
+    return engine::FieldTraits<Object>::toValue(card ? card : harness::findByPath(text));
   }
   if (text == "true" || text == "false") return text == "true";
   const auto number = asNumber(text);

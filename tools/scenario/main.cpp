@@ -31,7 +31,7 @@ void perform(Session& session, const Command& command) {
     if (!words->contains(name)) continue;
     const bool isAction = words == &actionWords();
     Arguments arguments({command.words.begin() + 1, command.words.end()});
-    if (isAction) session.beginAction();
+    if (isAction && name != "shot") session.beginAction();  // a picture hides nothing from later checks
     words->at(name)(session, arguments);
     arguments.requireAllUsed();
     harness::checkFaults();

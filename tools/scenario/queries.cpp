@@ -180,6 +180,13 @@ std::string achievementConstant(const std::string& identifier) {
   return identifier;
 }
 
+/// A list of long texts, in which `has` finds any part.
+Answer lines(const Strings& elements) {
+  Answer answer = list(elements);
+  answer.kind = Answer::Kind::text;
+  return answer;
+}
+
 /// What the last action asked of the services.
 std::optional<Answer> recorded(const Session& session, std::string_view name) {
   const harness::Program& program = session.program;
@@ -187,8 +194,8 @@ std::optional<Answer> recorded(const Session& session, std::string_view name) {
   if (name == "music") return list(program.mixer.music, lastPart);
   if (name == "effects") return list(program.effects);
   if (name == "achievements") return list(program.gameService.achievements, achievementConstant);
-  if (name == "links") return list(program.device.links);
-  if (name == "log") return list(program.device.logged);
+  if (name == "links") return lines(program.device.links);
+  if (name == "log") return lines(program.device.logged);
   if (name == "vibrations") return number(std::ssize(program.device.vibrations));
   if (name == "quit") return flag(program.device.hasQuit);
   if (name != "elapsed") return std::nullopt;
@@ -232,7 +239,7 @@ Answer ask(Session& session, std::string_view query) {
   Path path(query);
   Answer answer = resolve(session, path);
   const std::string rest = path.rest();
-  if (rest == "count" && answer.kind == Answer::Kind::list) return number(answer.count);
+  if (rest == "count" && answer.count) return number(*answer.count);
   if (!rest.empty()) path.unknown();
   return answer;
 }

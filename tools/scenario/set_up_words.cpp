@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/random.h"
 #include "tools/harness/arranging.h"
 #include "tools/scenario/fields.h"
@@ -13,6 +15,8 @@ namespace {
 
 using namespace harness;
 using game::盤面;
+
+void seed(Session&, Arguments& arguments) { engine::seedRandom(std::llround(toNumber(arguments.next("a seed")))); }
 
 void platform(Session& session, Arguments& arguments) {
   static const std::map<std::string, engine::Platform> platforms{
@@ -164,7 +168,7 @@ void damageSave(Session& session, Arguments& arguments) {
 
 const Words& setUpWords() {
   static const Words words{
-      {"seed", [](Session&, Arguments& arguments) { engine::seedRandom(toInt(arguments.next("a seed"))); }},
+      {"seed", seed},
       {"platform", platform},
       {"system-language",
        [](Session& session, Arguments& arguments) { session.program.device.language = arguments.next("a code"); }},
