@@ -29,9 +29,13 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # A precompiled header holds absolute paths. So that checkouts still share their objects, ccache identifies it by
   # the .sum file beside it, and never stores the header itself (that would take the pch_defines sloppiness).
-  set(header "${PROJECT_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx")
-  file(WRITE "${header}.pch.sum" "${common_headers} ${fmt_VERSION} ${CMAKE_CXX_COMPILER_VERSION}\n")
+  file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum"
+       "${common_headers} ${fmt_VERSION} ${CMAKE_CXX_COMPILER_VERSION}\n")
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" "CCACHE_IGNOREOPTIONS=${header}" CCACHE_SLOPPINESS=time_macros
+      env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_SLOPPINESS=time_macros
       CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1 CCACHE_NOHASHDIR=1 "${CCACHE}")
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # CMake would name the header's source as well, by an absolute path that ccache does not rewrite.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+  endif()
 endif()
