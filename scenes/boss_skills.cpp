@@ -34,17 +34,14 @@ void buildBossSkillTemplates(Object holder) {
           style::title(30, palette::red));
     const auto effect =
         label(card, "テキスト（スキル効果）", entry["text"].asWords(), {72, -21, 716, 122}, effectStyle(40, 22));
+    // They stay blank on a card that draws no fruit.
+    for (const char* fruit : {"果物", "果物2"})
+      effect->inlays.push_back(picture(card, fruit, "blank", square(0, 0, 48)));
     glossary(card, "用語説明", entry, {-735, 0, 460, 292}, 30);
 
     const auto script = card.add<game::ボススキルの処理>();
     script->_ボススキルダメージ = entry["damage"].asInt();
     script->_ボススキルバフ = entry["buff"].asInt();
-    script->_スキル効果テキスト = effect;
-    const auto fruit = [&](const char* child) {
-      return effect->inlays.emplace_back(picture(card, child, "blank", square(0, 0, 48)));
-    };
-    if (entry["fruits"].asInt() >= 1) script->_果物 = fruit("果物");
-    if (entry["fruits"].asInt() >= 2) script->_果物2 = fruit("果物2");
   }
 }
 
