@@ -43,13 +43,15 @@ Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(bool fullScreen) {
   const Uint32 mode = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool accelerated = driver == nullptr || std::string_view(driver) != "software";
   // Asking for OpenGL now spares the renderer from closing the window and opening another.
-  window_.reset(createWindow(mode | SDL_WINDOW_OPENGL));
+  if (accelerated) window_.reset(createWindow(mode | SDL_WINDOW_OPENGL));
   if (!window_) window_.reset(createWindow(mode));
   if (!window_) throwSdlError("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), 480, 270);
   if (const Surface icon{IMG_Load(pictureFile("icon").c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
-  gpu_ = GpuCanvas::create(window_.get());
+  if (accelerated) gpu_ = GpuCanvas::create(window_.get());
   startRenderer();
 }
 
