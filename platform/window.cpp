@@ -10,8 +10,6 @@ namespace platform {
 
 namespace {
 
-const char* title() { return engine::isJapanese() ? "五列勝負" : "Five Rows"; }
-
 SDL_Window* createWindow(Uint32 flags) {
   // As large as leaves some of the desktop around it.
   SDL_Rect desktop{0, 0, 1280, 800};
@@ -116,7 +114,6 @@ void Window::refresh() {
   engine::collectDrawList(next_);
   if (!damaged_ && next_ == shown_) return;
   std::swap(shown_, next_);
-  SDL_SetWindowTitle(window_.get(), title());
 
   int width = 0;
   int height = 0;
