@@ -5,6 +5,7 @@
 #include "scenes/cards.h"
 #include "scenes/effects.h"
 #include "scenes/enemies.h"
+#include "scenes/events/events.h"
 #include "scenes/items.h"
 #include "scenes/skills.h"
 #include "スクリプト/イベントの生成.h"
@@ -45,6 +46,7 @@ void buildTemplates(bool tutorial) {
   buildSkillTemplates(盤面._スキル一覧, 盤面._スキル情報一覧, tutorial);
   buildItemTemplates(盤面._アイテム一覧, 盤面._アイテム情報一覧);
   buildItemLostNotice(盤面._特殊イベント一覧);
+  buildEventTemplates(盤面._イベント一覧);
   buildBossSkillTemplates(盤面._ボススキル一覧);
   for (const Object effect : buildEffects(盤面._エフェクト一覧)) effect.add<game::エフェクトの削除>();
 }

@@ -14,7 +14,25 @@ void イベント::代わりに開く(std::string_view パネル名) {
   object().destroy();
 }
 
+void イベント::代わりに開く(int 番号) {
+  代わりに開く(std::string(レアリティの種類.at(レアリティ())) + "イベント" + std::to_string(番号));
+}
+
+void イベント::代わりに商人を開く() {
+  constexpr std::array 商人の数{2, 3, 3, 2};
+  代わりに開く(3 + random().below(商人の数.at(レアリティ())));
+}
+
 int イベント::レアリティ() const { return レアリティの番号(name()); }
+
+std::vector<Object> イベント::レアリティで絞る(Object 一覧, int 番号) {
+  return 名前で絞る(一覧, レアリティの種類.at(番号));
+}
+
+void イベント::大きく見せる(Object 物, float 倍率) {
+  物.setSiblingIndex(物.parent().childCount() - 1);
+  play(scaleTo(物, 倍率, 0.5F));
+}
 
 void イベント::値引きする(bool 所持金まで) {
   _価格 = std::max(0, 差(_価格, 状態::_コイン割引));

@@ -1,0 +1,7 @@
+#include "scenes/events/events.h"
+
+namespace scenes {
+
+void buildEventTemplates(Object holder) { buildSkillEvents(holder); }
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/kit.h"
+
+namespace scenes {
+
+/// Every panel of the table "イベント".
+void buildEventTemplates(Object holder);
+
+// Its groups, one a file.
+void buildSkillEvents(Object holder);
+
+}  // namespace scenes
