@@ -4,9 +4,12 @@
 
 namespace game {
 
-/// On every item.
+/// On every item. In the item slot it applies its passive effect, and undoes it when it is destroyed.
 class アイテムの処理 : public Script<アイテムの処理> {
   COMPONENT(アイテムの処理);
+
+  void onStart() override;
+  void onDestroy() override;
 
   // How many of each are held, for the items that act elsewhere.
   static inline int _スケスケメガネ = 0;
@@ -35,6 +38,11 @@ class アイテムの処理 : public Script<アイテムの処理> {
   static inline int _タロットカード = 0;
   static inline int _封印のジェム = 0;
   static inline int _ミサンガ = 0;
+
+ private:
+  void 常時効果を(int 増減) const;
+
+  bool 効いている = false;
 };
 
 }  // namespace game

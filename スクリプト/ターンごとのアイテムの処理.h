@@ -8,6 +8,9 @@ namespace game {
 class ターンごとのアイテムの処理 : public Script<ターンごとのアイテムの処理> {
   COMPONENT(ターンごとのアイテムの処理);
 
+  static constexpr float _間隔 = 0.5F;
+  static constexpr float _拡大率 = 1.35F;
+
   // Each calls `_終了` once, and never before it has returned.
   void _ターン開始前のアイテムの処理(Action _終了);
   void _ターン終了時のアイテムの処理(Action _終了);
