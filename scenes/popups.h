@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/kit.h"
+
+namespace scenes {
+
+/// Lets the player hold things on the board to read about them. Call it once the board and the templates stand.
+void buildPopups(Object holders);
+
+}  // namespace scenes

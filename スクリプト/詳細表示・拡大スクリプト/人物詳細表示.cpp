@@ -1,0 +1,44 @@
+#include "スクリプト/詳細表示・拡大スクリプト/人物詳細表示.h"
+
+#include "engine/content.h"
+#include "engine/table.h"
+#include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
+#include "スクリプト/メニュー/メニューマネジャー.h"
+
+namespace game {
+
+COMPONENT_TABLE(人物詳細表示) { TRANSIENT(詳細); }
+COMPONENT_TABLE(ボス詳細表示) {}
+COMPONENT_TABLE(リーダー詳細表示) {}
+
+void 人物詳細表示::紹介する(const std::string& 表, const std::string& 名前, engine::Vec2 位置, float 倍率) {
+  const engine::Value& 項目 = engine::content(表, 名前);
+  if (項目.isNull()) return;
+  拡大する(詳細, 位置, 倍率);
+  写し.setName(名前);
+  画像(写し, "絵")->sprite = 表 + "/" + 名前;
+  テキスト(写し, "テキスト（名前）")->set(Words{名前, 項目["en"].asString()});
+  テキスト(写し, "テキスト（効果）")->set(項目["text"].asWords());
+}
+
+bool ボス詳細表示::押せる() const {
+  return 人物詳細表示::押せる() && (チュートリアルマネジャー::_チュートリアル中 || !状態::_現在のボス名.empty());
+}
+
+void ボス詳細表示::写しを作る() {
+  const std::string& 名前 = 状態::_現在のボス名;
+  if (名前 != "市長" && !engine::content("ボス", 名前).isNull()) {
+    紹介する("ボス", 名前, {}, 1.35F);
+  } else if (チュートリアルマネジャー::_チュートリアル中) {
+    紹介する("ボス", "市長", {}, 1.35F);
+  }
+}
+
+void リーダー詳細表示::写しを作る() {
+  const int 番号 = メニューマネジャー::_使用リーダー;
+  const engine::Value& リーダー = engine::content("リーダー").at(番号 >= 0 && 番号 <= 3 ? 番号 : 4);
+  紹介する("リーダー", リーダー["name"].asString(), {}, 1.35F);
+}
+
+}  // namespace game
