@@ -7,6 +7,8 @@
 #include "scenes/enemies.h"
 #include "scenes/events/events.h"
 #include "scenes/items.h"
+#include "scenes/popups.h"
+#include "scenes/skill_list.h"
 #include "scenes/skills.h"
 #include "スクリプト/イベントの生成.h"
 #include "スクリプト/エフェクトの処理.h"
@@ -62,6 +64,8 @@ void buildRunScene(Object root, bool tutorial) {
   buildHolders(root);
   盤面.結ぶ(root);
   buildTemplates(tutorial);
+  buildPopups(root.find("一覧"));
+  buildSkillList(盤面._進行パネル一覧, 盤面._ゲーム画面.search("メニューボタン"));
 
   // Components are set up in the order in which they were added. A saved run is restored by copying templates, so those
   // come first; the card pools depend on whether a run was restored.

@@ -22,14 +22,6 @@ void ヒントを消す() {
   カードコントローラー::_プレイする果物の名前 = {};
 }
 
-void 用語説明を切り替える(Object 説明, bool 見せる) {
-  説明.setOpacity(0);
-  if (!説明.active()) return;
-  説明.get<Image>()->setEnabled(見せる);
-  説明.child(0).get<Text>()->setEnabled(見せる);
-  説明.child(1).setActive(見せる);
-}
-
 }  // namespace
 
 int カードコントローラー::控えの列() const { return 何列目(盤面._控え場所, object().parent()); }
@@ -101,7 +93,8 @@ void カードコントローラー::onDragBegin(const PointerEvent& 入力) {
 }
 
 void カードコントローラー::onDrag(const PointerEvent& 入力) {
-  if (入力.primary && ドラッグされている() && !状態::_処理中 && !状態::_選択中) object().setWorldPosition(入力.position);
+  if (入力.primary && ドラッグされている() && !状態::_処理中 && !状態::_選択中)
+    object().setWorldPosition(入力.position);
 }
 
 void カードコントローラー::onDragEnd(const PointerEvent& 入力) {

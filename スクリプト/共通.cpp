@@ -44,6 +44,14 @@ std::vector<Object> 名前で絞る(Object 親, std::string_view 語) {
   return 子;
 }
 
+void 用語説明を切り替える(Object 説明, bool 見せる) {
+  説明.setOpacity(0);
+  if (!説明.active()) return;
+  説明.get<Image>()->setEnabled(見せる);
+  説明.child(0).get<Text>()->setEnabled(見せる);
+  説明.child(1).setActive(見せる);
+}
+
 Sequence フェードイン(Object 物, float 秒) {
   物.setOpacity(0);
   return play(fadeTo(物, 1, 秒));

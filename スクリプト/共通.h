@@ -48,7 +48,8 @@ struct 列ごと : std::array<T, 5> {
 /// A screen is ten world units high.
 inline constexpr float ワールド単位 = engine::screenSize.y / 10;
 
-inline constexpr std::array<const char*, 7> 果物の種類{"いちご", "ぶどう", "もも", "りんご", "キウイ", "スイカ", "バナナ"};
+inline constexpr std::array<const char*, 7> 果物の種類{"いちご", "ぶどう", "もも",  "りんご",
+                                                       "キウイ", "スイカ", "バナナ"};
 /// The types that enemies and bosses can single out.
 inline constexpr std::array<const char*, 8> タイプの種類{"ノウキン", "インテリ", "オタク",   "メンヘラ",
                                                          "カリスマ", "ハンシャ", "ヘンタイ", "ロボット"};
@@ -70,13 +71,16 @@ Words 置換(Words 文, std::string_view 前, std::string_view 後);
 
 // Powers can double without bound, so their arithmetic stops at the limits of an int instead of wrapping around.
 constexpr int 飽和(std::int64_t 値) {
-  return static_cast<int>(std::clamp<std::int64_t>(値, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(値, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 constexpr int 和(int a, int b) { return 飽和(std::int64_t{a} + b); }
 constexpr int 差(int a, int b) { return 飽和(std::int64_t{a} - b); }
 constexpr int 積(int a, int b) { return 飽和(std::int64_t{a} * b); }
 /// The product in single precision, rounded up.
-inline int 切り上げ(int 値, float 倍率) { return 飽和(static_cast<std::int64_t>(std::ceil(static_cast<float>(値) * 倍率))); }
+inline int 切り上げ(int 値, float 倍率) {
+  return 飽和(static_cast<std::int64_t>(std::ceil(static_cast<float>(値) * 倍率)));
+}
 
 /// Up to `数` different elements, in the order drawn.
 template <class T>
@@ -95,6 +99,9 @@ std::vector<Object> 名前で絞る(Object 親, std::string_view 語);
 
 inline Ref<Text> テキスト(Object 親, std::string_view パス) { return 親.find(パス).get<Text>(); }
 inline Ref<Image> 画像(Object 親, std::string_view パス) { return 親.find(パス).get<Image>(); }
+
+/// Switches the glossary beside a card on or off, if it has one. Either way it is left transparent.
+void 用語説明を切り替える(Object 説明, bool 見せる);
 
 /// Makes it transparent and fades it in.
 Sequence フェードイン(Object 物, float 秒);

@@ -22,6 +22,8 @@ class 敵の処理 : public Script<敵の処理> {
   // Its effect's amounts, after the reductions.
   int ダメージ() const;
   int バフ() const;
+  /// What "チュパチュパカブラ" takes from each hand card.
+  static int 控えから吸う量();
   // Abilities, unless they are cancelled or a gem wards them off.
   bool 威圧する() const;
   bool 道連れにする() const;
