@@ -7,7 +7,15 @@
 
 namespace game {
 
-COMPONENT_TABLE(アチーブメントマネジャー) {}
+COMPONENT_TABLE(アチーブメントマネジャー) { MEMBERS(認証テキスト); }
+
+void アチーブメントマネジャー::onStart() {
+  if (engine::sceneName() != "メニュー") return;
+  engine::gameService().signIn([文字 = 認証テキスト](bool 成功) {
+    if (!文字) return;  // the answer came after the menu was left
+    文字->set(engine::content("設定", "ゲームサービス")["value"].asString() + (成功 ? " 認証成功" : " 認証失敗"));
+  });
+}
 
 void アチーブメントマネジャー::実績解除(std::string_view 実績名) {
   const std::string& 実績ID = engine::content("実績", 実績名)["identifier"].asString();

@@ -21,6 +21,7 @@ std::size_t 旗の位置(std::string_view カード名) {
 
 COMPONENT_TABLE(カードのグレード) {
   MEMBERS(_レベルアップしたカード数);
+  TRANSIENT(_全カードレベルアップテスト);
   for (const std::string& カード名 : 対象のカード()) table.element<&旗, bool>(旗の名前(カード名), 旗の位置(カード名));
 }
 

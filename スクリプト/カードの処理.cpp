@@ -25,6 +25,8 @@ void カードのパワーを(Object カード, int パワー) {
 
 void カードを強化(Object カード, int 量) { カードのパワーを(カード, 和(カードのパワー(カード), 量)); }
 
+bool レベルの印がある(Object カード) { return 画像(カード, "レベル")->enabled(); }
+
 bool 効果なしのカード(Object カード) { return カード.find(効果の子).tag() == "効果なし"; }
 
 std::vector<std::string> 見えている果物(Object 持ち主) {

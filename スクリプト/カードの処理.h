@@ -9,6 +9,7 @@ int カードのパワー(Object カード);
 void カードのパワーを(Object カード, int パワー);
 void カードを強化(Object カード, int 量);
 
+bool レベルの印がある(Object カード);
 /// Whether it has no on-play effect.
 bool 効果なしのカード(Object カード);
 /// The fruits under the child "果物" of a card or an ally slot, without blank and hidden icons.

@@ -16,6 +16,7 @@ class セーブとロードの処理 : public Script<セーブとロードの処
   void _セーブして終了();
   /// Writes the progress, and gives the saved run up.
   static void _ゲームオーバー時セーブ();
+  static void _オプションのセーブ();
   static void _最終ターンパネルのセーブ();
 
   /// Sets the level-ups that the run has earned by the stage and turn that it has reached.
