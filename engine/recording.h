@@ -17,6 +17,7 @@ class RecordingDevice : public Device {
   bool canVibrate() const override { return hasVibrator; }
   void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
   void openLink(const std::string& address) override { links.push_back(address); }
+  void toggleFullScreen() override { fullScreen = !fullScreen; }
   void quit() override { hasQuit = true; }
   void log(std::string_view line) override { logged.emplace_back(line); }
 
@@ -27,6 +28,7 @@ class RecordingDevice : public Device {
   std::vector<int> vibrations;
   std::vector<std::string> links;
   std::vector<std::string> logged;
+  bool fullScreen = false;
   bool hasQuit = false;
 };
 

@@ -20,6 +20,7 @@ class Device {
   virtual bool canVibrate() const = 0;
   virtual void vibrate(int milliseconds) = 0;
   virtual void openLink(const std::string& address) = 0;
+  virtual void toggleFullScreen() = 0;
   virtual void quit() = 0;
   /// The debug log.
   virtual void log(std::string_view line) = 0;

@@ -35,6 +35,14 @@ void Desktop::openLink(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) != 0) fmt::print(stderr, "five-rows: cannot open {}: {}\n", address, SDL_GetError());
 }
 
+// As if by the key, so that the window stays the only one to know its mode.
+void Desktop::toggleFullScreen() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&event);
+}
+
 void Desktop::quit() {
   SDL_Event event{.type = SDL_QUIT};
   SDL_PushEvent(&event);

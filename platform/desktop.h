@@ -16,6 +16,7 @@ class Desktop : public engine::Device {
   bool canVibrate() const override { return false; }
   void vibrate(int /*milliseconds*/) override {}
   void openLink(const std::string& address) override;
+  void toggleFullScreen() override;
   void quit() override;
   /// To stderr, when FIVE_ROWS_DEBUG is set.
   void log(std::string_view line) override;

@@ -109,13 +109,17 @@ ParticleRecipe recipeOf(const Value& effect) {
 
 }  // namespace
 
+engine::Object buildEffect(engine::Object holder, const std::string& name) {
+  const Value& effect = entryOf("エフェクト", name);
+  const engine::Object object = engine::Object::create(name, holder);
+  object.setScale(effect["size"].asFloat(1));
+  object.add<engine::Particles>(std::make_shared<const ParticleRecipe>(recipeOf(effect)));
+  return object;
+}
+
 std::vector<engine::Object> buildEffects(engine::Object holder) {
   std::vector<engine::Object> templates;
-  for (const Value& effect : engine::content("エフェクト")) {
-    const engine::Object object = templates.emplace_back(engine::Object::create(effect["name"].asString(), holder));
-    object.setScale(effect["size"].asFloat(1));
-    object.add<engine::Particles>(std::make_shared<const ParticleRecipe>(recipeOf(effect)));
-  }
+  for (const Value& effect : engine::content("エフェクト")) templates.push_back(buildEffect(holder, effect["name"].asString()));
 
   // Its removal component fades this picture.
   const engine::Object blackout = templates.emplace_back(engine::Object::create("ブラックアウト", holder));

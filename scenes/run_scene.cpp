@@ -9,6 +9,7 @@
 #include "scenes/items.h"
 #include "scenes/popups.h"
 #include "scenes/skill_list.h"
+#include "scenes/menu/options.h"
 #include "scenes/skills.h"
 #include "スクリプト/イベントの生成.h"
 #include "スクリプト/エフェクトの処理.h"
@@ -66,6 +67,7 @@ void buildRunScene(Object root, bool tutorial) {
   buildTemplates(tutorial);
   buildPopups(root.find("一覧"));
   buildSkillList(盤面._進行パネル一覧, 盤面._ゲーム画面.search("メニューボタン"));
+  buildRunOptions(tutorial);
 
   // Components are set up in the order in which they were added. A saved run is restored by copying templates, so those
   // come first; the card pools depend on whether a run was restored.

@@ -1,0 +1,140 @@
+#include "engine/content.h"
+#include "scenes/menu/menu.h"
+#include "scenes/menu/motion.h"
+#include "scenes/pieces.h"
+#include "スクリプト/アチーブメントマネジャー.h"
+#include "スクリプト/ボタン振動.h"
+#include "スクリプト/メニュー/COMPLETEDの表示.h"
+#include "スクリプト/メニュー/メニューのセーブとロードの処理.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float leftMiddle = -310;  // the leaders take the left two thirds of the screen
+constexpr float rightMiddle = 640;
+
+/// The legendary skills that a leader can learn, as a taste of the rest.
+void showSignatureSkills(Object parent, int leader) {
+  constexpr std::size_t most = 4;
+  const Object row = grid(parent, "スキルの例", {0, -150, 560, 120}, 0, {132, 120});
+  for (std::size_t i = 0; i < most; ++i) {
+    const bool allPools = leader == 4;
+    const std::string prefix = static_cast<char>('A' + (allPools ? i : leader)) + std::string("レジェンド");
+    std::size_t skip = allPools ? 0 : i;
+    for (const Entry& skill : engine::content("スキル")) {
+      const std::string& name = skill["name"].asString();
+      if (!name.starts_with(prefix) || skip-- != 0) continue;
+      picture(picture(row, "台", "ui/circle", square(0, 0, 116), palette::dusk), "絵", "スキル/" + name, square(0, 0, 100));
+      break;
+    }
+  }
+}
+
+void buildLeaders(Object screen, Menu menu) {
+  const auto plate = picture(screen, "リーダーの説明", "ui/plate", {-10, 160, 620, 470});
+  const Object buttons = grid(screen, "リーダー", {leftMiddle, -236, 1240, 220}, 0, {246, 220});
+  for (int i = 0; i < std::ssize(game::リーダーの呼び名); ++i) {
+    const Entry& entry = engine::content("リーダー").at(i);
+    const auto name = label(plate, "名前", displayName(entry), {0, 170, 560, 90}, style::title(64, leaderColour(i)));
+    menu->_名前テキスト.at(i) = name;
+    menu->_説明テキスト.at(i) =
+        label(plate, "説明", entry["text"].asWords(), {0, 18, 548, 196}, style::left(style::body(34)));
+
+    const Object portrait = group(screen, "肖像");
+    spotlight(portrait, "姿", "リーダー/" + entry["name"].asString(), square(-630, 160, 520), leaderColour(i));
+    showSignatureSkills(group(portrait, "得意技", {-10, 160}), i);
+    showWhile(portrait, [name] { return name->enabled(); });
+
+    menu->_未選択時画像.at(i) = leaderButton(buttons, i, {0, 0, 222, 212}, menu);
+    menu->_クリア.at(i) = picture(buttons.lastChild(), "クリア", "アイコン/crown", square(84, 92, 84));
+  }
+  menu->_マスターQ = buttons.lastChild();
+}
+
+void buildModes(Object screen, Menu menu) {
+  const std::array captions{"NORMAL", "TRUE", "HARD"};
+  const std::array icons{"アイコン/swords", "アイコン/eye", "アイコン/fire"};
+  const std::array tones{Tone::green, Tone::blue, Tone::red};
+  const std::array<Words, 3> descriptions{{
+      {"5つのステージを勝ち抜いて、街に平和を取り戻そう。", "Win all 5 stages and bring peace back to the town."},
+      {"ステージ6で黒幕が待つ。敵が強くなり、ボススキルは1.25倍。",
+       "The mastermind waits in stage 6. Stronger enemies, and boss skills ×1.25."},
+      {"最難関の全6ステージ。敵はさらに強く、ボススキルは1.5倍。",
+       "The hardest 6 stages. Still stronger enemies, and boss skills ×1.5."},
+  }};
+
+  const Object frame = window(screen, "プレイモード", {"プレイモード", "Mode"}, {rightMiddle, 68, 580, 812});
+  picture(frame, "説明の台", "ui/plate", {0, -184, 500, 196});
+  for (int i = 0; i < std::ssize(game::モードの種類); ++i) {
+    const std::string mode = game::モードの種類.at(i);
+    const Box box{0, 262 - 134 * static_cast<float>(i), 500, 116};
+    const auto halo = picture(frame, "光", "ui/halo", {box.x, box.y, box.width + 76, box.height + 76}, palette::gold);
+    const auto made = iconButton(frame, mode, icons.at(i), box, {menu, "_" + mode + "を選択"}, tones.at(i));
+    const Object icon = made.object().find("アイコン");
+    icon.setPosition({-180, 4});
+
+    const Box caption{0, 4, 270, 80};
+    const auto chosen = label(made, "選択テキスト", same(captions.at(i)), caption, style::title(54));
+    menu->_選択テキスト.at(i) = chosen;
+    menu->_未選択テキスト.at(i) = label(made, "未選択テキスト", same(captions.at(i)), caption, style::title(42, palette::mist));
+    menu->_モード説明テキスト.at(i) = label(frame, mode + "説明", descriptions.at(i), {0, -184, 452, 172}, style::body(32));
+    // The first launch has no mode to select yet.
+    chosen->setEnabled(i == 0);
+    menu->_未選択テキスト.at(i)->setEnabled(i != 0);
+    menu->_モード説明テキスト.at(i)->setEnabled(i == 0);
+
+    const auto isChosen = [chosen] { return chosen->enabled(); };
+    showWhile(halo, isChosen);
+    showWhile(picture(made, "印", "ui/check", square(186, 4, 60)), isChosen);
+    showWhile(picture(made, "錠", "アイコン/lock", square(186, 4, 66)), [made] { return !made->interactable; });
+    showWhile(icon, [made] { return made->interactable; });
+    if (i > 0) (i == 1 ? menu->_トゥルーモード : menu->_ハードモード) = made;
+  }
+  menu->_今までクリアした回数テキスト = label(frame, "クリア回数", {}, {0, -328, 470, 72}, style::body(28, palette::mist));
+}
+
+void buildButtons(Object screen, Menu menu) {
+  const Object bar = grid(screen, "ボタン", {leftMiddle, -446, 1240, 140}, 0, {246, 140});
+  const auto add = [bar](std::string name, Words caption, std::string icon, Binding action) {
+    const auto made = iconButton(bar, std::move(name), std::move(icon), {0, 0, 234, 136}, std::move(action));
+    const Object shownIcon = made.object().find("アイコン");
+    shownIcon.setPosition({0, 26});
+    shownIcon.setSize({68, 68});
+    label(made, "テキスト", std::move(caption), {0, -28, 210, 44}, style::title(28));
+    return made.object();
+  };
+  const Object cards = add("カード確認ボタン", {"カード", "Cards"}, "アイコン/cards", {menu, "_カード確認を表示"});
+  cards.find("アイコン").setPosition({-70, 26});
+  menu->_レベルアップ済カード数テキスト =
+      label(cards, "レベルアップ済カード数", {}, {34, 24, 136, 48}, style::title(30, palette::gold));
+  add("スキル辞典ボタン", {"スキル辞典", "Skills"}, "アイコン/book", {menu, "_スキル辞典を表示"});
+  add("チュートリアルボタン", {"チュートリアル", "Tutorial"}, "アイコン/hand", {menu, "_チュートリアルリトライ"});
+  add("オプションボタン", {"オプション", "Options"}, "アイコン/gear", {menu, "_オプションを表示"});
+  add("終了ボタン", {"セーブして終了", "Save & Quit"}, "アイコン/door", {menu->_メニューのセーブとロードの処理, "_セーブして終了"});
+
+  const auto start = button(screen, "スタート", {"ゲームスタート", "Start"}, {rightMiddle, -440, 580, 150}, {menu, "_メインゲームへ"});
+  start.object().find("テキスト").get<Text>()->style = style::title(62);
+  start->bind(start.object().add<game::ボタン振動>(), "_振動");
+  breathe(start, 0.015F, 1.8F);
+}
+
+}  // namespace
+
+void buildMainMenu(Object parent, Menu menu) {
+  const Object screen = menu->_メニュー画面 = group(parent, "メニュー画面");
+  buildLeaders(screen, menu);
+  buildModes(screen, menu);
+  buildButtons(screen, menu);
+  label(screen, "見出し", {"リーダーを選ぼう", "Choose your leader"}, {-610, 476, 620, 80},
+        style::left(style::title(52, palette::gold)));
+
+  const auto completed = disabled(label(screen, "COMPLETED", same("COMPLETED"), {30, 456, 400, 80}, style::title(56, palette::gold)));
+  completed.object().add<game::COMPLETEDの表示>()->_COMPLETED = completed;
+  showWhile(picture(screen, "トロフィー", "アイコン/trophy", square(-200, 458, 84)), [completed] { return completed->enabled(); });
+
+  menu.object().add<game::アチーブメントマネジャー>()->認証テキスト =
+      label(screen, "認証テキスト", {}, {rightMiddle, -528, 580, 26}, style::body(18, palette::mist));
+}
+
+}  // namespace scenes

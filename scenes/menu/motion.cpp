@@ -1,0 +1,59 @@
+#include "scenes/menu/motion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/table.h"
+#include "engine/world.h"
+
+namespace scenes {
+
+namespace {
+
+class Motion : public engine::Script<Motion> {
+  COMPONENT(Motion);
+
+  explicit Motion(std::function<void(Object, float)> pose) : pose_(std::move(pose)) {}
+
+  void onShown() override { shownAt_ = engine::now(); }
+  void onFrame() override { pose_(object(), static_cast<float>(engine::now() - shownAt_)); }
+
+ private:
+  std::function<void(Object, float)> pose_;
+  double shownAt_ = 0;
+};
+
+COMPONENT_TABLE(Motion) {}
+
+float wave(float cycles) { return std::sin(cycles * 2 * std::numbers::pi_v<float>); }
+
+}  // namespace
+
+void animate(Parent object, std::function<void(Object, float)> pose) { object.add<Motion>(std::move(pose)); }
+
+void bob(Parent object, float height, float period, float phase) {
+  animate(object, [=, home = object.position()](Object self, float seconds) {
+    self.setPosition(home + Vec2{0, height * wave(seconds / period + phase)});
+  });
+}
+
+void breathe(Parent object, float amount, float period) {
+  animate(object, [=](Object self, float seconds) { self.setScale(1 + amount * wave(seconds / period)); });
+}
+
+void popIn(Parent object) {
+  animate(object, [full = object.scale()](Object self, float seconds) {
+    const float left = 1 - progress(seconds, 0, 0.3F);
+    self.setScale(full * (1 + left * left * (0.5F - 0.85F * left)));
+  });
+}
+
+void showWhile(Parent object, std::function<bool()> condition) {
+  object.setOpacity(0);
+  animate(object, [condition = std::move(condition)](Object self, float) { self.setOpacity(condition() ? 1 : 0); });
+}
+
+float progress(float seconds, float from, float to) { return std::clamp((seconds - from) / (to - from), 0.0F, 1.0F); }
+
+}  // namespace scenes
