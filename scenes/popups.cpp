@@ -36,7 +36,9 @@ Object buildEnemyCard(Object holder) {
   for (const auto& [name, y] : {std::pair{"効果無効", -80.0F}, std::pair{"効果無効2", -276.0F}}) {
     disabled(picture(card, name, "盤/無効", square(0, y, 200), rgb(0xffffff, 0.45F)));
   }
-  const auto effect = label(card, "テキスト（効果）", {}, {0, -176, 496, 388}, effectStyle(42, 26));
+  const auto effect = label(card, "テキスト（効果）", {}, {0, -164, 500, 364}, effectStyle(42, 26));
+  label(card, "注", {"※ 敵から見た対面・敵 ＝ あなたの味方", "* Its \"enemy\" is your ally."}, {0, -360, 500, 40},
+        {.size = 24, .colour = rgb(0x7a6a8f)});
   effect->inlays.push_back(picture(card, "果物", "blank", square(0, 0, 52)));
   label(card, "効果なし", {"効果なし", "No ability"}, {0, -20, 400, 56}, style::ink(38));
   return card;

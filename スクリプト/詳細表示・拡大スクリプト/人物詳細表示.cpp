@@ -9,8 +9,8 @@
 namespace game {
 
 COMPONENT_TABLE(人物詳細表示) { TRANSIENT(詳細); }
-COMPONENT_TABLE(ボス詳細表示) {}
-COMPONENT_TABLE(リーダー詳細表示) {}
+COMPONENT_TABLE(ボス詳細表示) { table.member<&ボス詳細表示::写し>("_instance化されたボス詳細", false); }
+COMPONENT_TABLE(リーダー詳細表示) { table.member<&リーダー詳細表示::写し>("_instance化されたリーダー詳細", false); }
 
 void 人物詳細表示::紹介する(const std::string& 表, const std::string& 名前, engine::Vec2 位置, float 倍率) {
   const engine::Value& 項目 = engine::content(表, 名前);

@@ -9,7 +9,7 @@
 
 namespace game {
 
-COMPONENT_TABLE(敵詳細表示) {}
+COMPONENT_TABLE(敵詳細表示) { table.member<&敵詳細表示::写し>("_instance化された敵詳細", false); }
 
 namespace {
 
@@ -83,6 +83,8 @@ void 敵詳細表示::_テキストアップデート() const {
   const bool 効果なし = !object().find("効果あり").active();
   写し.find("効果なし").setActive(効果なし);
   if (効果なし) 効果->style.colour.a = 0.62F;
+  // Abilities are told from the enemy's side, where "the enemy" is the player's ally.
+  写し.find("注").setActive(!効果なし && 含む(効果->words().en, "enem"));
 }
 
 void 敵詳細表示::_効果無効表示() const {
