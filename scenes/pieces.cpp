@@ -78,7 +78,7 @@ Object displayCard(Parent parent, const std::string& table, const Entry& entry, 
   picture(frame, "絵", table + "/" + name, square(0, 143, 176));
   rarityStars(frame, rarity, {0, 242}, 130);
   label(card, std::move(nameText), displayName(entry), {0, 29, 340, 54}, style::title(36));
-  label(card, std::move(effectText), entry["text"].asWords(), {0, -117, 320, 232}, effectStyle(32, 22));
+  label(card, std::move(effectText), entry["text"].asWords(), {0, -121, 320, 222}, effectStyle(32, 22));
   return card;
 }
 
