@@ -21,7 +21,7 @@ void buildDictionary(Object parent, Menu menu) {
     dictionary->_スキル一覧.at(leader) = list.parent();
 
     for (const char* rarity : game::レアリティの種類) {
-      const std::string prefix = static_cast<char>('A' + leader) + std::string(rarity);
+      const std::string prefix = skillPool(leader) + rarity;
       for (const Entry& skill : engine::content("スキル")) {
         const std::string& key = skill["name"].asString();
         if (key.starts_with(prefix) && !key.ends_with("チュートリアル")) buildSkillDisplayCard(list, skill);

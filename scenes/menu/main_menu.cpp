@@ -14,20 +14,22 @@ namespace {
 constexpr float leftMiddle = -310;  // the leaders take the left two thirds of the screen
 constexpr float rightMiddle = 640;
 
-/// The legendary skills that a leader can learn, as a taste of the rest.
+/// The legendary skills of the pool of one of the first four leaders.
+std::vector<std::string> legendarySkills(int leader) {
+  std::vector<std::string> names;
+  for (const Entry& skill : engine::content("スキル")) {
+    const std::string& name = skill["name"].asString();
+    if (name.starts_with(skillPool(leader) + "レジェンド")) names.push_back(name);
+  }
+  return names;
+}
+
+/// A taste of what a leader can learn. The last leader shows one skill of each of the others.
 void showSignatureSkills(Object parent, int leader) {
-  constexpr std::size_t most = 4;
-  const Object row = grid(parent, "スキルの例", {0, -150, 560, 120}, 0, {132, 120});
-  for (std::size_t i = 0; i < most; ++i) {
-    const bool allPools = leader == 4;
-    const std::string prefix = static_cast<char>('A' + (allPools ? i : leader)) + std::string("レジェンド");
-    std::size_t skip = allPools ? 0 : i;
-    for (const Entry& skill : engine::content("スキル")) {
-      const std::string& name = skill["name"].asString();
-      if (!name.starts_with(prefix) || skip-- != 0) continue;
-      picture(picture(row, "台", "ui/circle", square(0, 0, 116), palette::dusk), "絵", "スキル/" + name, square(0, 0, 100));
-      break;
-    }
+  const Object row = grid(parent, "スキルの例", {-10, 10, 560, 120}, 0, {132, 120});
+  for (int i = 0; i < 4; ++i) {
+    const std::string skill = legendarySkills(leader == 4 ? i : leader).at(i);
+    picture(picture(row, "台", "ui/circle", square(0, 0, 116), palette::dusk), "絵", "スキル/" + skill, square(0, 0, 100));
   }
 }
 
@@ -43,7 +45,7 @@ void buildLeaders(Object screen, Menu menu) {
 
     const Object portrait = group(screen, "肖像");
     spotlight(portrait, "姿", "リーダー/" + entry["name"].asString(), square(-630, 160, 520), leaderColour(i));
-    showSignatureSkills(group(portrait, "得意技", {-10, 160}), i);
+    showSignatureSkills(portrait, i);
     showWhile(portrait, [name] { return name->enabled(); });
 
     menu->_未選択時画像.at(i) = leaderButton(buttons, i, {0, 0, 222, 212}, menu);
@@ -96,8 +98,10 @@ void buildModes(Object screen, Menu menu) {
 
 void buildButtons(Object screen, Menu menu) {
   const Object bar = grid(screen, "ボタン", {leftMiddle, -446, 1240, 140}, 0, {246, 140});
-  const auto add = [bar](std::string name, Words caption, std::string icon, Binding action) {
+  const auto vibration = bar.add<game::ボタン振動>();
+  const auto add = [bar, vibration](std::string name, Words caption, std::string icon, Binding action) {
     const auto made = iconButton(bar, std::move(name), std::move(icon), {0, 0, 234, 136}, std::move(action));
+    made->bind(vibration, "_振動");
     const Object shownIcon = made.object().find("アイコン");
     shownIcon.setPosition({0, 26});
     shownIcon.setSize({68, 68});
@@ -113,9 +117,9 @@ void buildButtons(Object screen, Menu menu) {
   add("オプションボタン", {"オプション", "Options"}, "アイコン/gear", {menu, "_オプションを表示"});
   add("終了ボタン", {"セーブして終了", "Save & Quit"}, "アイコン/door", {menu->_メニューのセーブとロードの処理, "_セーブして終了"});
 
-  const auto start = button(screen, "スタート", {"ゲームスタート", "Start"}, {rightMiddle, -440, 580, 150}, {menu, "_メインゲームへ"});
+  const auto start = button(screen, "スタート", {"ゲームスタート", "Start"}, {rightMiddle, -428, 580, 144}, {menu, "_メインゲームへ"});
   start.object().find("テキスト").get<Text>()->style = style::title(62);
-  start->bind(start.object().add<game::ボタン振動>(), "_振動");
+  start->bind(vibration, "_振動長め");
   breathe(start, 0.015F, 1.8F);
 }
 
@@ -134,7 +138,7 @@ void buildMainMenu(Object parent, Menu menu) {
   showWhile(picture(screen, "トロフィー", "アイコン/trophy", square(-200, 458, 84)), [completed] { return completed->enabled(); });
 
   menu.object().add<game::アチーブメントマネジャー>()->認証テキスト =
-      label(screen, "認証テキスト", {}, {rightMiddle, -528, 580, 26}, style::body(18, palette::mist));
+      label(screen, "認証テキスト", {}, {rightMiddle, -520, 580, 34}, style::body(22, palette::mist));
 }
 
 }  // namespace scenes

@@ -67,7 +67,7 @@ Ref<Image> leaderButton(Parent parent, int leader, Box box, const engine::Compon
   picture(made, "縁", "ui/round", whole, palette::cream);
   picture(made, "地", "ui/round", {0, 0, box.width - 12, box.height - 12}, leaderColour(leader));
   picture(made, "絵", "リーダー/" + entry["name"].asString(), square(0, 18, box.height - 44));
-  const auto veil = picture(made, "未選択時画像", "ui/round", whole, rgb(0x1b1033, 0.55F));
+  const auto veil = picture(made, "未選択時画像", "ui/round", whole, rgb(0x1b1033, 0.42F));
   label(made, "名前", displayName(entry), {0, 30 - box.height / 2, box.width - 20, 44}, style::title(28));
   showWhile(halo, [veil] { return !veil->enabled(); });
   return veil;

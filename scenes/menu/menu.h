@@ -30,5 +30,7 @@ Object spotlight(Parent parent, std::string name, std::string sprite, Box box, C
 /// A button with a leader's face. Returns the veil that dims it while another leader is chosen.
 Ref<Image> leaderButton(Parent parent, int leader, Box box, const engine::ComponentRef& target);
 Colour leaderColour(int leader);
+/// The letter that the names of a leader's skills begin with.
+inline std::string skillPool(int leader) { return {static_cast<char>('A' + leader)}; }
 
 }  // namespace scenes

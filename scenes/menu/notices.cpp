@@ -43,7 +43,7 @@ Object speech(Object parent, std::string name, std::string_view line) {
 
 Object buildMayorDialogue(Object parent, Menu menu) {
   const Object panel = hidden(group(parent, "市長イベントパネル"));
-  blocker(panel, "ブロッカー", 0.92F);
+  backdrop(panel);
   mayor(panel, "市長画像", false);
   const auto next = button(panel, "次へ", {"つぎへ", "Next"}, {610, -280, 400, 112}, {});
   const auto script = next.object().add<game::市長イベント>();

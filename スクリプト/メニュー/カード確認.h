@@ -10,6 +10,7 @@ class カード確認 : public Script<カード確認> {
 
   static constexpr float 普段の倍率 = 0.36F;
 
+  void onStart() override { _レベルアップ演出->_レベルアップ解除の処理->ボタンを見せる(); }
   void onClick(const PointerEvent& event) override;
   void onEnter(const PointerEvent& event) override;
   void onLeave(const PointerEvent& event) override;

@@ -9,8 +9,6 @@ namespace game {
 class レベルアップ解除の処理 : public Script<レベルアップ解除の処理> {
   COMPONENT(レベルアップ解除の処理);
 
-  void onStart() override { ボタンを見せる(); }
-
   /// A card's switch: on means that its level is taken off.
   static Ref<engine::Toggle> チェックボックス(Object カード);
   /// Shows the two buttons if they may be used, and hides them if not.
