@@ -84,6 +84,25 @@ Object EventSheet::offer(int number, Box box, Zoom zoom, const std::string& zoom
   return place;
 }
 
+void EventSheet::trade(const std::string& oldZoomName, const std::string& newZoomName) const {
+  constexpr Zoom zoom{1.05F, 1.15F};
+  picture(window, "矢印", "ui/arrow", square(besideStoryBox.x, besideStoryBox.y, 96), palette::gold);
+  offer(1, besideStory(1, 2), zoom, oldZoomName);
+  offer(2, besideStory(2, 2), zoom, newZoomName);
+}
+
+Ref<Text> EventSheet::offerLabel(int number) const {
+  TextStyle line = style::title(32);
+  line.numberColour = palette::gold;
+  return label(window, "札" + std::to_string(number), {}, {offerBox(number, 4).x, -256, 400, 50}, line);
+}
+
+void EventSheet::terms(Words words, Change change) const {
+  const Object note = group(window, "条件", {-610, -356});
+  label(note, "テキスト", std::move(words), {-90, 4, 270, 70}, style::title(38));
+  changePlate(note, change, 140);
+}
+
 Ref<Text> EventSheet::choice(int index, int count, Words caption, const std::string& handler,
                              const std::vector<Change>& changes, Tone tone) const {
   const float width = count > 2 ? 540 : 680;

@@ -4,9 +4,9 @@
 //
 //   void inn(Ref<game::宿屋> event, const EventSheet& sheet) {
 //     sheet.storyBeside();
-//     sheet.offer(1, besideStory(1, 1), {1.15F, 1.25F}, "_アイテム");
+//     sheet.offer(1, besideStory(1, 1), alone, "_アイテム");
 //     event->_価格テキスト = sheet.accept({"泊まる", "Stay"}, "_泊まる", {coins(-event->_価格), life(+1)});
-//     sheet.decline({"やめておく", "Skip"}, "_やめておく");
+//     sheet.decline(noThanks, "_やめておく");
 //   }
 //   eventPanels(holder, inn);
 
@@ -33,6 +33,11 @@ struct Zoom {
   float rest = 1;
   float hover = 1.075F;
 };
+inline constexpr Zoom labelled{0.9F, 1};
+inline constexpr float labelledY = 12;
+inline constexpr Zoom alone{1.15F, 1.25F};
+
+inline const Words noThanks{"やめておく", "No, thanks"};
 
 /// What `storyBeside` leaves free of the window.
 inline constexpr Box besideStoryBox{325, 45, 1050, 650};
@@ -53,6 +58,12 @@ struct EventSheet {
   void fourOffers(const std::string& verb, Zoom zoom, float y = -20) const;
   /// A place that is only looked at. It zooms by the handlers "<zoomName>ズームイン" and "<zoomName>ズームアウト".
   Object offer(int number, Box box, Zoom zoom, const std::string& zoomName) const;
+  /// Two places beside the story, for what the player gives up and what they get for it.
+  void trade(const std::string& oldZoomName, const std::string& newZoomName) const;
+  /// A line of text under the `number`th of `fourOffers`, which must be `labelled` and stand at `labelledY`.
+  Ref<Text> offerLabel(int number) const;
+  /// Tells, beside the only button, what taking any of the offers costs or gives.
+  void terms(Words words, Change change) const;
 
   /// The `index`th (from 0) of `count` buttons along the bottom, with up to two changes beside its caption.
   /// Returns the bare number of the first change, for a price that is only settled when the panel opens.

@@ -2,6 +2,9 @@
 
 namespace scenes {
 
-void buildEventTemplates(Object holder) { buildSkillEvents(holder); }
+void buildEventTemplates(Object holder) {
+  buildSkillEvents(holder);
+  buildItemEvents(holder);
+}
 
 }  // namespace scenes

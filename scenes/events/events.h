@@ -9,5 +9,6 @@ void buildEventTemplates(Object holder);
 
 // Its groups, one a file.
 void buildSkillEvents(Object holder);
+void buildItemEvents(Object holder);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "スクリプト/イベントスクリプト/イベント.h"
 
 #include "engine/table.h"
+#include "スクリプト/スキルの処理.h"
 #include "スクリプト/スキルの生成.h"
 #include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/対象.h"
@@ -34,10 +35,32 @@ void イベント::大きく見せる(Object 物, float 倍率) {
   play(scaleTo(物, 倍率, 0.5F));
 }
 
+int イベント::割引後(int 定価) { return std::max(0, 差(定価, 状態::_コイン割引)); }
+
 void イベント::値引きする(bool 所持金まで) {
-  _価格 = std::max(0, 差(_価格, 状態::_コイン割引));
+  _価格 = 割引後(_価格);
   if (所持金まで) _価格 = std::min(_価格, 状態::_所持コイン);
   if (_価格テキスト) _価格テキスト->setNumber(_価格);
+}
+
+void イベント::支払う() const { 状態::_所持コイン -= _価格; }
+
+std::vector<Object> イベント::手放せるスキル() {
+  std::vector<Object> スキル = 所持スキル();
+  std::erase_if(スキル, [](Object 物) {
+    return 物.parent() == 盤面._スキルスロット && (物.opacity() != 1 || 物.get<スキルの処理>()->_このスキル発動中);
+  });
+  return スキル;
+}
+
+std::vector<Object> イベント::格上げできるもの(std::vector<Object> 候補, int 段数) {
+  std::erase_if(候補, [段数](Object 物) { return レアリティの番号(物.name()) + 段数 >= std::ssize(レアリティの種類); });
+  return 候補;
+}
+
+Object イベント::アイテムを引いて提示(int レアリティ番号, std::vector<Object>& 候補, Object 場所) {
+  候補 = レアリティで絞る(盤面._アイテム情報一覧, レアリティ番号);
+  return アイテムを提示(random().pick(候補).name(), 場所);
 }
 
 void イベント::コインをもらって断る() {

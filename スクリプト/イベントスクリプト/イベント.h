@@ -40,8 +40,18 @@ class イベント : public Script<イベント, 選択パネル> {
   /// Lets the chosen offer grow, in front of the others, while the panel fades.
   static void 大きく見せる(Object 物, float 倍率);
 
+  /// A price less the discount, never below 0.
+  static int 割引後(int 定価);
   /// Takes the discount off `_価格` and shows it; `所持金まで` also caps it at the coins held.
   void 値引きする(bool 所持金まで);
+  void 支払う() const;
+
+  /// The owned skills that can be given up: all but those that are firing or still fading into the slot.
+  static std::vector<Object> 手放せるスキル();
+  /// Those of the skills or items that have a rarity that many steps above their own.
+  static std::vector<Object> 格上げできるもの(std::vector<Object> 候補, int 段数);
+  /// Shows a random item of that rarity, and leaves all that it could have been in `候補`.
+  static Object アイテムを引いて提示(int レアリティ番号, std::vector<Object>& 候補, Object 場所);
 
   // The two usual decline buttons.
   void コインをもらって断る();
