@@ -44,6 +44,7 @@ class 対象への作用 {
   void 倍(演出 見た目 = {}) const { 変える([](int 元) { return 積(元, 2); }, 見た目); }
   /// Rounds up.
   void 半減(演出 見た目 = {}) const { 変える([](int 元) { return 切り上げ(元, 0.5F); }, 見た目); }
+  void 切り捨てで半減(演出 見た目 = {}) const { 変える([](int 元) { return 元 / 2; }, 見た目); }
   void 見せる(演出 見た目) const { 変える([](int 元) { return 元; }, 見た目); }
 
  private:
@@ -75,6 +76,8 @@ class 対象 : public 対象への作用<対象> {
   void パワーを変える(const std::function<int(int)>& 式, 演出 見た目 = {}) const;
   /// Shows a board effect on the place, even when it is empty.
   void エフェクト(std::string_view 名前) const;
+  /// The same, with a sound.
+  void 場所に見せる(演出 見た目) const;
 
   friend bool operator==(const 対象& a, const 対象& b) { return a.側 == b.側 && a.列 == b.列; }
 
@@ -93,6 +96,8 @@ class 対象たち : public 対象への作用<対象たち> {
   bool empty() const { return 全員_.empty(); }
   int 数() const { return static_cast<int>(全員_.size()); }
   int 合計パワー() const;
+  /// Rounded up; 0 for an empty group.
+  int 平均パワー() const;
 
   対象たち 条件(const std::function<bool(対象)>& 当てはまる) const;
   対象たち 列(std::initializer_list<int> 列番号) const;
@@ -135,11 +140,20 @@ inline 対象 控え(int 列) { return {陣::控え, 列}; }
 /// The ally on the row that took the last card.
 対象 最後にプレイした味方();
 
-/// Plays the sound and shows the effect on the leader.
+// Each plays the sound and shows the effect there.
 void リーダーに見せる(演出 見た目);
+void ボスに見せる(演出 見た目);
+void アイテム欄に見せる(演出 見た目);
+void 画面に見せる(演出 見た目);
+
 // The game manager holds these three to their ranges on its next frame.
 void コインを足す(int 量, 演出 見た目 = {12, "コインゲット"});
 void 信用を足す(int 量, 演出 見た目 = {15, "キラキラ"});
 void ライフを足す(int 量, 演出 見た目 = {19, "ハート"});
+void 信用を奪う(int 量, 演出 見た目 = {});
+/// Changes the coins that the next turn brings.
+void 次のコインを足す(int 量, 演出 見た目 = {});
+/// Changes the coins that every turn brings.
+void 毎ターンのコインを足す(int 量, 演出 見た目 = {91, "コインゲット"});
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "スクリプト/手順.h"
 
 #include "スクリプト/イベントの生成.h"
-#include "スクリプト/ゲームマネジャー.h"
-#include "スクリプト/盤面.h"
+#include "スクリプト/対象.h"
+#include "スクリプト/敵の処理.h"
 
 namespace game {
 
@@ -25,6 +25,21 @@ void 手順::仕上げる() {
   if (終了_) 実行(終了を引き取る());
 }
 
+void その場で戦わせる(手順& 順, int 列, std::function<int()> パワー差) {
+  const Ref<敵の処理> 相手 = 敵(列).敵の中身();
+  const Object 体 = 相手.object();
+  順.実行([体] { 体.setLifted(true); });
+  順.動かす(moveTo(体, {0, -400}, 0.3F)).実行([相手, 列] {
+    if (相手) 味方(列).見せる({40, "戦闘"});
+  });
+  順.動かす(moveTo(体, {}, 0.3F)).実行([相手, 列, パワー差 = std::move(パワー差)] {
+    if (!相手) return;
+    相手.object().setLifted(false);
+    相手->_敵のパワー = 相手->_元のパワー = パワー差();
+    味方(列).パワーを(相手->道連れにする() ? 0 : std::max(0, 差(0, 相手->_敵のパワー)));
+  });
+}
+
 namespace {
 
 void 選択に移る() {
@@ -39,6 +54,11 @@ Object 効果でパネルを開く(std::string_view 名前) {
   const Object パネル = 盤面._特殊イベント一覧.find(名前).copy(盤面._ゲーム画面);
   if (パネル) 選択に移る();
   return パネル;
+}
+
+void アイテムの選択を開く(int レアリティ) {
+  constexpr std::array パネル名{"特殊6", "特殊7", "特殊8", "特殊9"};
+  効果でパネルを開く(パネル名.at(std::clamp(レアリティ, 0, 3)));
 }
 
 void 博打を開く(std::string_view 名前) { 盤面._特殊イベント一覧.find(名前).copy(盤面._ゲーム画面); }

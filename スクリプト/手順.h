@@ -29,10 +29,16 @@ class 手順 {
   Action 終了_;
 };
 
+/// Adds a fight outside the battle: the enemy lunges at the ally on its row, and `パワー差` (the enemy's power less
+/// the ally's) decides what both are left with. No life is lost. The caller holds `状態::_戦闘中`.
+void その場で戦わせる(手順& 順, int 列, std::function<int()> パワー差);
+
 // For a step of an effect. The panel pauses the effect's sequence inside the wait that must follow that step.
 
 /// Opens the special panel of that name. The copy keeps its "(Clone)", by which some panels know themselves.
 Object 効果でパネルを開く(std::string_view 名前);
+/// Offers four items of a rarity, from 0 to 3.
+void アイテムの選択を開く(int レアリティ);
 /// Opens "博打1" to "博打4" and leaves the busy flags alone. The outcome is in `状態::_博打成功` when the sequence goes
 /// on.
 void 博打を開く(std::string_view 名前);

@@ -19,11 +19,15 @@ Object カードのテンプレート(std::string_view 名前) {
   return カード ? カード : 盤面._特殊カード一覧.find(名前);
 }
 
+std::vector<Object> 全テンプレート() {
+  std::vector<Object> カード = 盤面._カード一覧.children();
+  std::ranges::copy(盤面._特殊カード一覧.children(), std::back_inserter(カード));
+  return カード;
+}
+
 void テンプレートを強化(int 量, std::string_view タイプ) {
-  for (const Object 一覧 : {盤面._カード一覧, 盤面._特殊カード一覧}) {
-    for (const Object カード : 一覧.children()) {
-      if (タイプ.empty() || カード.tag() == タイプ) カードを強化(カード, 量);
-    }
+  for (const Object カード : 全テンプレート()) {
+    if (タイプ.empty() || カード.tag() == タイプ) カードを強化(カード, 量);
   }
 }
 
@@ -56,6 +60,12 @@ bool カードを入れ替える(int 列, std::function<Object()> 元を選ぶ, 
     if (後) 流れ.call(後);
   });
   return true;
+}
+
+void 控えを総入れ替え(const std::function<Object()>& 元を選ぶ) {
+  for (const int 列 : 全列) {
+    if (!カードを入れ替える(列, 元を選ぶ)) カードを配る(列, 元を選ぶ(), {.遅れ = 0.5F});
+  }
 }
 
 }  // namespace game

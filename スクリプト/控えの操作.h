@@ -12,6 +12,8 @@ Object ランダムなお邪魔ロボ();
 /// The template of that name, ordinary or special.
 Object カードのテンプレート(std::string_view 名前);
 
+/// The ordinary templates, then the special ones.
+std::vector<Object> 全テンプレート();
 /// Raises the templates, and so every card that is drawn from now on; of one type only, if one is given.
 void テンプレートを強化(int 量, std::string_view タイプ = {});
 /// The hand places without a card.
@@ -30,5 +32,7 @@ Sequence カードを配る(int 列, Object 元, 配り方 方法 = {});
 /// Fades the card of that hand place out for half a second, then deals another in its stead.
 /// `元を選ぶ` runs at that moment, while the old card is still there. Gives false, doing nothing, for an empty place.
 bool カードを入れ替える(int 列, std::function<Object()> 元を選ぶ = ランダムなカード, Action 入れ替えた後 = {});
+/// The same for all five places. An empty one gets its card at once, and shows it when the others do.
+void 控えを総入れ替え(const std::function<Object()>& 元を選ぶ);
 
 }  // namespace game

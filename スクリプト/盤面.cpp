@@ -104,6 +104,12 @@ Object アイテムを獲得(std::string_view 名前) {
   return アイテム;
 }
 
+std::string ランダムなアイテム名() {
+  std::vector<Object> 候補 = 盤面._アイテム一覧.children();
+  std::erase_if(候補, [](Object アイテム) { return 含む(アイテム.name(), "特殊-"); });
+  return random().pick(候補).name();
+}
+
 void 呪いアイテムを渡す() {
   音(102);
   エフェクトの処理::_アイテムエフェクト("魔術-紫");

@@ -30,6 +30,9 @@ engine::Tween 発動::パンチ() const {
 
 スキルの文::スキルの文(const char* ja, const char* en) : 雛形_([ja, en](発動) { return Words{ja, en}; }) {}
 
+スキルの文::スキルの文(const char* ja, const char* en, 基本量 量2)
+    : 雛形_([=](発動 s) { return 置換(Words{ja, en}, "{量2}", std::to_string(s.量(量2))); }) {}
+
 Words スキルの文::書く(発動 s) const {
   Words 文 = 置換(雛形_(s), "{量}", std::to_string(s.量()));
   文 = 置換(std::move(文), "{列}", std::to_string(s.対象列()));

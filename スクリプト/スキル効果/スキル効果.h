@@ -66,6 +66,8 @@ class スキルの文 {
  public:
   スキルの文() = default;
   スキルの文(const char* ja, const char* en);
+  /// With a second amount, {量2}.
+  スキルの文(const char* ja, const char* en, 基本量 量2);
   template <std::invocable<発動> 関数>
   スキルの文(関数 文) : 雛形_(std::move(文)) {}
 

@@ -39,8 +39,5 @@ void 弱点を突く(std::string_view タイプ, int 量, 演出 見た目);
 void 追撃を与える(対象 者, 演出 見た目);
 void 道連れを与える(対象 者, 演出 見た目);
 void お邪魔ロボにする(対象 カード);
-/// Changes the coins that the next turn brings.
-void 次のコインを足す(int 量, 演出 見た目);
-void 信用を奪う(int 量, 演出 見た目);
 
 }  // namespace game
