@@ -81,6 +81,7 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   static inline bool _第3の目 = false;
   static inline bool _罠削除無効 = false;
 
+  static constexpr int 罠のダメージ = 12;
   // The rows' markers follow these by themselves.
   static inline 列ごと<int> _罠数{};
   static inline 列ごと<int> _毒数{};

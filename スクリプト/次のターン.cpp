@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr float パネル待ち = 0.05F;
-constexpr int 罠のダメージ = 12;
 
 void 進行パネル(const char* 名前) { パネルを出す(盤面._進行パネル一覧.find(名前)); }
 

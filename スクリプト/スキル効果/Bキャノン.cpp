@@ -1,0 +1,82 @@
+// Cannons. Each aims in its own way, until the extra turrets let them all hit everybody.
+
+#include <memory>
+
+#include "スクリプト/スキル効果/定番.h"
+
+namespace game {
+namespace {
+
+対象 最強を狙う() { return 敵().最強(); }
+
+/// Gives the rows that were under fire, with or without an enemy.
+std::vector<int> 砲撃(発動 s, 対象 (*狙う)(), std::string_view エフェクト) {
+  if (状態::_砲台増設) {
+    音(76);
+    敵().ダメージ(s.量(), {.エフェクト = エフェクト});
+    return {全列.begin(), 全列.end()};
+  }
+  const 対象 的 = 狙う();
+  if (!的) return {};
+  的.ダメージ(s.量(), {52, エフェクト});
+  return {的.列};
+}
+
+スキルの文 砲台の文(const Words& 普段, const Words& 増設後) {
+  return [=](発動) { return 状態::_砲台増設 ? 増設後 : 普段; };
+}
+
+スキル効果 キャノン(対象 (*狙う)(), std::string_view エフェクト, const Words& 文) {
+  return {ダメージ(10), [=](発動 s) { 砲撃(s, 狙う, エフェクト); },
+          砲台の文(文, {"全ての敵に\n{量}ダメージを与える", "Deal {量} damage to all enemies."})};
+}
+
+void Gキャノン(発動 s) {
+  砲撃(s, [] { return 敵().ランダム(); }, "爆発-黄");
+  アイテムを獲得("特殊-ゴミ");
+}
+
+void Tキャノン(発動 s, 手順& 順) {
+  const auto _対象の列 = std::make_shared<std::vector<int>>();
+  順.一手([=] { *_対象の列 = 砲撃(s, 最強を狙う, "爆発-赤"); });
+  順.一手([=] {
+    if (!_対象の列->empty()) 音(25);
+    for (const int 列 : *_対象の列) ++状態::_罠数[列];
+  });
+}
+
+void 砲台増設(発動) {
+  if (状態::_砲台増設) {
+    火力を上げる(4);
+  } else {
+    リーダーに見せる({83, "チャージ-紫"});
+    状態::_砲台増設 = true;
+  }
+}
+
+const 効果表<スキル効果> 表{
+    {"Bコモン-Xキャノン",
+     キャノン(最強を狙う, "爆発-赤",
+              {"一番パワーの高い敵1体に\n{量}ダメージを与える", "Deal {量} damage to the enemy\nwith the highest power."})},
+    {"Bコモン-Yキャノン",
+     キャノン([] { return 敵().最弱(); }, "爆発-黄",
+              {"一番パワーの低い敵1体に\n{量}ダメージを与える", "Deal {量} damage to the enemy\nwith the lowest power."})},
+    {"Bコモン-Zキャノン",
+     キャノン([] { return 敵(最後にプレイした味方().列); }, "爆発-ピンク",
+              {"最後にカードをプレイした列にいる敵に\n{量}ダメージを与える",
+               "Deal {量} damage to the enemy in the row\nyou played a card last time."})},
+    {"Bアンコ-Gキャノン",
+     {ダメージ(12), Gキャノン,
+      砲台の文({"ランダムな敵に{量}ダメージを与える\nゴミを獲得する", "Deal {量} damage to a random enemy.\nGet a trash."},
+               {"全ての敵に{量}ダメージを与える\nゴミを獲得する", "Deal {量} damage to all enemies.\nGet a trash."})}},
+    {"Bレア-Tキャノン",
+     {ダメージ(14), Tキャノン,
+      砲台の文({"一番パワーの高い敵1体に{量}ダメージを与える\nその敵の場所に罠を仕掛ける",
+                "Deal {量} damage to the enemy with the highest power and set a trap there."},
+               {"全ての敵に{量}ダメージを与え\n全ての列に罠を仕掛ける",
+                "Deal {量} damage to all enemies and set traps in all rows."})}},
+    {"Bレア-砲台増設", {{}, 砲台増設}},
+};
+
+}  // namespace
+}  // namespace game
