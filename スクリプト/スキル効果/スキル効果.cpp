@@ -28,6 +28,22 @@ engine::Tween 発動::パンチ() const {
   return punchScale(物(), スキルの処理::_拡大率, スキルの処理::_tween時間, スキルの処理::_振動数);
 }
 
+namespace {
+
+Routine 最後まで続ける(Routine (*技)(発動), 発動 s, Action 終了) {
+  co_await 技(s);
+  終了();
+}
+
+}  // namespace
+
+スキルの手順 連続技(Routine (*技)(発動)) {
+  return [技](発動 s, 手順& 順) {
+    // Not on the skill's own object: the end must come even if the skill is forgotten meanwhile.
+    順.実行([=, 終了 = 順.終了を引き取る()] { startRoutine(盤面._ゲームマネジャー, 最後まで続ける(技, s, 終了)); });
+  };
+}
+
 スキルの文::スキルの文(const char* ja, const char* en) : 雛形_([ja, en](発動) { return Words{ja, en}; }) {}
 
 スキルの文::スキルの文(const char* ja, const char* en, 基本量 量2)

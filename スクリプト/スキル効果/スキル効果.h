@@ -60,6 +60,9 @@ class スキルの手順 {
   std::function<void(発動, 手順&)> 組み立てる;
 };
 
+/// An effect that decides as it goes how long it goes on. The activation ends when the routine does.
+スキルの手順 連続技(Routine (*技)(発動));
+
 /// A live text. In it {量} is the amount, {列} the target row, {th} that row's English ending and {発動数} the number
 /// of skills fired this turn. A function can fill in more before these are.
 class スキルの文 {

@@ -1,0 +1,66 @@
+// Poison stays on its row, and strikes every enemy that comes to stand there.
+
+#include "スクリプト/スキル効果/スキル効果.h"
+
+namespace game {
+namespace {
+
+/// Shows on the row whether or not an enemy stands there. Row 0 takes nothing.
+void 毒を撒く(int 列, int 量, 演出 見た目 = {}) {
+  if (!列である(列)) return;
+  敵(列).場所に見せる(見た目);
+  状態::_毒数[列] = 和(状態::_毒数[列], 量);
+}
+
+/// The enemy takes all of its row's poison at once. None is used up.
+void 毒で打つ(int 列, int 倍率 = 1) {
+  if (敵(列)) 敵(列).ダメージ(積(状態::_毒数[列], 倍率));
+}
+
+void クサい唾(発動) {
+  const int 列 = random().pick(全列);
+  毒を撒く(列, 1, {26, "毒液-白"});
+  毒で打つ(列);
+}
+
+void ヤバい唾(発動) {
+  const int 列 = 最後にプレイした味方().列;
+  毒を撒く(列, 2, {26, "毒液2-緑"});
+  毒で打つ(列, 2);
+}
+
+void 不審な行動(発動) {
+  for (const 対象 者 : 味方().タイプ("ヘンタイ")) 毒を撒く(者.列, 3, {26, "毒液-青"});
+}
+
+void ケムトレイル(発動) {
+  敵(3).場所に見せる({93, "煙-緑"});
+  for (const int 列 : 全列) 毒を撒く(列, 味方(列) ? 1 : 4);
+}
+
+void ガス爆発(発動, 手順& 順) {
+  順.実行([] {
+    音(26);
+    for (const int 列 : 全列) 毒を撒く(列, 1);
+  });
+  順.待つ(0.5F).一手([] {
+    敵(3).場所に見せる({60, "爆発4大-緑"});
+    for (const int 列 : 全列) 毒で打つ(列);
+  });
+}
+
+const 効果表<スキル効果> 表{
+    {"Dコモン-野グソ", {{}, [](発動) { 毒を撒く(最後にプレイした味方().列, 2, {26, "毒液-茶"}); }}},
+    {"Dコモン-クサい唾", {{}, クサい唾}},
+    {"Dレア-ヤバい唾", {{}, ヤバい唾}},
+    {"Dアンコ-不審な行動", {{}, 不審な行動}},
+    {"Dレア-ケムトレイル", {{}, ケムトレイル}},
+    {"Dレジェンド-ガス爆発", {{}, ガス爆発}},
+    {"Dレジェンド-デスポーション",
+     {ダメージ(4), [](発動 s) { 敵().ダメージ(s.量(), {26, "毒液2-緑"}); },
+      {"全ての敵に{量}ダメージを与える\nこのスキルを忘却したとき全ての敵をダウンさせる",
+       "Deal {量} damage to all enemies.\nWhen you unlearn this, take down all enemies."}}},
+};
+
+}  // namespace
+}  // namespace game
