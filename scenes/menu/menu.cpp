@@ -46,7 +46,7 @@ void screenHeader(Parent screen, Menu menu, Words heading) {
 Object spotlight(Parent parent, std::string name, std::string sprite, Box box, Colour light) {
   const Object place = group(parent, std::move(name), box);
   light.a = 0.3F;
-  breathe(picture(place, "後光", "ui/rays", square(0, 0, box.width * 1.4F), light), 0.04F, 4);
+  picture(place, "後光", "ui/rays", square(0, 0, box.width * 1.4F), light);
   light.a = 0.6F;
   picture(place, "光", "ui/glow", square(0, 0, box.width * 1.2F), light);
   bob(picture(place, "絵", std::move(sprite), square(0, 0, box.width)), 8, 3);
