@@ -27,6 +27,8 @@ struct RunOptions {
 void startRun(Program& program, const RunOptions& options = {});
 
 void setLanguage(const std::string& code);
+/// A card by its full name or without the rarity, or "all".
+void levelUp(const std::string& name);
 
 /// What is left out is as the template has it; an ally, though, is a "ノウキン" that takes any card.
 struct CardSetup {

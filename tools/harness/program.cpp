@@ -29,6 +29,7 @@ Program::~Program() {
   engine::reset();
   engine::provide({});
   game::エフェクトの処理::見張り = nullptr;
+  afterEveryStep = nullptr;
 }
 
 void Program::boot() {
@@ -87,6 +88,7 @@ engine::Value Program::savedValues() const {
 void step() {
   engine::step();
   checkFaults();
+  if (afterEveryStep) afterEveryStep();
 }
 
 void wait(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ class Program {
   engine::ScratchFolder folder_;
   std::optional<engine::SaveStore> saves_;
 };
+
+/// Called after every frame, also those within a gesture. It may throw.
+inline std::function<void()> afterEveryStep;
 
 /// One frame. Any fault that the engine caught in it is a Failure.
 void step();

@@ -31,9 +31,9 @@ void collectShown(Object root, std::vector<Ref<T>>& found) {
 }
 
 template <class T>
-std::vector<Ref<T>> shown() {
+std::vector<Ref<T>> shown(Object root = engine::sceneRoot()) {
   std::vector<Ref<T>> found;
-  collectShown(engine::sceneRoot(), found);
+  collectShown(root, found);
   return found;
 }
 
@@ -152,6 +152,8 @@ std::optional<Vec2> reachablePoint(Object control) {
   }
   return std::nullopt;
 }
+
+std::vector<Ref<Control>> shownControls(Object root) { return shown<Control>(root); }
 
 bool isBoundTo(const Control& control, std::string_view handler) {
   return std::ranges::any_of(control.bindings, [&](const auto& binding) { return binding.matches(handler); });

@@ -35,6 +35,8 @@ void scrollTo(Object object);
 /// A point at which a click goes to that control, as near its middle as can be found.
 std::optional<Vec2> reachablePoint(Object control);
 
+/// The controls that are shown at or below that object, covered or not.
+std::vector<Ref<engine::Control>> shownControls(Object root);
 bool isBoundTo(const engine::Control& control, std::string_view handler);
 /// The enabled controls that a click can reach, be it after scrolling, in tree order; or only those of one handler.
 std::vector<Ref<engine::Control>> reachableControls(std::string_view handler = {});

@@ -30,18 +30,6 @@ void validate(const RunOptions& options) {
   }
 }
 
-/// By its full name, or without the rarity.
-void levelUp(const std::string& name) {
-  bool found = false;
-  for (const std::string& card : カードのグレード::対象のカード()) {
-    if (name != "all" && name != card && name != card.substr(card.find('-') + 1)) continue;
-    found = true;
-    if (!カードのグレード::レベルアップ済み(card)) ++カードのグレード::_レベルアップしたカード数;
-    カードのグレード::レベルを記録(card, true);
-  }
-  if (!found) fail("there is no card \"{}\" that can be levelled", name);
-}
-
 /// What the menu would have set and saved by now.
 void chooseInMenu(const RunOptions& options) {
   メニューマネジャー::_使用リーダー = options.leader;
@@ -69,6 +57,17 @@ void skipOpening() {
 }
 
 }  // namespace
+
+void levelUp(const std::string& name) {
+  bool found = false;
+  for (const std::string& card : カードのグレード::対象のカード()) {
+    if (name != "all" && name != card && name != card.substr(card.find('-') + 1)) continue;
+    found = true;
+    if (!カードのグレード::レベルアップ済み(card)) ++カードのグレード::_レベルアップしたカード数;
+    カードのグレード::レベルを記録(card, true);
+  }
+  if (!found) fail("there is no card \"{}\" that can be levelled", name);
+}
 
 void setLanguage(const std::string& code) {
   if (code != "ja" && code != "en") fail("there is no language \"{}\"", code);
