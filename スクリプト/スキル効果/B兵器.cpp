@@ -7,10 +7,7 @@ namespace game {
 namespace {
 
 /// One blast, drawn over the middle row, that covers all five.
-void 大爆発(演出 見た目) {
-  敵(3).エフェクト(見た目.エフェクト);
-  音(見た目.音);
-}
+void 大爆発(演出 見た目) { 敵(3).場所に見せる(見た目); }
 
 void プランB(発動 s, 手順& 順) {
   const int _合計スキルダメージ = s.量();
@@ -65,30 +62,37 @@ const 効果表<スキル効果> 表{
     {"Bコモン-ガトリング", 全ての敵を撃つ(ダメージ(1), {77, "爆発2"})},
     {"Bコモン-スパークボム", 全ての敵を撃つ(ダメージ(25), {68, "ボルト-白"})},
     {"Bコモン-空爆",
-     {ダメージ(3), [](発動 s) { 敵().列({1, 3, 5}).ダメージ(s.量(), {82, "爆発2"}); },
+     {ダメージ(3),
+      [](発動 s) { 敵().列({1, 3, 5}).ダメージ(s.量(), {82, "爆発2"}); },
       {"1・3・5列目の敵に\n{量}ダメージを与える", "Deal {量} damage to enemies\nin rows 1, 3 and 5."}}},
     {"Bアンコ-メテオボンバー",
-     {ダメージ(4), メテオボンバー,
+     {ダメージ(4),
+      メテオボンバー,
       {"全ての敵に{量}ダメージを与える\nその後 スキルが与えるダメージの量を4増やす\n"
        "（具体的な数値があるダメージスキルに限る）",
        "Deal {量} damage to all enemies.\nAfter that, Increase damage values dealt by skills\n"
        "by 4. (only damage skills with specific numbers)"}}},
     {"Bレア-電磁パルス",
-     {{}, [](発動 s) { 敵(s.対象列()).パワーを(1, {32, "ボルト-黄緑"}); },
+     {{},
+      [](発動 s) { 敵(s.対象列()).パワーを(1, {32, "ボルト-黄緑"}); },
       {"{列}列目の敵のパワーを1にする\n対象の列は毎ターン入れ替わる",
        "Reduce the power of the enemy in the {列}{th} row to 1. The target row changes each turn."}}},
     {"Bレア-火炎弾",
-     {ダメージ(140), 火炎弾,
+     {ダメージ(140),
+      火炎弾,
       {"{量}ダメージを\nランダムな敵に振り分ける", "Distribute {量} damage randomly\namong all enemies."}}},
     {"Bレア-実践訓練",
-     {ダメージ(0), 実践訓練,
+     {ダメージ(0),
+      実践訓練,
       {"場の味方全てに{量}ダメージを与える\n7コインを得る", "Deal {量} damage to all allies.\nGet 7 coins."}}},
     {"Bレジェンド-プランB",
-     {ダメージ(8), プランB,
+     {ダメージ(8),
+      プランB,
       {"全ての敵に{量}ダメージを与える\nその後敵が5体場に残っていた場合6コインを得る",
        "Deal {量} damage to all enemies.\nIf there are still 5 enemies on the field, get 6 coins."}}},
     {"Bレジェンド-捕獲兵器",
-     {ダメージ(36), 捕獲兵器,
+     {ダメージ(36),
+      捕獲兵器,
       {"一番パワーの低い敵1体に{量}ダメージを与える\n敵がダウンした場合 余剰の数のコインを得る",
        "Deal {量} damage to the enemy with\nthe lowest power. If the enemy goes down,\n"
        "you get the excess amount in coins."}}},
