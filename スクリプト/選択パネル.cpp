@@ -53,14 +53,13 @@ void 選択パネル::最小化をやめる(float 秒) {
   play(fadeTo(ボタン, 0, 秒));
 }
 
-void 選択パネル::ズームイン(int 番号) {
-  if (_選択終了) return;
-  音(8);
-  play(scaleTo(選択肢(番号), ズームの倍率, 0.05F));
-}
+void 選択パネル::ズームイン(int 番号) { ズームする(番号, ズームの倍率, true); }
+void 選択パネル::ズームアウト(int 番号) { ズームする(番号, 普段の倍率, false); }
 
-void 選択パネル::ズームアウト(int 番号) {
-  if (!_選択終了) play(scaleTo(選択肢(番号), 普段の倍率, 0.05F));
+void 選択パネル::ズームする(int 番号, float 倍率, bool 鳴らす) const {
+  if (_選択終了) return;
+  if (鳴らす) 音(8);
+  play(scaleTo(選択肢(番号), 倍率, 0.05F));
 }
 
 bool 選択パネル::受け付ける(int 音番号) {

@@ -35,6 +35,8 @@ class 選択パネル : public Script<選択パネル, パネル> {
   bool 受け付ける(int 音番号);
   /// The offer place of that number, counted from 1.
   Object 選択肢(int 番号) const { return _選択肢.at(番号 - 1); }
+  /// The hover zoom, for a place with scales of its own.
+  void ズームする(int 番号, float 倍率, bool 鳴らす) const;
   /// Restores a minimised panel, and fades the minimise button away for good.
   void 最小化をやめる(float 秒);
 
