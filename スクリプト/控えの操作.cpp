@@ -31,6 +31,11 @@ void テンプレートを強化(int 量, std::string_view タイプ) {
   }
 }
 
+void 全カードを強化(int 量) {
+  テンプレートを強化(量);
+  控え().強化(量);
+}
+
 std::vector<int> 空いている控え() {
   std::vector<int> 空き;
   std::ranges::copy_if(全列, std::back_inserter(空き), [](int 列) { return !控え(列); });

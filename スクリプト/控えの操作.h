@@ -16,6 +16,8 @@ Object カードのテンプレート(std::string_view 名前);
 std::vector<Object> 全テンプレート();
 /// Raises the templates, and so every card that is drawn from now on; of one type only, if one is given.
 void テンプレートを強化(int 量, std::string_view タイプ = {});
+/// The templates and the hand cards.
+void 全カードを強化(int 量);
 /// The hand places without a card.
 std::vector<int> 空いている控え();
 

@@ -43,6 +43,12 @@ void setZoom(const EventSheet& sheet, Zoom zoom) {
 
 const Entry& eventEntry(const engine::ComponentType& type) { return engine::content("イベント", type.name); }
 
+Words rarityName(int rarity) {
+  constexpr std::array japanese{"コモン", "アンコモン", "レア", "レジェンド"};
+  constexpr std::array english{"Common", "Uncommon", "Rare", "Legendary"};
+  return {japanese.at(rarity), english.at(rarity)};
+}
+
 Box besideStory(int number, int count) {
   return {besideStoryBox.x + spread(number - 1, count, 560), besideStoryBox.y, displayCardSize.x, displayCardSize.y};
 }

@@ -37,6 +37,9 @@ inline constexpr Zoom labelled{0.9F, 1};
 inline constexpr float labelledY = 12;
 inline constexpr Zoom alone{1.15F, 1.25F};
 
+/// Of the rarities 0 to 3.
+Words rarityName(int rarity);
+
 inline const Words noThanks{"やめておく", "No, thanks"};
 
 /// What `storyBeside` leaves free of the window.

@@ -5,6 +5,9 @@ namespace scenes {
 void buildEventTemplates(Object holder) {
   buildSkillEvents(holder);
   buildItemEvents(holder);
+  buildLuckEvents(holder);
+  buildFindEvents(holder);
+  buildBargainEvents(holder);
 }
 
 }  // namespace scenes

@@ -8,6 +8,9 @@ namespace game {
 class 宝箱を発見した : public Script<宝箱を発見した, スキルに出会うイベント> {
   COMPONENT(宝箱を発見した);
 
+  /// The scale of a display card once it is out of its chest.
+  static constexpr float 取り出した倍率 = 0.825F;
+
   void 開ける(int 番号);
   void _スキップする();
 

@@ -53,8 +53,7 @@ const engine::Value* 願いの内容(const std::string& 名前) {
   return nullptr;
 }
 
-bool 叶う(const std::string& 名前) {
-  const int 確率 = std::stoi(名前.substr(名前.find_first_of("123456789")));
+bool 叶う(int 確率) {
   return 確率 == 100 || random().range(0, 4) < 確率 / 25;
 }
 
@@ -75,7 +74,7 @@ void 流れ星を発見した::願う(int 番号) {
 
 void 流れ星を発見した::_願い効果(Object _願い) {
   const engine::Value* 内容 = 願いの内容(_願い.name());
-  if (内容 == nullptr || !叶う(_願い.name())) {
+  if (内容 == nullptr || !叶う(願いの確率(_願い.name()))) {
     叶わなかった();
     return;
   }

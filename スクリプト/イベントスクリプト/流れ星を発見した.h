@@ -10,6 +10,8 @@ class 流れ星を発見した : public Script<流れ星を発見した, スキ�
 
   /// In percent, for the four places.
   static constexpr std::array 叶う確率{100, 75, 50, 25};
+  /// The one that the name of a wish card states.
+  static int 願いの確率(const std::string& 名前) { return std::stoi(名前.substr(名前.find_first_of("123456789"))); }
 
   void 願う(int 番号);
   void _スキップする();
