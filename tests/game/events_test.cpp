@@ -15,7 +15,8 @@ using namespace game;
 void beDestitute() {
   状態::_所持コイン = 状態::_信用ポイント = 0;
   状態::_ライフポイント = 状態::_ターン数 = 1;
-  for (const Object holder : {盤面._アイテムスロット, 盤面._スキルスロット, 盤面._未使用スキル一覧, 盤面._使用済みスキル一覧}) {
+  for (const Object holder :
+       {盤面._アイテムスロット, 盤面._スキルスロット, 盤面._未使用スキル一覧, 盤面._使用済みスキル一覧}) {
     removeChildren(holder);
   }
   for (const int row : 全列) {
@@ -31,9 +32,10 @@ void beRich() {
   状態::_ライフポイント = 状態::_ターン数 = 3;
   for (const char* word : レアリティの種類) {
     giveSkill(名前で絞る(盤面._スキル一覧, word).front().name(), 盤面._未使用スキル一覧);
+  }
+  for (const char* word : {"スケスケメガネ", "爆竹", "アンコ", "レア", "のジェム"}) {
     giveItem(名前で絞る(盤面._アイテム一覧, word).front().name());
   }
-  giveItem("コモン-スケスケメガネ");
   giveItem("特殊-呪われし兜");
   for (const int row : 全列) {
     putAlly(row, {.power = 20});
@@ -45,7 +47,8 @@ void beRich() {
 std::vector<Ref<engine::Control>> choices() {
   auto controls = reachableControls();
   std::erase_if(controls, [](const auto& control) {
-    return control->bindings.empty() || isBoundTo(*control, "_イベント非表示") || !isWithin(control.object(), topPanel());
+    return control->bindings.empty() || isBoundTo(*control, "_イベント非表示") ||
+           !isWithin(control.object(), topPanel());
   });
   return controls;
 }
@@ -102,8 +105,11 @@ std::string gains() {
 }
 
 TEST(Events, EveryChestContentPaysOut) {
-  std::vector<std::pair<std::string, std::string>> contents{
-      {"癒しのハーブ", "life+1"}, {"パンドラの霊魂", "coins+10trust-10"}, {"古の秘宝", "hand+5"}, {"古の大秘宝", "hand+10"}, {"空っぽ", ""}};
+  std::vector<std::pair<std::string, std::string>> contents{{"癒しのハーブ", "life+1"},
+                                                            {"パンドラの霊魂", "coins+10trust-10"},
+                                                            {"古の秘宝", "hand+5"},
+                                                            {"古の大秘宝", "hand+10"},
+                                                            {"空っぽ", ""}};
   for (int n = 1; n <= 8; ++n) {
     contents.emplace_back(fmt::format("お宝 Lv{}", n), fmt::format("coins+{}", n));
     contents.emplace_back(fmt::format("知恵の実 Lv{}", n), fmt::format("trust+{}", n));
@@ -132,12 +138,13 @@ std::string grant(Program& program, const std::string& name) {
   for (int attempt = 0; attempt < 60; ++attempt) {
     beRich();
     openPanel(program, "レアイベント24");
+    const int items = 盤面._アイテムスロット.childCount();
     const auto star = topPanel().get<流れ星を発見した>();
     star->願い[0] = star->_願い一覧.find(name);
     press("_1つ目を選択");
     program.settle();
     std::string gain = gains();
-    if (盤面._アイテムスロット.childCount() > 6) {
+    if (盤面._アイテムスロット.childCount() > items) {
       return std::string("item ") + レアリティの種類.at(レアリティの番号(盤面._アイテムスロット.child(0).name()));
     }
     if (topPanel()) {
