@@ -46,8 +46,8 @@ void capsuleMachine(Ref<game::ガチャガチャを発見> event, const EventShe
 void stakeButton(Ref<game::スロットマシーンを発見> event, Object parent, int stake, float x) {
   const std::string in = std::to_string(stake);
   const std::string out = std::to_string(stake * event->配当の倍率);
-  const auto made = pictureButton(parent, "賭け" + in, "ui/button-gold", {x, -60, 310, 400},
-                                  {event, "_" + in + "コインを入れる"});
+  const auto made =
+      pictureButton(parent, "賭け" + in, "ui/button-blue", {x, -60, 310, 400}, {event, "_" + in + "コインを入れる"});
   for (int coin = 0; coin < stake; ++coin) {
     picture(made, "コイン", "アイコン/coin", square(spread(coin, stake, 34), 100, 100));
   }
