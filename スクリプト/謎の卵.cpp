@@ -12,7 +12,8 @@ namespace game {
 COMPONENT_TABLE(謎の卵) { MEMBERS(_残りターン数, _残りターン数テキスト, _残りターン数テキストサブ); }
 
 void 謎の卵::onStart() {
-  if (object().parent().parent().name() != "控え") rest();
+  if (object().parent().parent().name() != "控え") return rest();
+  onFrame();  // or a dealt egg would show no count in its first frame
 }
 
 void 謎の卵::onFrame() {

@@ -136,7 +136,7 @@ struct Gesture {
 
 constexpr std::array anyGesture{Gesture{36, playAnyCard},   Gesture{8, playSlowly},      Gesture{4, swapAnyCard},
                                 Gesture{3, pressEndTurn},   Gesture{6, holdAnywhere},    Gesture{5, dragAnywhere},
-                                Gesture{3, dragAndPutBack}, Gesture{3, clickAnyControl}, Gesture{2, useRestOfMouse}};
+                                Gesture{3, dragAndPutBack}, Gesture{3, clickAnyControl}, Gesture{2, useRestOfMouse}, Gesture{3, clickSideButton}};
 constexpr std::array idleGesture{Gesture{4, holdAnywhere}, Gesture{4, dragAndPutBack}, Gesture{2, clickSideButton},
                                  Gesture{1, useRestOfMouse}};
 
@@ -149,9 +149,8 @@ std::string oneOf(std::span<const Gesture> gestures, Random& dice) {
 }
 
 /// Left to chance, this question would end most runs in their first turns.
-std::string answerGiveUp(Object panel, Random& dice) {
+std::string answerGiveUp(Object panel, bool givesUp, Random& dice) {
   auto controls = shownControls(panel);
-  const bool givesUp = dice.oneIn(100);
   std::erase_if(controls, [&](const auto& control) { return isBoundTo(*control, "_ギブアップする") != givesUp; });
   return clickOneOf(controls, dice);
 }
@@ -160,7 +159,7 @@ std::string gestureOrAnswer(std::span<const Gesture> gestures, bool answersPanel
   const Object panel = topPanel();
   std::string done;
   if (panel.name().starts_with("ギブアップ")) {
-    done = answerGiveUp(panel, dice);
+    done = answerGiveUp(panel, answersPanels && dice.oneIn(50), dice);
   } else if (panel && answersPanels) {
     done = clickOneOf(shownControls(panel), dice);
   } else {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "engine/table.h"
 #include "engine/world.h"
 #include "platform/screenshot.h"
+#include "tools/autoplay/board_checks.h"
 #include "tools/autoplay/players.h"
 #include "tools/autoplay/snapshot.h"
 #include "tools/harness/arranging.h"
@@ -55,15 +55,6 @@ void awaitRunScene() {
     if (frame > patience * framesPerSecond) fail("the run does not start");
     step();
   }
-}
-
-/// The top panel, and the flags that say what is going on.
-std::string locks() {
-  std::string found = topPanel() ? topPanel().name() : "no panel";
-  for (const engine::Field& field : 状態::classType().fields) {
-    if (field.name.ends_with("中") && field.read(nullptr).asBool()) found += ", " + field.name;
-  }
-  return found;
 }
 
 class Run {
@@ -120,11 +111,7 @@ class Run {
     if (const std::string differences = before.differencesTo(Snapshot::take()); !differences.empty()) {
       fail("the resumed run differs from the saved one:{}", differences);
     }
-    for (const Object holder : {盤面._スキルスロット, 盤面._アイテムスロット, 盤面._ボススキル}) {
-      for (const Object card : holder.children()) {
-        if (card.opacity() != 1) fail("{} is faded in the resumed run", card.name());
-      }
-    }
+    checkNothingFaded();
     savingFrames_ = 0;
     playing_ = true;
   }
@@ -140,6 +127,7 @@ class Run {
     }
     program_.settle();
     shootIfNew();
+    if (!topPanel()) checkBoardAtRest();
     log(moveSensibly());
   }
 
