@@ -10,7 +10,8 @@ namespace game {
 COMPONENT_TABLE(カードの追加処理) { MEMBERS(_プレイカード数テキスト); }
 
 void カードの追加処理::onStart() {
-  if (object().parent().parent().name() != "控え") rest();
+  if (object().parent().parent().name() != "控え") return rest();
+  onFrame();  // or a dealt card would show no count in its first frame
 }
 
 void カードの追加処理::onFrame() { _プレイカード数テキスト->set(現在の文()); }

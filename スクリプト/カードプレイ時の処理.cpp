@@ -106,6 +106,8 @@ void カードプレイ時の処理::onDrop(const PointerEvent& 入力) {
   const Object カード = 入力.dragged;
   const auto _プレイするカード = カード.get<カードコントローラー>();
   if (!_プレイするカード || 状態::_選択中 || 状態::_処理中) return;
+  // The autosave is written a frame after it begins, and must not catch a card paid for but yet to act.
+  if (盤面._セーブ中パネル.active()) return;
   if (!払える(カード) || 敵の処理::使用不可(カード.tag())) {
     音(2);
     return;

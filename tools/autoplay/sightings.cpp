@@ -25,6 +25,7 @@ const std::vector<std::string>& allNames() {
       for (const engine::Value& entry : engine::content(table)) found.push_back(entry["name"].asString());
     }
     for (const engine::Value& event : engine::content("イベント")) {
+      if (event["panels"].asList().empty()) found.push_back(event["name"].asString());
       for (const engine::Value& panel : event["panels"].asList()) found.push_back(panel["name"].asString());
     }
     return found;

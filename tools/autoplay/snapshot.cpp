@@ -6,7 +6,9 @@
 
 #include "engine/json.h"
 #include "engine/table.h"
+#include "スクリプト/カードコントローラー.h"
 #include "スクリプト/盤面.h"
+#include "スクリプト/詳細表示・拡大スクリプト/長押し表示.h"
 
 namespace autoplay {
 
@@ -27,13 +29,16 @@ const std::set<std::string_view> passingFields{
     "_スキル2回発動成功",
     // Set afresh before each use.
     "_現在のイベント割合リスト", "_生成されたボススキル"};
-const std::set<std::string_view> passingClasses{"カードコントローラー"};
 
 /// The parts of a hand card, ally slot or skill that only answer to the pointer.
 const std::set<std::string_view> pointerParts{"用語説明", "用語説明左", "用語説明右"};
 
+bool followsThePointer(const engine::ComponentType& type) {
+  return type.isA(game::カードコントローラー::classType()) || type.isA(game::長押し表示::classType());
+}
+
 void noteFields(Facts& facts, const std::string& owner, const engine::ComponentType& type, Component* component) {
-  if (passingClasses.contains(type.name)) return;
+  if (followsThePointer(type)) return;
   for (const engine::Field& field : type.fields) {
     if (field.classWide != (component == nullptr) || passingFields.contains(field.name)) continue;
     const void* place = field.in(component);
