@@ -13,6 +13,8 @@ namespace {
 
 constexpr int movesAhead = 3;
 constexpr std::size_t linesKept = 8;
+/// Some sets of skills pay for every card that is played, and then a turn could go on for ever.
+constexpr int mostCardsInTurn = 80;
 
 // What a point of power is worth where it does not decide this turn's battle.
 constexpr float worthLeftOver = 0.9F;
@@ -103,6 +105,8 @@ void extend(const Line& line, std::vector<Line>& longer) {
 
 float worthInHand(const Card& card, const Situation& situation) {
   if (!card || situation.turnsLeft == 0) return 0;
+  if (card.type == "タマゴ" && situation.turnsLeft > 4)
+    return 5 * static_cast<float>(situation.turnsLeft);  // once hatched
   constexpr float usualFruits = 2.8F;
   constexpr float usualPromise = 2;
   const float fruits = card.wild ? usualFruits : static_cast<float>(std::popcount(card.fruits));
@@ -134,6 +138,7 @@ float score(const Board& board) {
 
 Move chooseMove(const Board& board) {
   Move best;
+  if (board.cardsPlayed >= mostCardsInTurn) return best;
   float bestScore = scoreAtEnd(board);
   std::vector<Line> lines{{board}};
   for (int depth = 0; depth < movesAhead && !lines.empty(); ++depth) {
