@@ -10,11 +10,14 @@ namespace game {
 COMPONENT_TABLE(カードの追加処理) { MEMBERS(_プレイカード数テキスト); }
 
 void カードの追加処理::onStart() {
-  if (object().parent().parent().name() != "控え") return rest();
+  // A card on offer stays awake: it may yet move into the hand.
+  if (object().parent().parent().offstage()) return rest();
   onFrame();  // or a dealt card would show no count in its first frame
 }
 
-void カードの追加処理::onFrame() { _プレイカード数テキスト->set(現在の文()); }
+void カードの追加処理::onFrame() {
+  if (object().parent().parent().name() == "控え") _プレイカード数テキスト->set(現在の文());
+}
 
 Words カードの追加処理::現在の文() const {
   if (name() == "レア-聞きジョーズ" || name() == "アンコ-チンピラチンチラ") {

@@ -12,11 +12,13 @@ namespace game {
 COMPONENT_TABLE(謎の卵) { MEMBERS(_残りターン数, _残りターン数テキスト, _残りターン数テキストサブ); }
 
 void 謎の卵::onStart() {
-  if (object().parent().parent().name() != "控え") return rest();
+  // A card on offer stays awake: it may yet move into the hand.
+  if (object().parent().parent().offstage()) return rest();
   onFrame();  // or a dealt egg would show no count in its first frame
 }
 
 void 謎の卵::onFrame() {
+  if (object().parent().parent().name() != "控え") return;
   _残りターン数テキストサブ->setNumber(_残りターン数);
   _残りターン数テキスト->set(_残りターン数 >= 2
                                  ? Words{fmt::format("（あと{}ターン）", _残りターン数), fmt::format("（{} more）", _残りターン数)}
