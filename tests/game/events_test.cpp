@@ -3,6 +3,7 @@
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "スクリプト/イベントスクリプト/宝箱を発見した.h"
+#include "スクリプト/イベントスクリプト/忘却の書を発見した.h"
 #include "スクリプト/イベントスクリプト/流れ星を発見した.h"
 #include "スクリプト/カードの処理.h"
 #include "スクリプト/対象.h"
@@ -88,6 +89,21 @@ void sweep(void (*arrange)()) {
 
 TEST(Events, EveryButtonLeadsBackToTheTurnOfAPlayerWithNothing) { sweep(beDestitute); }
 TEST(Events, EveryButtonLeadsBackToTheTurnOfAPlayerWithPlenty) { sweep(beRich); }
+
+TEST(Events, OblivionForgetsTheVeryCopyThatItShows) {
+  Program program;
+  startRun(program);
+  for (int i = 0; i < 5; ++i) giveSkill("Aコモン-錬金術", 盤面._スキルスロット).setOpacity(0.5F);  // not on offer
+  for (int i = 0; i < 30; ++i) giveSkill("Aコモン-ボルト", 盤面._未使用スキル一覧);
+  const Object first = 盤面._未使用スキル一覧.child(0);
+  openPanel(program, "コモンイベント2");
+  const auto offers = topPanel().get<忘却の書を発見した>()->忘れるスキル;
+  const bool takeSecond = offers[0] == first;
+  press(takeSecond ? "_2つ目を忘却" : "_1つ目を忘却");
+  program.settle();
+  EXPECT_FALSE(offers[takeSecond ? 1 : 0]);
+  EXPECT_TRUE(first);
+}
 
 /// What has changed since `beRich`, like "coins+3".
 std::string gains() {
