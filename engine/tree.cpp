@@ -36,7 +36,7 @@ Node& newNode(const NodeState& state) {
 void recycle(Node& node) {
   for (Node* child : node.children) recycle(*child);
   for (auto& component : node.components) removedComponents.push_back(std::move(component));
-  node.children.clear();
+  node.children = std::vector<Node*>();  // or in time every pooled node has room for the longest list it ever held
   node.components.clear();
   node.parent = nullptr;
   node.punch = {};
@@ -80,7 +80,8 @@ void remapReferences(Component& component) {
     if (node != nullptr && node->copying != nullptr) handle = Object(node->copying);
   };
   for (const Field& field : Lifecycle::typeOf(component).fields) {
-    if (field.type->forEachHandle != nullptr && !field.classWide) field.type->forEachHandle(field.in(&component), remap);
+    if (field.type->forEachHandle != nullptr && !field.classWide)
+      field.type->forEachHandle(field.in(&component), remap);
   }
 }
 
