@@ -6,6 +6,7 @@
 #include "scenes/effects.h"
 #include "scenes/enemies.h"
 #include "scenes/events/events.h"
+#include "scenes/flow_panels.h"
 #include "scenes/items.h"
 #include "scenes/popups.h"
 #include "scenes/skill_list.h"
@@ -51,6 +52,10 @@ void buildTemplates(bool tutorial) {
   buildItemLostNotice(盤面._特殊イベント一覧);
   buildEventTemplates(盤面._イベント一覧);
   buildBossSkillTemplates(盤面._ボススキル一覧);
+  buildChoicePanels(盤面._特殊イベント一覧);
+  buildFirstSkillPanels(盤面._進行パネル一覧);
+  buildStagePanels(盤面._進行パネル一覧);
+  buildEndingPanels(盤面._進行パネル一覧);
   for (const Object effect : buildEffects(盤面._エフェクト一覧)) effect.add<game::エフェクトの削除>();
 }
 

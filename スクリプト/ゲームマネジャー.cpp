@@ -107,7 +107,7 @@ Routine ゲームマネジャー::_スタート時の処理() {
 
   if (新規) {
     // The panels that follow from this one clear the busy flags.
-    パネルを出す(盤面._進行パネル一覧.find("ボス登場"));
+    進行パネルを出す("ボス登場");
   } else {
     _スタート処理中 = false;
     _処理中 = false;

@@ -37,6 +37,8 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   /// The end-turn button. From here on see ターン終了.cpp, 戦闘.cpp and 次のターン.cpp.
   void _ターン終了時の処理();
   void _コルーチン再開();
+  /// Drops what is left of the turn end, for good.
+  void ターン終了をやめる();
   void _戦闘();
   static void _罠と毒のダメージ処理();
 

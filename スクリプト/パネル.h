@@ -12,6 +12,8 @@ class パネル : public Script<パネル> {
 
  protected:
   virtual void 開く() = 0;
+  /// The cancel button of a question.
+  void 取り消す();
 };
 
 }  // namespace game

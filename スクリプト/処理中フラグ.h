@@ -24,6 +24,7 @@ class 処理中フラグ {
   void 放す(engine::Object 持ち主) {
     if (const auto 位置 = std::ranges::find(押さえ_, 持ち主); 位置 != 押さえ_.end()) 押さえ_.erase(位置);
   }
+  void 全て放す() { 押さえ_.clear(); }
 
  private:
   bool 立っている_ = false;

@@ -3,6 +3,7 @@
 #include "スクリプト/イベントの生成.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/敵の処理.h"
+#include "スクリプト/選択パネル.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void その場で戦わせる(手順& 順, int 列, std::function<int()> パワ�
 namespace {
 
 void 選択に移る() {
+  選択パネル::閉じかけを片付ける();
   状態::_処理中 = false;
   状態::_選択中 = true;
   状態::_効果によるイベント呼び出し = true;
@@ -61,7 +63,10 @@ void アイテムの選択を開く(int レアリティ) {
   効果でパネルを開く(パネル名.at(std::clamp(レアリティ, 0, 3)));
 }
 
-void 博打を開く(std::string_view 名前) { 盤面._特殊イベント一覧.find(名前).copy(盤面._ゲーム画面); }
+void 博打を開く(std::string_view 名前) {
+  選択パネル::閉じかけを片付ける();
+  盤面._特殊イベント一覧.find(名前).copy(盤面._ゲーム画面);
+}
 
 void 効果でイベントを開く() {
   選択に移る();

@@ -88,6 +88,8 @@ Object パネルを出す(Object テンプレート) {
   return パネル;
 }
 
+Object 進行パネルを出す(std::string_view 名前) { return パネルを出す(盤面._進行パネル一覧.find(名前)); }
+
 std::vector<Object> 所持スキル() {
   std::vector<Object> スキル;
   for (const Object 山 : {盤面._スキルスロット, 盤面._未使用スキル一覧, 盤面._使用済みスキル一覧}) {

@@ -48,6 +48,8 @@ int 何列目(const 列ごと<Object>& 場所たち, Object 場所);
 
 /// Copies a panel template to the middle of the game screen, where it starts by itself.
 Object パネルを出す(Object テンプレート);
+/// The same for a panel of the run's flow, by name.
+Object 進行パネルを出す(std::string_view 名前);
 
 /// The slot, then the draw pile, then the discard pile.
 std::vector<Object> 所持スキル();

@@ -24,6 +24,7 @@ void 選択パネル::開く() {
   音(開く音());
   状態::_選択中 = true;
   engine::pauseAllTweens();
+  状態::_処理中.全て放す();  // a paused skill draw would keep a minimised panel from ever being restored
   準備する();
 }
 
@@ -69,15 +70,28 @@ bool 選択パネル::受け付ける(int 音番号) {
   return true;
 }
 
+void 選択パネル::断る() {
+  if (受け付ける(7)) _イベント終了();
+}
+
 void 選択パネル::_イベント終了() {
   if (std::exchange(閉じている, true)) return;
   状態::_イベント終了中 = true;
   閉じ始める();
-  sequence().then(fadeTo(object(), 0, 閉じる秒数())).call([this] {
-    閉じ終わる();
-    状態::_イベント終了中 = false;
-    object().destroy();
-  });
+  sequence().then(fadeTo(object(), 0, 閉じる秒数())).wait(消えてから待つ秒数()).call([this] { 片付ける(); });
+}
+
+void 選択パネル::片付ける() {
+  if (object().doomed()) return;
+  閉じ終わる();
+  状態::_イベント終了中 = false;
+  object().destroy();
+}
+
+void 選択パネル::閉じかけを片付ける() {
+  for (const Object 物 : 盤面._ゲーム画面.children()) {
+    if (const auto 前のパネル = 物.get<選択パネル>(); 前のパネル && 前のパネル->閉じている) 前のパネル->片付ける();
+  }
 }
 
 void 選択パネル::閉じ始める() {

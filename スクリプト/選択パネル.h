@@ -16,6 +16,8 @@ class 選択パネル : public Script<選択パネル, パネル> {
   void ズームアウト(int 番号);
   /// Closes it. A second call does nothing.
   void _イベント終了();
+  /// Ends the panels that are still fading out. A new panel's pause would hold them, and they refuse every press.
+  static void 閉じかけを片付ける();
 
   Object _背景;  // what is minimised
   Ref<Text> _表示テキスト;
@@ -33,6 +35,8 @@ class 選択パネル : public Script<選択パネル, パネル> {
 
   /// Every choice and decline button starts with this: true, with the sound, for the one press that counts.
   bool 受け付ける(int 音番号);
+  /// The decline button that gives nothing.
+  void 断る();
   /// The offer place of that number, counted from 1.
   Object 選択肢(int 番号) const { return _選択肢.at(番号 - 1); }
   /// The hover zoom, for a place with scales of its own.
@@ -43,12 +47,14 @@ class 選択パネル : public Script<選択パネル, パネル> {
   /// Before the closing fade.
   virtual void 閉じ始める();
   virtual float 閉じる秒数() const { return 0.5F; }
+  virtual float 消えてから待つ秒数() const { return 0; }
   /// After it, just before the panel goes.
   virtual void 閉じ終わる();
   static void 選択を終える();
 
  private:
   void 大きさを変える(bool 最小化);
+  void 片付ける();
 
   bool 閉じている = false;
   bool 最小化できる = true;

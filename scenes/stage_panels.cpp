@@ -1,0 +1,150 @@
+#include <array>
+
+#include "engine/content.h"
+#include "scenes/ceremony.h"
+#include "scenes/flourish.h"
+#include "scenes/flow_panels.h"
+#include "scenes/pieces.h"
+#include "スクリプト/イベントスクリプト/特殊/ボス撃退.h"
+#include "スクリプト/イベントスクリプト/特殊/ボス登場.h"
+#include "スクリプト/イベントスクリプト/特殊/ラスボス登場.h"
+#include "スクリプト/イベントスクリプト/特殊/最終ターン.h"
+#include "スクリプト/ゲームマネジャー.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr Colour danger = rgb(0xff3355);
+
+void buildBossArrival(Object holder) {
+  const Object root = group(holder, "ボス登場");
+  const auto panel = root.add<game::ボス登場>();
+  blocker(root, "ブロッカー", 0.9F);
+  picture(root, "暗雲", "盤/暗雲", wholeScreen);
+  flourish(banner(root, -20, 640, rgb(0x3a0b2c, 0.92F), danger), {.seconds = 0.35F, .from = {-1920, 0}});
+  spotlight(root, square(470, -20, 1080), rgb(0xff3355, 0.75F));
+  panel->_ボス画像 = picture(root, "ボス画像", "blank", square(470, -10, 700));
+  flourish(panel->_ボス画像, {.delay = 0.25F, .seconds = 0.6F, .scale = 2.2F}, {.reach = {0, 12}});
+
+  const Object heading = flourish(group(root, "見出し", {0, 414}), {.from = {0, 160}});
+  panel->_ステージ番号テキスト = label(heading, "ステージ番号", {}, {0, 0, 700, 170}, style::title(124, palette::gold));
+  for (const float x : {-380.0F, 380.0F}) picture(heading, "剣", "アイコン/swords", square(x, -4, 120));
+
+  const Object name = flourish(group(root, "名乗り", {-400, 0}), {.delay = 0.55F, .from = {-300, 0}});
+  label(name, "肩書き", {"― ボス登場 ―", "- BOSS -"}, {0, 244, 600, 60}, style::title(42, palette::red));
+  panel->_ボス名テキスト = label(name, "ボス名", {}, {0, 150, 940, 140}, style::title(104));
+  label(name, "紹介", {}, {0, 2, 900, 150}, style::body(34, palette::cream))->follow([](Object) {
+    return engine::content("ボス", game::状態::_現在のボス名)["text"].asWords();
+  });
+
+  const auto goal = picture(root, "目標", "ui/plate", {-400, -200, 900, 190});
+  flourish(goal, {.delay = 0.85F, .from = {0, -60}});
+  panel->_ターン数テキスト = label(goal, "ターン数", same("5"), {-330, 24, 160, 130}, style::title(100, palette::gold));
+  label(goal, "単位", {"ターン", "turns"}, {-330, -56, 160, 44}, style::title(30, palette::mist));
+  panel->_説明テキスト = label(goal, "説明", {"5ターン耐え抜いて\nボスを撃退せよ！", "Hold out for 5 turns\nto drive the boss off!"},
+                               {80, 0, 660, 160}, style::body(48));
+
+  const auto stronger = remark(root, "敵のパワーが上昇", "アイコン/warning", {"敵のパワーが上昇！", "Enemies grow stronger!"},
+                               {-400, -398, 620, 84}, palette::red);
+  panel->_敵のパワーが上昇 = flourish(stronger.object().parent(), {.delay = 1.05F, .scale = 1.6F});
+  panel->_クリックボタン = clickAnywhere(root, {panel, "クリック"}, {"タップして勝負！", "Tap to fight!"}, {0, -490});
+}
+
+void buildLastBossSpeech(Object holder) {
+  const std::array<Words, 8> lines{{
+      {"やあ、よくぞここまで来てくれた！\n街を代表して、心から礼を言うよ。",
+       "Ah, you made it all this way!\nOn behalf of the town, I thank you."},
+      {"ボスを残らず追い払ってしまうとはね。\nいやはや、少々教えすぎたようだ。",
+       "Every last boss, driven off. My, my.\nI seem to have taught you a little too well."},
+      {"ところで、不思議に思わなかったかね？\nなぜ魔物は、この街にばかり現れるのか。",
+       "But tell me, did you never wonder\nwhy the monsters only ever come to this town?"},
+      {"このランプで呼んでいたのだよ。\n毎晩、一匹ずつ……この私がね。",
+       "Somebody calls them with this lantern.\nNight after night, one by one..."},
+      {"そう、すべては私の仕業だ！\n笑顔を作るのにも、いい加減くたびれたよ！",
+       "Yes, it was me all along!\nOh, how my face ached from all that smiling!"},
+      {"怯えた市民は、市長を頼る。\n恐怖ほど確かな票はないのだよ。",
+       "Frightened people cling to their mayor.\nNothing wins an election like fear."},
+      {"それがどうだ。今や誰もが君を信用している。\n街に英雄は、二人もいらん！",
+       "And now? Now it is you they trust.\nThis town has no room for two heroes!"},
+      {"さあ、最後の授業を始めよう。\n私の猛攻に、3ターン耐えてみせたまえ！",
+       "Come, it is time for your last lesson.\nSurvive me for 3 turns, if you can!"},
+  }};
+  const Object root = group(holder, "ラスボス登場");
+  const auto panel = root.add<game::ラスボス登場>();
+  blocker(root, "ブロッカー", 0.97F);
+
+  panel->_画像 = group(root, "画像");
+  const Box figure = square(0, 170, 680);
+  panel->_仮面 = group(panel->_画像, "仮面");
+  spotlight(panel->_仮面, square(0, 170, 1100), rgb(0xffd35c, 0.25F));
+  picture(panel->_仮面, "絵", "ボス/市長", figure);
+  panel->_正体 = group(panel->_画像, "正体");
+  picture(panel->_正体, "暗雲", "盤/暗雲", wholeScreen);
+  spotlight(panel->_正体, square(0, 170, 1500), danger);
+  flourish(picture(panel->_正体, "絵", "ボス/ラスボス", square(0, 170, 740)), {}, {.scale = 0.015F});
+  panel->_正体.setOpacity(0);
+  panel->_正体を現すセリフ = 4;
+
+  panel->_ランプ = group(group(root, "ランプの場所", {560, 110}), "ランプ");
+  picture(panel->_ランプ, "光", "ui/glow", square(0, 0, 520), rgb(0xb56bff, 0.8F));
+  picture(panel->_ランプ, "絵", "進行パネル/ランプ", square(0, 0, 260));
+
+  const Object box = window(panel->_画像, "セリフの枠", {}, {0, -310, 1500, 270});
+  label(picture(box, "名札", "ui/ribbon", {-540, 130, 360, 90}), "テキスト", {"市長", "Mayor"}, {0, 6, 220, 64}, style::title(42));
+  for (const Words& line : lines) {
+    const auto text = label(root, "セリフ" + std::to_string(panel->_セリフリスト.size()), line, {0, -318, 1380, 190}, style::body(50));
+    panel->_セリフリスト.push_back(text.object());
+    text.object().setOpacity(0);
+  }
+  panel->_ボタン = disabled(clickAnywhere(root, {panel, "_クリック時の処理"}, {"タップして次へ", "Tap to go on"}, {0, -490}));
+}
+
+void buildBossDefeat(Object holder, bool hard) {
+  const Object root = group(holder, hard ? "ボス撃退ハードモード" : "ボス撃退");
+  const auto panel = root.add<game::ボス撃退>();
+  blocker(root, "ブロッカー", 0.88F);
+  spotlight(root, square(0, 40, 1500), hard ? rgb(0xff7a45, 0.6F) : rgb(0xffd35c, 0.6F));
+
+  flourish(portrait(root, "リーダー", leaderSprite, square(-250, 20, 560)), {.from = {-400, 0}}, {.seconds = 0.9F, .reach = {0, 12}});
+  const Object beaten = flourish(group(root, "倒れたボス", {320, -10}), {.delay = 0.1F, .seconds = 0.6F, .from = {-260, 200}, .scale = 1.5F});
+  panel->_ボス画像 = picture(beaten, "ボス画像", "blank", square(0, 0, 430), rgb(0xa89cc4));
+  panel->_ボス画像.object().setRotation(-24);
+  flourish(picture(beaten, "目回し", "進行パネル/目回し", square(110, 210, 170)), {}, {.seconds = 1.2F, .reach = {22, 0}});
+
+  const Object band = flourish(banner(root, 400, 190, rgb(0x2c1d55, 0.94F), palette::gold), {.seconds = 0.25F});
+  flourish(label(band, "見出し", {"ボス撃退！", "Boss Defeated!"}, {0, 4, 1400, 180}, style::title(128, palette::gold)),
+           {.delay = 0.1F, .scale = 2.5F});
+
+  const Box box{0, -350, 900, 110};
+  const auto reward = hard ? remark(root, "ごほうび", "アイコン/fire", {"ハードモードではライフは回復しない", "No health is restored in Hard mode"}, box, palette::red)
+                           : remark(root, "ごほうび", "アイコン/heart", {"ライフポイントが1回復した！", "You recover 1 health!"}, box);
+  flourish(reward.object().parent(), {.delay = 0.5F, .from = {0, -60}});
+  clickAnywhere(root, {panel, "_次のステージへ"}, {"タップして次のステージへ", "Tap for the next stage"});
+}
+
+void buildFinalTurnNotice(Object holder) {
+  const Object root = group(holder, "最終ターン");
+  const auto panel = root.add<game::最終ターン>();
+  blocker(root);
+  const Object sheet = window(root, "ウィンドウ", {"最終ターン！", "Final Turn!"}, {0, 0, 1240, 800});
+  flourish(sheet, {.seconds = 0.25F, .scale = 0.8F});
+  picture(sheet, "絵", "アイコン/hourglass", square(0, 226, 200));
+  remark(sheet, "勝利", "アイコン/trophy", {"このターンを耐え抜けば、ボスを撃退できる！", "Survive this turn and the boss is beaten!"}, {0, 50, 1080, 110});
+  remark(sheet, "注意", "アイコン/warning",
+         {"場の味方は、次のステージには連れて行けない。\n余ったコインは信用ポイントになる。", "Allies on the field do not follow you to the next stage.\nLeftover coins still raise your Trust Level."},
+         {0, -104, 1080, 160});
+  button(sheet, "ボタン", {"わかった", "Got it"}, {0, -286, 460, 120}, {panel, "_クリック"});
+}
+
+}  // namespace
+
+void buildStagePanels(Object holder) {
+  buildBossArrival(holder);
+  buildLastBossSpeech(holder);
+  buildBossDefeat(holder, false);
+  buildBossDefeat(holder, true);
+  buildFinalTurnNotice(holder);
+}
+
+}  // namespace scenes

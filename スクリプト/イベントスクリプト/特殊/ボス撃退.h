@@ -1,0 +1,20 @@
+#pragma once
+
+#include "スクリプト/パネル.h"
+
+namespace game {
+
+/// Celebrates the end of a stage, and gives a life back.
+class ボス撃退 : public Script<ボス撃退, パネル> {
+  COMPONENT(ボス撃退);
+
+  void _次のステージへ();
+
+  Ref<Image> _ボス画像;
+  bool _クリック済み = false;
+
+ private:
+  void 開く() override;
+};
+
+}  // namespace game
