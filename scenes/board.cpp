@@ -107,7 +107,7 @@ void buildBoss(Object screen) {
 
   const Box box = layout::bossSkill;
   group(screen, "ボススキル", box);
-  const auto veil = picture(screen, "ボススキル無効", "ui/round", {box.x - 11, box.y, box.width - 22, box.height}, rgb(0x1b1033, 0.72F));
+  const auto veil = picture(screen, "ボススキル無効", "ui/round", {box.x - 11, box.y, box.width - 22, box.height}, rgb(0x1b1033, 0.92F));
   picture(veil, "印", "盤/無効", square(-274, 0, 124));
   label(veil, "テキスト", {"このターンは無効", "Void this turn"}, {60, 0, 520, 90}, style::title(52, palette::gold));
   veil.object().setOpacity(0);

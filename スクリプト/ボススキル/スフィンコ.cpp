@@ -10,8 +10,7 @@ namespace {
 
 void 一つ奪う(const std::vector<Object>& 候補, std::string_view エフェクト) {
   if (候補.empty()) return;
-  音(48);
-  エフェクトの処理::_アイテムエフェクト(エフェクト);
+  アイテム欄に見せる({48, エフェクト});
   アイテム消去::アイテムを奪う(random().pick(候補));
 }
 

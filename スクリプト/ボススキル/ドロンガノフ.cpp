@@ -6,8 +6,7 @@ namespace game {
 namespace {
 
 void どろん(const 技&) {
-  音(123);
-  エフェクトの処理::_ボスエフェクト("煙2-白");
+  ボスに見せる({123, "煙2-白"});
 }
 
 void ウォークライ(const 技& s) {

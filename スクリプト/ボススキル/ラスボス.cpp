@@ -11,8 +11,7 @@ void 致死薬(const 技& s) {
 
 /// Deals the enemies out over all five places, empty ones included.
 void ハルマゲドン(const 技&) {
-  音(104);
-  敵(3).エフェクト("大爆発-青");
+  敵(3).場所に見せる({104, "大爆発-青"});
   std::vector<Object> 全員;
   for (const 対象 者 : 敵()) 全員.push_back(者.物());
   const auto 行き先 = 重複なしで選ぶ<Object>({盤面._敵配置場所.begin(), 盤面._敵配置場所.end()}, 敵().数());
@@ -20,8 +19,7 @@ void ハルマゲドン(const 技&) {
 }
 
 void 影堕とし(const 技&) {
-  エフェクトの処理::_画面全体エフェクト("ブラックアウト");
-  音(126);
+  画面に見せる({126, "ブラックアウト"});
   敵().倍({無音, "邪悪"});
 }
 
