@@ -37,7 +37,8 @@ void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifte
   if (node.children.empty()) return;
 
   if (const auto* layout = enabledComponent<Layout>(node)) layout->arrange();
-  if (enabledComponent<Mask>(node) != nullptr) placed.clip = overlap(placed.clip, boundsOf(placed.transform, node.size));
+  if (enabledComponent<Mask>(node) != nullptr)
+    placed.clip = overlap(placed.clip, boundsOf(placed.transform, node.size));
   for (Node* child : node.children) {
     placed.node = child;
     if (child->lifted) {

@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 
 float blend(float from, float to, float progress) { return std::lerp(from, to, progress); }
-Vec2 blend(Vec2 from, Vec2 to, float progress) { return {blend(from.x, to.x, progress), blend(from.y, to.y, progress)}; }
+Vec2 blend(Vec2 from, Vec2 to, float progress) {
+  return {blend(from.x, to.x, progress), blend(from.y, to.y, progress)};
+}
 
 template <class T>
 Tween change(Object target, T (Object::*get)() const, void (Object::*set)(T) const, T to, float seconds) {

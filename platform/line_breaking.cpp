@@ -36,7 +36,9 @@ float costAfterHiragana(char32_t earlier, char32_t before, char32_t after) {
   if (before == U'を') return afterParticle;
   if (kindOf(after) != Kind::hiragana) {
     if (among(before, U"おご")) return withinWord;
-    return among(before, U"はがにでとへもやてらば") ? afterParticle : before == U'の' ? afterParticle + 1 : betweenWords;
+    return among(before, U"はがにでとへもやてらば") ? afterParticle
+           : before == U'の'                        ? afterParticle + 1
+                                                    : betweenWords;
   }
   const bool particle = among(before, U"はがにでとのも") && kindOf(earlier) != Kind::hiragana;
   return particle && !among(after, U"はものをがにでとら") ? betweenWords : withinWord;

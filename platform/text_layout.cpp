@@ -58,7 +58,8 @@ Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t
   for (std::size_t i = 0; i < source.size();) {
     std::size_t end = i;
     float blanks = 0;
-    for (; inlays > 0 && end < source.size() && isBlank(source[end]); ++end) blanks += fonts::advance(font, source[end]);
+    for (; inlays > 0 && end < source.size() && isBlank(source[end]); ++end)
+      blanks += fonts::advance(font, source[end]);
     if (end > i + 1 || (end > i && source[i] != U' ')) {
       --inlays;
       text += inlayMark;

@@ -80,7 +80,8 @@ void buildSkillSlot(Object screen) {
   const float pitch = box.height / 5;
   const Object empty = group(screen, "スキルの空き枠", box);
   for (int i = 0; i < 5; ++i) {
-    const auto plate = picture(empty, "枠", "ui/plate", {0, -spread(i, 5, pitch), box.width - 6, pitch - 8}, rgb(0xffffff, 0.6F));
+    const auto plate =
+        picture(empty, "枠", "ui/plate", {0, -spread(i, 5, pitch), box.width - 6, pitch - 8}, rgb(0xffffff, 0.6F));
     label(plate, "テキスト", {"スキル", "Skill"}, {0, 0, 300, 60},
           {.size = 34, .colour = rgb(0xcfc3f2, 0.35F), .font = engine::Font::title});
   }
@@ -107,7 +108,8 @@ void buildBoss(Object screen) {
 
   const Box box = layout::bossSkill;
   group(screen, "ボススキル", box);
-  const auto veil = picture(screen, "ボススキル無効", "ui/round", {box.x - 11, box.y, box.width - 22, box.height}, rgb(0x1b1033, 0.92F));
+  const auto veil = picture(screen, "ボススキル無効", "ui/round", {box.x - 11, box.y, box.width - 22, box.height},
+                            rgb(0x1b1033, 0.92F));
   picture(veil, "印", "盤/無効", square(-274, 0, 124));
   label(veil, "テキスト", {"このターンは無効", "Void this turn"}, {60, 0, 520, 90}, style::title(52, palette::gold));
   veil.object().setOpacity(0);

@@ -23,7 +23,8 @@ COMPONENT_TABLE(Portrait) {}
 }  // namespace
 
 void spotlight(Parent parent, Box box, Colour colour) {
-  flourish(picture(parent, "光線", "ui/rays", box, colour), {.seconds = 0.8F, .scale = 0.3F}, {.seconds = 4, .scale = 0.06F});
+  flourish(picture(parent, "光線", "ui/rays", box, colour), {.seconds = 0.8F, .scale = 0.3F},
+           {.seconds = 4, .scale = 0.06F});
   colour.a *= 0.8F;
   picture(parent, "光", "ui/glow", {box.x, box.y, box.width * 0.7F, box.height * 0.7F}, colour);
 }

@@ -13,7 +13,8 @@ void spotlight(Parent parent, Box box, Colour colour);
 /// A band of colour with bright edges, right across the screen.
 Object banner(Parent parent, float y, float height, Colour colour, Colour edge);
 /// A dark plate with an icon and a line of text. Returns the text.
-Ref<Text> remark(Parent parent, std::string name, std::string icon, Words words, Box box, Colour colour = palette::white);
+Ref<Text> remark(Parent parent, std::string name, std::string icon, Words words, Box box,
+                 Colour colour = palette::white);
 /// A child of a button that invites a click, and shows only while that button is enabled.
 void clickPrompt(Parent button, Words words, Vec2 position = {0, -478});
 /// An unseen button over the whole screen, with its prompt.

@@ -54,7 +54,8 @@ void buildForgetting(Object holder) {
     const Object place = panel->_選択肢.at(n - 1);
     place.setPosition(place.position() + Vec2{0, 26});
     picture(place, "空き", "ui/dashed", {0, 0, displayCardSize.x - 12, displayCardSize.y - 12}, rgb(0xcfc3f2, 0.25F));
-    panel->_場所.at(n - 1) = disabled(label(sheet, "場所" + std::to_string(n), {}, {place.position().x, -258, 410, 44}, style::body(26)));
+    panel->_場所.at(n - 1) =
+        disabled(label(sheet, "場所" + std::to_string(n), {}, {place.position().x, -258, 410, 44}, style::body(26)));
   }
   footerButton(sheet, 0, 1, {"忘れない", "Keep All"}, {panel, "_忘れない"}, Tone::plain);
 }
@@ -68,16 +69,22 @@ void buildWishes(Object holder) {
       {"cards", {"この先ずっと、カードの効果が2回発動する", "For the rest of the run, card effects trigger 2 times"}},
       {"skill", {"この先ずっと、スキルが2回発動する", "For the rest of the run, skills activate 2 times"}},
       {"coin", {"コインを20枚得る", "Gain 20 coins"}},
-      {"skull", {"全ての敵をダウンさせ、このターンのボススキルを無効にする", "Take down all enemies and cancel this turn's boss skill"}},
+      {"skull",
+       {"全ての敵をダウンさせ、このターンのボススキルを無効にする",
+        "Take down all enemies and cancel this turn's boss skill"}},
   }};
   const auto [panel, sheet] = choicePanel<game::特殊5>(holder, "特殊5", {"シンリュウ降臨", "The Sky Dragon Descends"});
   spotlight(sheet, square(-520, 70, 720), rgb(0xffd35c, 0.7F));
-  flourish(picture(sheet, "絵", "カード/特殊レジェンド-シンリュウ", square(-520, 80, 500)), {.seconds = 0.8F, .from = {0, 120}}, {.reach = {0, 12}});
-  label(picture(sheet, "吹き出し", "ui/paper", {-520, -290, 620, 170}), "テキスト",
-        {"よくぞ竜の玉を集めた。\n望みを1つ、選ぶがよい。", "You have gathered my pearls.\nChoose 1 reward, little one."}, {0, 0, 560, 140}, style::ink(38));
+  flourish(picture(sheet, "絵", "カード/特殊レジェンド-シンリュウ", square(-520, 80, 500)),
+           {.seconds = 0.8F, .from = {0, 120}}, {.reach = {0, 12}});
+  label(
+      picture(sheet, "吹き出し", "ui/paper", {-520, -290, 620, 170}), "テキスト",
+      {"よくぞ竜の玉を集めた。\n望みを1つ、選ぶがよい。", "You have gathered my pearls.\nChoose 1 reward, little one."},
+      {0, 0, 560, 140}, style::ink(38));
   for (int n = 1; n <= 4; ++n) {
     const Wish& wish = wishes.at(n - 1);
-    const auto choice = pictureButton(sheet, "願い" + std::to_string(n), "ui/button-blue", {330, -20 - spread(n - 1, 4, 184), 960, 168}, {panel, nth(n, "を選択")});
+    const auto choice = pictureButton(sheet, "願い" + std::to_string(n), "ui/button-blue",
+                                      {330, -20 - spread(n - 1, 4, 184), 960, 168}, {panel, nth(n, "を選択")});
     picture(choice, "絵", std::string("アイコン/") + wish.icon, square(-384, 4, 120));
     TextStyle caption = style::left(style::title(40));
     caption.wraps = true;
@@ -102,12 +109,14 @@ void buildGamble(Object holder, std::string name, int count, int winners) {
   panel->_WIN = "博打/WIN";
   panel->_LOSE = "博打/LOSE";
   blocker(root);
-  const Object sheet = window(root, "ウィンドウ", {"運命の博打", "Gamble"}, {0, -10, count == 4 ? 1660.0F : 1280.0F, 840});
+  const Object sheet =
+      window(root, "ウィンドウ", {"運命の博打", "Gamble"}, {0, -10, count == 4 ? 1660.0F : 1280.0F, 840});
   picture(sheet, "卓", "ui/round", {0, -70, sheet.size().x - 100, 600}, rgb(0x17694c));
   remark(sheet, "説明", "アイコン/dice", {}, {0, 296, 1100, 84})->follow([count, winners](Object text) -> Words {
     // The panel's own flags, since the close already clears the third eye.
     const auto gamble = text.parent().parent().parent().get<game::博打>();
-    if (std::ranges::count(gamble->_当たり, true) == 4) return {"第3の目が開いた。どれを選んでもWIN！", "Your third eye is open. Every card wins!"};
+    if (std::ranges::count(gamble->_当たり, true) == 4)
+      return {"第3の目が開いた。どれを選んでもWIN！", "Your third eye is open. Every card wins!"};
     return {fmt::format("1枚めくろう。{}枚のうち{}枚がWIN！", count, winners),
             fmt::format("Turn one over. {} of the {} {} WIN!", winners, count, winners == 1 ? "says" : "say")};
   });
@@ -122,8 +131,11 @@ void buildGamble(Object holder, std::string name, int count, int winners) {
 void buildFirstSkillPanels(Object holder) {
   for (int n = 1; n <= 3; ++n) {
     const auto [panel, sheet] = fourOffers<game::初期スキル習得>(
-        holder, fmt::format("初期スキル習得{}", n), {fmt::format("最初のスキル {}/3", n), fmt::format("Starting Skill {}/3", n)}, "を習得");
-    lead(sheet, "アイコン/book", {"スキルを1つ選ぼう。5列の果物がそろうと発動する。", "Choose 1 skill. It fires once all five rows show its fruits."});
+        holder, fmt::format("初期スキル習得{}", n),
+        {fmt::format("最初のスキル {}/3", n), fmt::format("Starting Skill {}/3", n)}, "を習得");
+    lead(sheet, "アイコン/book",
+         {"スキルを1つ選ぼう。5列の果物がそろうと発動する。",
+          "Choose 1 skill. It fires once all five rows show its fruits."});
     footerButton(sheet, 0, 1, {"習得しない（信用+2）", "Skip (Trust +2)"}, {panel, "_習得しない"}, Tone::plain);
   }
 

@@ -119,7 +119,8 @@ engine::Object buildEffect(engine::Object holder, const std::string& name) {
 
 std::vector<engine::Object> buildEffects(engine::Object holder) {
   std::vector<engine::Object> templates;
-  for (const Value& effect : engine::content("エフェクト")) templates.push_back(buildEffect(holder, effect["name"].asString()));
+  for (const Value& effect : engine::content("エフェクト"))
+    templates.push_back(buildEffect(holder, effect["name"].asString()));
 
   // Its removal component fades this picture.
   const engine::Object blackout = templates.emplace_back(engine::Object::create("ブラックアウト", holder));

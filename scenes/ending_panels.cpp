@@ -33,7 +33,8 @@ void showReward(Parent parent, Box box) {
   remark(parent, "報酬", "アイコン/star", {}, box)->follow([](Object) -> Words {
     const int count = 状態::_カードのアップグレード可能数;
     if (count == 0) return {"先へ進むほど、カードをレベルアップできる", "Get further to earn card level-ups"};
-    return {fmt::format("カードを{}枚レベルアップできる！", count), fmt::format("You can level up {} card{}!", count, count == 1 ? "" : "s")};
+    return {fmt::format("カードを{}枚レベルアップできる！", count),
+            fmt::format("You can level up {} card{}!", count, count == 1 ? "" : "s")};
   });
 }
 
@@ -43,13 +44,16 @@ void buildGameOver(Object holder) {
   const Object screen = panel->_ゲームオーバー = hidden(blocker(root, "画面", 0.95F));
   picture(screen, "暗雲", "盤/暗雲", wholeScreen);
   spotlight(screen, square(0, 60, 1200), rgb(0x7a3cff, 0.35F));
-  flourish(portrait(screen, "ボス", [] { return "ボス/" + 状態::_現在のボス名; }, square(170, 70, 560), rgb(0x8a6aa8)),
+  flourish(portrait(
+               screen, "ボス", [] { return "ボス/" + 状態::_現在のボス名; }, square(170, 70, 560), rgb(0x8a6aa8)),
            {.seconds = 2.5F, .scale = 0.7F}, {.reach = {0, 10}});
   const auto leader = portrait(screen, "リーダー", leaderSprite, square(-250, -50, 330), rgb(0xb8b4d0));
   leader.object().setRotation(70);
-  flourish(picture(screen, "魂", "進行パネル/魂", square(-330, 170, 150)), {.delay = 0.8F, .seconds = 2, .from = {40, -170}}, {.reach = {10, 14}});
+  flourish(picture(screen, "魂", "進行パネル/魂", square(-330, 170, 150)),
+           {.delay = 0.8F, .seconds = 2, .from = {40, -170}}, {.reach = {10, 14}});
 
-  flourish(label(screen, "見出し", same("GAME OVER"), {0, 410, 1500, 210}, style::title(156, rgb(0xff4d66))), {.seconds = 2, .from = {0, 90}});
+  flourish(label(screen, "見出し", same("GAME OVER"), {0, 410, 1500, 210}, style::title(156, rgb(0xff4d66))),
+           {.seconds = 2, .from = {0, 90}});
   remark(screen, "到達", "アイコン/flag", {}, {0, -268, 960, 96})->follow([](Object) -> Words {
     return {fmt::format("ステージ{}・ターン{}で力尽きた", 状態::_ステージ番号, 状態::_ターン数),
             fmt::format("You fell on stage {}, turn {}", 状態::_ステージ番号, 状態::_ターン数)};
@@ -91,9 +95,13 @@ std::shared_ptr<const engine::ParticleRecipe> confetti() {
 
 Words epilogue(Object) {
   const std::string& mode = game::メニューマネジャー::_プレイモード;
-  if (mode == "ハード") return {"最も険しい道を越えた。君こそ、街の伝説だ！", "You took the hardest road. The town will never forget you!"};
-  if (mode == "トゥルー") return {"市長の野望はついえ、街に本当の平和が訪れた！", "The mayor's plot is foiled, and the town is truly at peace!"};
-  return {"街に平和が戻った！ ……でも、魔物はどこから来たのだろう？", "The town is safe! ...But where did the monsters come from?"};
+  if (mode == "ハード")
+    return {"最も険しい道を越えた。君こそ、街の伝説だ！", "You took the hardest road. The town will never forget you!"};
+  if (mode == "トゥルー")
+    return {"市長の野望はついえ、街に本当の平和が訪れた！",
+            "The mayor's plot is foiled, and the town is truly at peace!"};
+  return {"街に平和が戻った！ ……でも、魔物はどこから来たのだろう？",
+          "The town is safe! ...But where did the monsters come from?"};
 }
 
 void buildClear(Object holder) {
@@ -106,12 +114,14 @@ void buildClear(Object holder) {
   flourish(blocker(root, "ブロッカー", 0.9F), {.seconds = 0.8F});
   const Object result = panel->_テキスト = group(root, "テキスト");
   spotlight(result, square(0, 40, 1900), rgb(0xffd35c, 0.75F));
-  flourish(portrait(result, "リーダー", leaderSprite, square(0, 50, 540)), {.seconds = 1.2F, .scale = 0.4F}, {.seconds = 1.1F, .reach = {0, 12}});
+  flourish(portrait(result, "リーダー", leaderSprite, square(0, 50, 540)), {.seconds = 1.2F, .scale = 0.4F},
+           {.seconds = 1.1F, .reach = {0, 12}});
   for (const float side : {-1.0F, 1.0F}) {
     flourish(picture(result, "トロフィー", "進行パネル/トロフィー", square(side * 520, 10, 300)),
              {.delay = 0.6F, .seconds = 0.9F, .from = {side * 400, 0}}, {.seconds = 2.2F, .scale = 0.04F});
   }
-  flourish(label(result, "見出し", same("GAME CLEAR!"), {0, 410, 1600, 210}, style::title(156, palette::gold)), {.seconds = 1.2F, .scale = 2});
+  flourish(label(result, "見出し", same("GAME CLEAR!"), {0, 410, 1600, 210}, style::title(156, palette::gold)),
+           {.seconds = 1.2F, .scale = 2});
   remark(result, "結び", "アイコン/crown", {}, {0, -268, 1360, 96})->follow(epilogue);
   showReward(result, {0, -378, 1360, 96});
 
@@ -136,9 +146,11 @@ constexpr Box yesBox{260, -236, 460, 120};
 void buildGiveUp(Object holder) {
   const Object root = group(holder, "ギブアップ");
   const auto panel = root.add<game::ギブアップ>();
-  const Object sheet = question(root, {"ギブアップしますか？", "Give up?"}, "進行パネル/白旗",
-                                {"この冒険を終えて、メニューに戻ります。\n続きから再開することはできません。\nここまでのレベルアップ報酬は受け取れます。",
-                                 "This ends the run and returns to the menu.\nYou cannot resume it.\nYou keep the level-ups earned so far."});
+  const Object sheet = question(
+      root, {"ギブアップしますか？", "Give up?"}, "進行パネル/白旗",
+      {"この冒険を終えて、メニューに戻ります。\n続きから再開することはできません。\nここまでのレベルアップ報酬は受け取"
+       "れます。",
+       "This ends the run and returns to the menu.\nYou cannot resume it.\nYou keep the level-ups earned so far."});
   button(sheet, "続ける", {"続ける", "Keep Playing"}, noBox, {panel, "_ギブアップしない"}, Tone::plain);
   button(sheet, "ギブアップする", {"ギブアップ", "Give Up"}, yesBox, {panel, "_ギブアップする"}, Tone::red);
   panel->_ロード中画面 = loadingScreen(root);

@@ -146,8 +146,8 @@ Ref<engine::Slider> slider(Parent parent, std::string name, Box box, float lowes
 Ref<engine::DropDown> dropDown(Parent parent, std::string name, Box box, std::vector<Words> options, Binding action) {
   const Object object = catcher(parent, std::move(name), buttonSprite(Tone::plain), box);
   const auto made = object.add<engine::DropDown>();
-  made->label =
-      label(object, "テキスト", options.at(0), {-20, buttonLip / 2, box.width - 100, box.height - 24}, style::title(36));
+  made->label = label(object, "テキスト", options.at(0), {-20, buttonLip / 2, box.width - 100, box.height - 24},
+                      style::title(36));
   picture(object, "矢印", "ui/arrow", square(box.width / 2 - 44, buttonLip / 2, 34)).object().setRotation(-90);
 
   made->list = hidden(group(object, "リスト"));
@@ -156,8 +156,8 @@ Ref<engine::DropDown> dropDown(Parent parent, std::string name, Box box, std::ve
   pictureButton(made->list, "外側", "blank", {0, 0, wholeScreen.width * 2, wholeScreen.height * 2}, {made, "close"});
   for (std::size_t i = 0; i < options.size(); ++i) {
     const std::string number = std::to_string(i);
-    button(made->list, "選択肢" + number, options[i], {0, -box.height * static_cast<float>(i + 1), box.width, box.height},
-           {made, "pick" + number}, Tone::blue);
+    button(made->list, "選択肢" + number, options[i],
+           {0, -box.height * static_cast<float>(i + 1), box.width, box.height}, {made, "pick" + number}, Tone::blue);
   }
   made->options = std::move(options);
   return bound(made, std::move(action));

@@ -57,8 +57,10 @@ Object buildExplanation(Object layer, const std::string& term, const std::string
 void buildExplanations(Object layer) {
   const Object status = 盤面._ゲーム画面.find("ボタン・ステータス");
   status.find("所持コイン").add<game::コイン説明表示>()->説明 = buildExplanation(layer, "コイン", "coin");
-  status.find("信用ポイント").add<game::信用ポイント説明表示>()->説明 = buildExplanation(layer, "信用ポイント", "trust");
-  status.find("ライフポイント").add<game::ライフポイント説明表示>()->説明 = buildExplanation(layer, "ライフポイント", "heart");
+  status.find("信用ポイント").add<game::信用ポイント説明表示>()->説明 =
+      buildExplanation(layer, "信用ポイント", "trust");
+  status.find("ライフポイント").add<game::ライフポイント説明表示>()->説明 =
+      buildExplanation(layer, "ライフポイント", "heart");
 
   const Object trap = buildExplanation(layer, "罠", "trap");
   const Object poison = buildExplanation(layer, "毒", "poison");

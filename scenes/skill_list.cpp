@@ -41,7 +41,8 @@ void buildSkillList(Object holder, Object menuButtons) {
   buildRarityCount(frame, {"レジェンド", "Legendary"}, -178);
   button(frame, "閉じるボタン", {"閉じる", "Close"}, {sideX, -396, 330, 116}, {list, "_閉じる"}, Tone::plain);
 
-  const auto open = iconButton(menuButtons, "スキル情報ボタン", "アイコン/book", {0, 0, 104, 92}, {list, "_スキル情報表示"});
+  const auto open =
+      iconButton(menuButtons, "スキル情報ボタン", "アイコン/book", {0, 0, 104, 92}, {list, "_スキル情報表示"});
   open.object().setSiblingIndex(0);
 }
 

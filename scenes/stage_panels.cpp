@@ -42,11 +42,12 @@ void buildBossArrival(Object holder) {
   flourish(goal, {.delay = 0.85F, .from = {0, -60}});
   panel->_ターン数テキスト = label(goal, "ターン数", same("5"), {-330, 24, 160, 130}, style::title(100, palette::gold));
   label(goal, "単位", {"ターン", "turns"}, {-330, -56, 160, 44}, style::title(30, palette::mist));
-  panel->_説明テキスト = label(goal, "説明", {"5ターン耐え抜いて\nボスを撃退せよ！", "Hold out for 5 turns\nto drive the boss off!"},
-                               {80, 0, 660, 160}, style::body(48));
+  panel->_説明テキスト =
+      label(goal, "説明", {"5ターン耐え抜いて\nボスを撃退せよ！", "Hold out for 5 turns\nto drive the boss off!"},
+            {80, 0, 660, 160}, style::body(48));
 
-  const auto stronger = remark(root, "敵のパワーが上昇", "アイコン/warning", {"敵のパワーが上昇！", "Enemies grow stronger!"},
-                               {-400, -398, 620, 84}, palette::red);
+  const auto stronger = remark(root, "敵のパワーが上昇", "アイコン/warning",
+                               {"敵のパワーが上昇！", "Enemies grow stronger!"}, {-400, -398, 620, 84}, palette::red);
   panel->_敵のパワーが上昇 = flourish(stronger.object().parent(), {.delay = 1.05F, .scale = 1.6F});
   panel->_クリックボタン = clickAnywhere(root, {panel, "クリック"}, {"タップして勝負！", "Tap to fight!"}, {0, -490});
 }
@@ -91,13 +92,16 @@ void buildLastBossSpeech(Object holder) {
   picture(panel->_ランプ, "絵", "進行パネル/ランプ", square(0, 0, 260));
 
   const Object box = window(panel->_画像, "セリフの枠", {}, {0, -310, 1500, 270});
-  label(picture(box, "名札", "ui/ribbon", {-540, 130, 360, 90}), "テキスト", {"市長", "Mayor"}, {0, 6, 220, 64}, style::title(42));
+  label(picture(box, "名札", "ui/ribbon", {-540, 130, 360, 90}), "テキスト", {"市長", "Mayor"}, {0, 6, 220, 64},
+        style::title(42));
   for (const Words& line : lines) {
-    const auto text = label(root, "セリフ" + std::to_string(panel->_セリフリスト.size()), line, {0, -318, 1380, 190}, style::body(50));
+    const auto text = label(root, "セリフ" + std::to_string(panel->_セリフリスト.size()), line, {0, -318, 1380, 190},
+                            style::body(50));
     panel->_セリフリスト.push_back(text.object());
     text.object().setOpacity(0);
   }
-  panel->_ボタン = disabled(clickAnywhere(root, {panel, "_クリック時の処理"}, {"タップして次へ", "Tap to go on"}, {0, -490}));
+  panel->_ボタン =
+      disabled(clickAnywhere(root, {panel, "_クリック時の処理"}, {"タップして次へ", "Tap to go on"}, {0, -490}));
 }
 
 void buildBossDefeat(Object holder, bool hard) {
@@ -106,19 +110,24 @@ void buildBossDefeat(Object holder, bool hard) {
   blocker(root, "ブロッカー", 0.88F);
   spotlight(root, square(0, 40, 1500), hard ? rgb(0xff7a45, 0.6F) : rgb(0xffd35c, 0.6F));
 
-  flourish(portrait(root, "リーダー", leaderSprite, square(-250, 20, 560)), {.from = {-400, 0}}, {.seconds = 0.9F, .reach = {0, 12}});
-  const Object beaten = flourish(group(root, "倒れたボス", {320, -10}), {.delay = 0.1F, .seconds = 0.6F, .from = {-260, 200}, .scale = 1.5F});
+  flourish(portrait(root, "リーダー", leaderSprite, square(-250, 20, 560)), {.from = {-400, 0}},
+           {.seconds = 0.9F, .reach = {0, 12}});
+  const Object beaten = flourish(group(root, "倒れたボス", {320, -10}),
+                                 {.delay = 0.1F, .seconds = 0.6F, .from = {-260, 200}, .scale = 1.5F});
   panel->_ボス画像 = picture(beaten, "ボス画像", "blank", square(0, 0, 430), rgb(0xa89cc4));
   panel->_ボス画像.object().setRotation(-24);
-  flourish(picture(beaten, "目回し", "進行パネル/目回し", square(110, 210, 170)), {}, {.seconds = 1.2F, .reach = {22, 0}});
+  flourish(picture(beaten, "目回し", "進行パネル/目回し", square(110, 210, 170)), {},
+           {.seconds = 1.2F, .reach = {22, 0}});
 
   const Object band = flourish(banner(root, 400, 190, rgb(0x2c1d55, 0.94F), palette::gold), {.seconds = 0.25F});
   flourish(label(band, "見出し", {"ボス撃退！", "Boss Defeated!"}, {0, 4, 1400, 180}, style::title(128, palette::gold)),
            {.delay = 0.1F, .scale = 2.5F});
 
   const Box box{0, -350, 900, 110};
-  const auto reward = hard ? remark(root, "ごほうび", "アイコン/fire", {"ハードモードではライフは回復しない", "No health is restored in Hard mode"}, box, palette::red)
-                           : remark(root, "ごほうび", "アイコン/heart", {"ライフポイントが1回復した！", "You recover 1 health!"}, box);
+  const auto reward =
+      hard ? remark(root, "ごほうび", "アイコン/fire",
+                    {"ハードモードではライフは回復しない", "No health is restored in Hard mode"}, box, palette::red)
+           : remark(root, "ごほうび", "アイコン/heart", {"ライフポイントが1回復した！", "You recover 1 health!"}, box);
   flourish(reward.object().parent(), {.delay = 0.5F, .from = {0, -60}});
   clickAnywhere(root, {panel, "_次のステージへ"}, {"タップして次のステージへ", "Tap for the next stage"});
 }
@@ -130,9 +139,12 @@ void buildFinalTurnNotice(Object holder) {
   const Object sheet = window(root, "ウィンドウ", {"最終ターン！", "Final Turn!"}, {0, 0, 1240, 800});
   flourish(sheet, {.seconds = 0.25F, .scale = 0.8F});
   picture(sheet, "絵", "アイコン/hourglass", square(0, 226, 200));
-  remark(sheet, "勝利", "アイコン/trophy", {"このターンを耐え抜けば、ボスを撃退できる！", "Survive this turn and the boss is beaten!"}, {0, 50, 1080, 110});
+  remark(sheet, "勝利", "アイコン/trophy",
+         {"このターンを耐え抜けば、ボスを撃退できる！", "Survive this turn and the boss is beaten!"},
+         {0, 50, 1080, 110});
   remark(sheet, "注意", "アイコン/warning",
-         {"場の味方は、次のステージには連れて行けない。\n余ったコインは信用ポイントになる。", "Allies on the field do not follow you to the next stage.\nLeftover coins still raise your Trust Level."},
+         {"場の味方は、次のステージには連れて行けない。\n余ったコインは信用ポイントになる。",
+          "Allies on the field do not follow you to the next stage.\nLeftover coins still raise your Trust Level."},
          {0, -104, 1080, 160});
   button(sheet, "ボタン", {"わかった", "Got it"}, {0, -286, 460, 120}, {panel, "_クリック"});
 }

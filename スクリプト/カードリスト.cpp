@@ -9,8 +9,8 @@ namespace game {
 COMPONENT_TABLE(カードリスト) {
   MEMBERS(_カード割合リストのリスト);
   // The pools follow from the templates, so a resumed run builds them afresh.
-  TRANSIENT(_現在のカード割合リスト, _コモンカードリスト, _アンコカードリスト, _レアカードリスト, _レジェンドカードリスト,
-            _エージェントカードリスト);
+  TRANSIENT(_現在のカード割合リスト, _コモンカードリスト, _アンコカードリスト, _レアカードリスト,
+            _レジェンドカードリスト, _エージェントカードリスト);
 }
 
 namespace {
@@ -37,7 +37,8 @@ void カードリスト::onFrame() { 現在の割合を選ぶ(); }
 void カードリスト::現在の割合を選ぶ() {
   // An effect may have pushed the trust out of range for the rest of this frame.
   const int 信用 = 状態::_信用ポイント;
-  if (信用 >= 0 && 信用 < std::ssize(_カード割合リストのリスト)) _現在のカード割合リスト = _カード割合リストのリスト.at(信用);
+  if (信用 >= 0 && 信用 < std::ssize(_カード割合リストのリスト))
+    _現在のカード割合リスト = _カード割合リストのリスト.at(信用);
 }
 
 std::vector<Object>& カードリスト::プール(int レアリティ) {

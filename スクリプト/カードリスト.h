@@ -19,7 +19,8 @@ class カードリスト : public Script<カードリスト> {
 
   static inline 割合リスト _現在のカード割合リスト;
   static inline std::vector<割合リスト> _カード割合リストのリスト;  // by trust points
-  static inline std::vector<Object> _コモンカードリスト, _アンコカードリスト, _レアカードリスト, _レジェンドカードリスト;
+  static inline std::vector<Object> _コモンカードリスト, _アンコカードリスト, _レアカードリスト,
+      _レジェンドカードリスト;
   static inline std::vector<Object> _エージェントカードリスト;
 
  private:

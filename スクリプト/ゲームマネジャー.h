@@ -32,7 +32,9 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   /// Gives a card that has just entered the hand the pending bonuses.
   static void _補充時効果(Object _対象カード);
 
-  static bool カード効果が2回発動する() { return _次のカード効果2回発動 || _カード効果2回発動成功 || _カード効果2回発動; }
+  static bool カード効果が2回発動する() {
+    return _次のカード効果2回発動 || _カード効果2回発動成功 || _カード効果2回発動;
+  }
 
   /// The end-turn button. From here on see ターン終了.cpp, 戦闘.cpp and 次のターン.cpp.
   void _ターン終了時の処理();

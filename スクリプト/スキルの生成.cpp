@@ -33,7 +33,8 @@ void スキルの生成::onFrame() {
 }
 
 void スキルの生成::_スキル準備() {
-  for (const Object スキル : 盤面._使用済みスキル一覧.children() | std::views::reverse) スキル.setParent(盤面._未使用スキル一覧);
+  for (const Object スキル : 盤面._使用済みスキル一覧.children() | std::views::reverse)
+    スキル.setParent(盤面._未使用スキル一覧);
 }
 
 }  // namespace game

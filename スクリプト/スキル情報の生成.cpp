@@ -60,7 +60,8 @@ void スキル情報の生成::数を書く() const {
   constexpr std::array 欄{"テキスト（コモンスキル数）", "テキスト（アンコモンスキル数）", "テキスト（レアスキル数）",
                           "テキスト（レジェンドスキル数）"};
   for (int 番号 = 0; 番号 < std::ssize(欄); ++番号) {
-    書く(欄.at(番号), std::ranges::count(_スキルリスト, 番号, [](Object スキル) { return レアリティの番号(スキル.name()); }));
+    書く(欄.at(番号),
+         std::ranges::count(_スキルリスト, 番号, [](Object スキル) { return レアリティの番号(スキル.name()); }));
   }
 }
 

@@ -25,15 +25,16 @@ using engine::saves;
 
 /// The classes whose static fields belong to the run. Each is saved under its own name.
 std::array<const engine::ComponentType*, 5> 保存するクラス() {
-  return {&ゲームマネジャー::classType(), &カードリスト::classType(), &敵の処理::classType(), &アイテムの処理::classType(),
-          &ボススキルの処理::classType()};
+  return {&ゲームマネジャー::classType(), &カードリスト::classType(), &敵の処理::classType(),
+          &アイテムの処理::classType(), &ボススキルの処理::classType()};
 }
 
 /// The holders that are saved with all below them, by key.
 std::vector<std::pair<std::string, Object>> 保存する入れ物() {
   std::vector<std::pair<std::string, Object>> 入れ物{{"アイテムスロット", 盤面._アイテムスロット}};
-  for (const Object 物 : {盤面._カード一覧, 盤面._特殊カード一覧, 盤面._プレイ済みカード, 盤面._控え, 盤面._味方, 盤面._敵,
-                          盤面._スキルスロット, 盤面._未使用スキル一覧, 盤面._使用済みスキル一覧, 盤面._スキル一覧, 盤面._ボススキル}) {
+  for (const Object 物 :
+       {盤面._カード一覧, 盤面._特殊カード一覧, 盤面._プレイ済みカード, 盤面._控え, 盤面._味方, 盤面._敵,
+        盤面._スキルスロット, 盤面._未使用スキル一覧, 盤面._使用済みスキル一覧, 盤面._スキル一覧, 盤面._ボススキル}) {
     入れ物.emplace_back(物.name(), 物);
   }
   for (const Object 山 : 盤面._列ごとのプレイ済みカード) 入れ物.emplace_back(山.name(), 山);
@@ -84,7 +85,8 @@ void ランを読み込む() {
 
 void セーブとロードの処理::onSceneCreated() {
   for (const auto& [キー, 入れ物] : 保存する入れ物()) engine::archive::remember(入れ物);
-  for (const Object 一覧 : {盤面._敵一覧, 盤面._味方一覧, 盤面._アイテム一覧, 盤面._ボススキル一覧}) engine::archive::remember(一覧);
+  for (const Object 一覧 : {盤面._敵一覧, 盤面._味方一覧, 盤面._アイテム一覧, 盤面._ボススキル一覧})
+    engine::archive::remember(一覧);
 
   _初期化();
   if (_ロードする && !チュートリアルマネジャー::_チュートリアル中) _ロード();

@@ -36,19 +36,37 @@ enum class 陣 : std::uint8_t { 味方, 敵, 控え };
 template <class Self>
 class 対象への作用 {
  public:
-  void 強化(int 量, 演出 見た目 = {}) const { 変える([量](int 元) { return 和(元, 量); }, 見た目); }
-  void ダメージ(int 量, 演出 見た目 = {}) const { 変える([量](int 元) { return 差(元, 量); }, 見た目); }
+  void 強化(int 量, 演出 見た目 = {}) const {
+    変える([量](int 元) { return 和(元, 量); }, 見た目);
+  }
+  void ダメージ(int 量, 演出 見た目 = {}) const {
+    変える([量](int 元) { return 差(元, 量); }, 見た目);
+  }
   /// Damage that leaves at least 1, as hand cards usually take it.
-  void 弱化(int 量, 演出 見た目 = {}) const { 変える([量](int 元) { return std::max(1, 差(元, 量)); }, 見た目); }
-  void パワーを(int 値, 演出 見た目 = {}) const { 変える([値](int) { return 値; }, 見た目); }
-  void 倍(演出 見た目 = {}) const { 変える([](int 元) { return 積(元, 2); }, 見た目); }
+  void 弱化(int 量, 演出 見た目 = {}) const {
+    変える([量](int 元) { return std::max(1, 差(元, 量)); }, 見た目);
+  }
+  void パワーを(int 値, 演出 見た目 = {}) const {
+    変える([値](int) { return 値; }, 見た目);
+  }
+  void 倍(演出 見た目 = {}) const {
+    変える([](int 元) { return 積(元, 2); }, 見た目);
+  }
   /// Rounds up.
-  void 半減(演出 見た目 = {}) const { 変える([](int 元) { return 切り上げ(元, 0.5F); }, 見た目); }
-  void 切り捨てで半減(演出 見た目 = {}) const { 変える([](int 元) { return 元 / 2; }, 見た目); }
-  void 見せる(演出 見た目) const { 変える([](int 元) { return 元; }, 見た目); }
+  void 半減(演出 見た目 = {}) const {
+    変える([](int 元) { return 切り上げ(元, 0.5F); }, 見た目);
+  }
+  void 切り捨てで半減(演出 見た目 = {}) const {
+    変える([](int 元) { return 元 / 2; }, 見た目);
+  }
+  void 見せる(演出 見た目) const {
+    変える([](int 元) { return 元; }, 見た目);
+  }
 
  private:
-  void 変える(const std::function<int(int)>& 式, 演出 見た目) const { static_cast<const Self*>(this)->パワーを変える(式, 見た目); }
+  void 変える(const std::function<int(int)>& 式, 演出 見た目) const {
+    static_cast<const Self*>(this)->パワーを変える(式, 見た目);
+  }
 };
 
 /// Whoever is in one place of the board at the moment it is asked.

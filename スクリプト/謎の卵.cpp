@@ -20,9 +20,9 @@ void 謎の卵::onStart() {
 void 謎の卵::onFrame() {
   if (object().parent().parent().name() != "控え") return;
   _残りターン数テキストサブ->setNumber(_残りターン数);
-  _残りターン数テキスト->set(_残りターン数 >= 2
-                                 ? Words{fmt::format("（あと{}ターン）", _残りターン数), fmt::format("（{} more）", _残りターン数)}
-                                 : Words{"（ターン終了後羽化！）", "（hatch soon!）"});
+  _残りターン数テキスト->set(_残りターン数 >= 2 ? Words{fmt::format("（あと{}ターン）", _残りターン数),
+                                                        fmt::format("（{} more）", _残りターン数)}
+                                                : Words{"（ターン終了後羽化！）", "（hatch soon!）"});
 }
 
 void 謎の卵::ターンを過ごす(Sequence 流れ) {

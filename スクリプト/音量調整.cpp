@@ -7,7 +7,8 @@
 namespace game {
 
 COMPONENT_TABLE(音量調整) {
-  MEMBERS(_環境音, _Masterスライダー, _BGMスライダー, _SEスライダー, _言語設定のスライダー, _マスター音量, _BGM音量, _SE音量);
+  MEMBERS(_環境音, _Masterスライダー, _BGMスライダー, _SEスライダー, _言語設定のスライダー, _マスター音量, _BGM音量,
+          _SE音量);
   MEMBERS(_音量設定ロード, _言語設定パネルの音量設定ロード, _マスター音量設定, _BGM音量設定, _SE音量設定);
 }
 

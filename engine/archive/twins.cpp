@@ -84,7 +84,8 @@ void remember(Object holder) {
 }
 
 Pairing pairHolder(Object holder) {
-  if (!holder || !holder.node()->origin) throw std::logic_error("the holder \"" + holder.name() + "\" was never remembered");
+  if (!holder || !holder.node()->origin)
+    throw std::logic_error("the holder \"" + holder.name() + "\" was never remembered");
   return {holder.node(), holder.node()->origin.node()};
 }
 

@@ -64,7 +64,8 @@ void engineer(Ref<game::エンジニアに協力をお願いされた> event, co
   table.offer(1, {leftCard.x, 0, displayCardSize.x, displayCardSize.y}, alone, "_アイテム");
   picture(table.window, "プラス", "ui/plus", square(-8, 0, 80), palette::gold);
   label(sheet.window, "対象", {"入れ替わる控えの列：", "Replaces hand card"}, {560, 322, 380, 56}, style::title(36));
-  event->_対象カードの列 = label(sheet.window, "対象カードの列", same("-"), square(780, 324, 70), style::title(52, palette::gold));
+  event->_対象カードの列 =
+      label(sheet.window, "対象カードの列", same("-"), square(780, 324, 70), style::title(52, palette::gold));
   sheet.accept({"協力する", "Take both"}, "_入れ替える");
   sheet.decline({"断る", "No, thanks"}, "_断る");
 }

@@ -58,10 +58,12 @@ void journey(Ref<game::一人旅に出ることにした> event, const EventShee
   const std::string odds = std::to_string(event->見つかる出目の数 * 10) + "%";
   const EventSheet choice = choiceScreen(sheet);
   choice.storyAbove();
-  journeyPath(choice, -442, "修行",
-              {"100%の確率で\n" + rarity.ja + "のスキルを習得できる", "100% chance:\none " + rarity.en + " skill to learn"});
-  journeyPath(choice, 442, "探索",
-              {odds + "の確率で\n" + rarity.ja + "のアイテムが見つかる", odds + " chance:\none " + rarity.en + " item"});
+  journeyPath(
+      choice, -442, "修行",
+      {"100%の確率で\n" + rarity.ja + "のスキルを習得できる", "100% chance:\none " + rarity.en + " skill to learn"});
+  journeyPath(
+      choice, 442, "探索",
+      {odds + "の確率で\n" + rarity.ja + "のアイテムが見つかる", odds + " chance:\none " + rarity.en + " item"});
   choice.choice(0, 3, {"修行に出る", "Go training"}, "_修行に出る", {}, Tone::gold);
   choice.choice(1, 3, {"やめておく", "Stay home"}, "_やめておく", {coins(+1)}, Tone::plain);
   choice.choice(2, 3, {"探索に出る", "Go exploring"}, "_探索に出る", {}, Tone::gold);

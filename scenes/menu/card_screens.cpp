@@ -48,22 +48,27 @@ Ref<game::レベルアップ解除の処理> buildList(Object parent, Menu menu)
   const auto removal = screen.add<game::レベルアップ解除の処理>();
 
   picture(screen, "一覧の台", "ui/plate", {-288, -56, 1304, 936});
-  removal->_カードビュー = menu->_カードビュー = scrollList(screen, "カードビュー", {-282, -56, 1284, 920}, 5, {254, 346});
+  removal->_カードビュー = menu->_カードビュー =
+      scrollList(screen, "カードビュー", {-282, -56, 1284, 920}, 5, {254, 346});
 
   const auto side = picture(screen, "拡大の台", "ui/plate", {660, -56, 560, 936});
   const auto hint = group(side, "案内");
   picture(hint, "絵", "アイコン/search", square(0, 80, 160));
   label(hint, "テキスト", {"カードを選ぶと\n大きく表示します", "Pick a card\nto see it up close."}, {0, -80, 480, 120},
         style::body(34, palette::mist));
-  const Object zoom = removal->_カードの拡大場所 = cardStand(side.object(), "カード拡大場所", {0, 134}, 1, {0, -414, 500, 110}, 34);
-  label(zoom.parent(), "見出し", {"レベルアップの効果", "With its level"}, {0, -342, 500, 40}, style::title(26, palette::mist));
+  const Object zoom = removal->_カードの拡大場所 =
+      cardStand(side.object(), "カード拡大場所", {0, 134}, 1, {0, -414, 500, 110}, 34);
+  label(zoom.parent(), "見出し", {"レベルアップの効果", "With its level"}, {0, -342, 500, 40},
+        style::title(26, palette::mist));
   showWhile(hint, [zoom] { return zoom.childCount() == 0; });
   showWhile(zoom.parent(), [zoom] { return zoom.childCount() > 0; });
 
-  removal->解除ボタン = button(screen, "全カードのレベルアップを解除", {"全てのレベルを解除", "Remove all levels"}, {346, 474, 380, 100},
-                           {removal, "_全カードのレベルアップを解除"}, Tone::red).object();
-  removal->復元ボタン = button(screen, "全カードのレベルアップを復元", {"全てのレベルを復元", "Restore all levels"}, {748, 474, 380, 100},
-                           {removal, "_全カードのレベルアップを復元"}, Tone::green).object();
+  removal->解除ボタン = button(screen, "全カードのレベルアップを解除", {"全てのレベルを解除", "Remove all levels"},
+                               {346, 474, 380, 100}, {removal, "_全カードのレベルアップを解除"}, Tone::red)
+                            .object();
+  removal->復元ボタン = button(screen, "全カードのレベルアップを復元", {"全てのレベルを復元", "Restore all levels"},
+                               {748, 474, 380, 100}, {removal, "_全カードのレベルアップを復元"}, Tone::green)
+                            .object();
   return removal;
 }
 
@@ -73,7 +78,9 @@ void buildChoice(Object parent, Menu menu) {
   choice->_メニューマネジャー = menu;
   backdrop(screen);
   const Object frame = window(screen, "ウィンドウ", {"カードのレベルアップ", "Level up a card"}, {0, -16, 1840, 1000});
-  label(frame, "説明", {"1枚選ぼう。選んだカードは、これからずっと強いままです。", "Pick one. It stays stronger in every run from now on."},
+  label(frame, "説明",
+        {"1枚選ぼう。選んだカードは、これからずっと強いままです。",
+         "Pick one. It stays stronger in every run from now on."},
         {0, 398, 1300, 60});
 
   const Object slots = grid(frame, "選択肢", {0, 70, 1760, 600}, 0, {436, 600});
@@ -89,7 +96,8 @@ void buildChoice(Object parent, Menu menu) {
   choice->_レベルアップ番号 = label(count, "レベルアップ番号", {}, {-26, 2, 84, 84}, style::title(56, palette::gold));
   label(count, "区切り", same("/"), {34, 0, 40, 80});
   choice->_レベルアップ可能回数 = label(count, "レベルアップ可能回数", {}, {94, 0, 84, 80}, style::title(44));
-  button(frame, "スキップ", {"レベルアップしない", "Skip"}, {640, -408, 420, 104}, {choice, "_レベルアップしない"}, Tone::plain);
+  button(frame, "スキップ", {"レベルアップしない", "Skip"}, {640, -408, 420, 104}, {choice, "_レベルアップしない"},
+         Tone::plain);
 }
 
 Ref<game::レベルアップ演出> buildCelebration(Object parent, Menu menu) {
@@ -98,7 +106,8 @@ Ref<game::レベルアップ演出> buildCelebration(Object parent, Menu menu) {
   party->_メニューマネジャー = menu;
   backdrop(screen);
   spotlight(screen, "光", "blank", square(0, 20, 1000));
-  popIn(label(screen, "見出し", {"レベルアップ！", "Level Up!"}, {0, 450, 1200, 140}, style::title(104, palette::gold)));
+  popIn(
+      label(screen, "見出し", {"レベルアップ！", "Level Up!"}, {0, 450, 1200, 140}, style::title(104, palette::gold)));
   party->_演出場所 = cardStand(screen, "演出場所", {0, 10}, 2.1F, {590, 0, 540, 220}, 56);
   party->_演出場所.setTakesInput(false);
   popIn(party->_演出場所);
@@ -112,7 +121,8 @@ Ref<game::レベルアップ演出> buildCelebration(Object parent, Menu menu) {
 
 /// It hangs below the card, and shows only on the zoomed copy.
 void addRemovalSwitch(Object card, Ref<game::レベルアップ解除の処理> removal) {
-  const Object control = hidden(picture(card, "レベルアップ解除", "ui/round", {0, -758, 500, 104}, palette::ink)).object();
+  const Object control =
+      hidden(picture(card, "レベルアップ解除", "ui/round", {0, -758, 500, 104}, palette::ink)).object();
   control.setScale(1 / 0.7F);
   label(control, "テキスト", {"レベルを解除", "Remove level"}, {-80, 0, 290, 70}, style::title(36));
   toggle(control, "チェックボックス", {160, 0}, {removal, "_レベルアップ解除"});

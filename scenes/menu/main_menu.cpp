@@ -29,7 +29,8 @@ void showSignatureSkills(Object parent, int leader) {
   const Object row = grid(parent, "スキルの例", {-10, 10, 560, 120}, 0, {132, 120});
   for (int i = 0; i < 4; ++i) {
     const std::string skill = legendarySkills(leader == 4 ? i : leader).at(i);
-    picture(picture(row, "台", "ui/circle", square(0, 0, 116), palette::dusk), "絵", "スキル/" + skill, square(0, 0, 100));
+    picture(picture(row, "台", "ui/circle", square(0, 0, 116), palette::dusk), "絵", "スキル/" + skill,
+            square(0, 0, 100));
   }
 }
 
@@ -79,8 +80,10 @@ void buildModes(Object screen, Menu menu) {
     const Box caption{0, 4, 270, 80};
     const auto chosen = label(made, "選択テキスト", same(captions.at(i)), caption, style::title(54));
     menu->_選択テキスト.at(i) = chosen;
-    menu->_未選択テキスト.at(i) = label(made, "未選択テキスト", same(captions.at(i)), caption, style::title(42, palette::mist));
-    menu->_モード説明テキスト.at(i) = label(frame, mode + "説明", descriptions.at(i), {0, -184, 452, 172}, style::body(32));
+    menu->_未選択テキスト.at(i) =
+        label(made, "未選択テキスト", same(captions.at(i)), caption, style::title(42, palette::mist));
+    menu->_モード説明テキスト.at(i) =
+        label(frame, mode + "説明", descriptions.at(i), {0, -184, 452, 172}, style::body(32));
     // The first launch has no mode to select yet.
     chosen->setEnabled(i == 0);
     menu->_未選択テキスト.at(i)->setEnabled(i != 0);
@@ -93,7 +96,8 @@ void buildModes(Object screen, Menu menu) {
     showWhile(icon, [made] { return made->interactable; });
     if (i > 0) (i == 1 ? menu->_トゥルーモード : menu->_ハードモード) = made;
   }
-  menu->_今までクリアした回数テキスト = label(frame, "クリア回数", {}, {0, -328, 470, 72}, style::body(28, palette::mist));
+  menu->_今までクリアした回数テキスト =
+      label(frame, "クリア回数", {}, {0, -328, 470, 72}, style::body(28, palette::mist));
 }
 
 void buildButtons(Object screen, Menu menu) {
@@ -115,9 +119,11 @@ void buildButtons(Object screen, Menu menu) {
   add("スキル辞典ボタン", {"スキル辞典", "Skills"}, "アイコン/book", {menu, "_スキル辞典を表示"});
   add("チュートリアルボタン", {"チュートリアル", "Tutorial"}, "アイコン/hand", {menu, "_チュートリアルリトライ"});
   add("オプションボタン", {"オプション", "Options"}, "アイコン/gear", {menu, "_オプションを表示"});
-  add("終了ボタン", {"セーブして終了", "Save & Quit"}, "アイコン/door", {menu->_メニューのセーブとロードの処理, "_セーブして終了"});
+  add("終了ボタン", {"セーブして終了", "Save & Quit"}, "アイコン/door",
+      {menu->_メニューのセーブとロードの処理, "_セーブして終了"});
 
-  const auto start = button(screen, "スタート", {"ゲームスタート", "Start"}, {rightMiddle, -428, 580, 144}, {menu, "_メインゲームへ"});
+  const auto start =
+      button(screen, "スタート", {"ゲームスタート", "Start"}, {rightMiddle, -428, 580, 144}, {menu, "_メインゲームへ"});
   start.object().find("テキスト").get<Text>()->style = style::title(62);
   start->bind(vibration, "_振動長め");
   breathe(start, 0.015F, 1.8F);
@@ -133,9 +139,11 @@ void buildMainMenu(Object parent, Menu menu) {
   label(screen, "見出し", {"リーダーを選ぼう", "Choose your leader"}, {-610, 476, 620, 80},
         style::left(style::title(52, palette::gold)));
 
-  const auto completed = disabled(label(screen, "COMPLETED", same("COMPLETED"), {30, 456, 400, 80}, style::title(56, palette::gold)));
+  const auto completed =
+      disabled(label(screen, "COMPLETED", same("COMPLETED"), {30, 456, 400, 80}, style::title(56, palette::gold)));
   completed.object().add<game::COMPLETEDの表示>()->_COMPLETED = completed;
-  showWhile(picture(screen, "トロフィー", "アイコン/trophy", square(-200, 458, 84)), [completed] { return completed->enabled(); });
+  showWhile(picture(screen, "トロフィー", "アイコン/trophy", square(-200, 458, 84)),
+            [completed] { return completed->enabled(); });
 
   menu.object().add<game::アチーブメントマネジャー>()->認証テキスト =
       label(screen, "認証テキスト", {}, {rightMiddle, -520, 580, 34}, style::body(22, palette::mist));

@@ -59,8 +59,8 @@ Object loadingScreen(Object parent, std::string name) {
   backdrop(screen);
   label(screen, "ロード中", {"ロード中", "Loading"}, {300, -440, 300, 80}, style::title(48));
   for (int i = 0; i < 5; ++i) {
-    bob(picture(screen, "果物", game::果物の画像(game::果物の種類.at(i)), square(660 + spread(i, 5, 84), -440, 76)), 14, 0.7F,
-        -0.12F * static_cast<float>(i));
+    bob(picture(screen, "果物", game::果物の画像(game::果物の種類.at(i)), square(660 + spread(i, 5, 84), -440, 76)), 14,
+        0.7F, -0.12F * static_cast<float>(i));
   }
   return screen;
 }
@@ -90,7 +90,8 @@ void buildLoadingScreens(Object parent, Menu menu) {
     art->_セリフ.at(i).setActive(i == 0);
   }
 
-  const Object toTutorial = menu->_チュートリアル時ロード画面 = hidden(loadingScreen(parent, "チュートリアル時ロード画面"));
+  const Object toTutorial = menu->_チュートリアル時ロード画面 =
+      hidden(loadingScreen(parent, "チュートリアル時ロード画面"));
   mayor(toTutorial, "市長画像", false);
   speech(toTutorial, "セリフ", "チュートリアル");
 }

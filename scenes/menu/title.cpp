@@ -94,7 +94,8 @@ Object buildTitle(Object parent, Menu menu) {
   const Object logo = title->_ロゴ = picture(screen, "ロゴ", "メニュー/ロゴ", {0, 272, 1120, 520}).object();
   logo.setOpacity(0);
   bob(logo, 6, 4);
-  const auto prompt = label(screen, "案内", {"タップしてスタート", "Tap to start"}, {0, -490, 900, 80}, style::title(52));
+  const auto prompt =
+      label(screen, "案内", {"タップしてスタート", "Tap to start"}, {0, -490, 900, 80}, style::title(52));
   animate(prompt, [tap, title](Object self, float seconds) {
     self.setOpacity(tap->interactable && !title->_クリック済み ? 0.75F + 0.25F * std::cos(seconds * 4) : 0);
   });

@@ -71,7 +71,7 @@ class SaveStoreTest : public testing::Test {
 };
 
 TEST_F(SaveStoreTest, ValuesKeepTheirTypesAndReachTheFileOnlyWhenFlushed) {
-  const Value::Record values{{"音量", -12.0},   {"進行度", 2},     {"済み", true},
+  const Value::Record values{{"音量", -12.0},     {"進行度", 2},     {"済み", true},
                              {"text", "\"a\"\n"}, {"none", Value()}, {"list", Value::List{1, Value::Record{}, 0.1F}}};
   SaveStore store(folder.path() + "/not/there/yet");
   for (const auto& [key, value] : values) store.set(key, value);
@@ -112,8 +112,8 @@ TEST_F(SaveStoreTest, WhereverAWriteGoesWrongTheNextStartHasTheOldOrTheNewSave) 
 }
 
 TEST_F(SaveStoreTest, ADamagedFileIsSetAsideUnderAFreshNameAndTheBackupUsed) {
-  const std::vector<std::string> damaged{"", R"({"format":1,"values":{"tu)", "\x89PNG", "[1,2]",
-                                         R"({"format":1,"values":7})", std::string(100'000, '[')};
+  const std::vector<std::string> damaged{"",      R"({"format":1,"values":{"tu)", "\x89PNG",
+                                         "[1,2]", R"({"format":1,"values":7})",   std::string(100'000, '[')};
   for (const std::string& bytes : damaged) {
     open().write("turn", 1);
     open().write("turn", 2);

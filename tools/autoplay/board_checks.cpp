@@ -44,7 +44,8 @@ void checkNothingFaded() {
 }
 
 void checkBoardAtRest() {
-  if (const std::string flags = raisedFlags(); !flags.empty()) fail("the board is at rest with a lock still set{}", flags);
+  if (const std::string flags = raisedFlags(); !flags.empty())
+    fail("the board is at rest with a lock still set{}", flags);
   checkNothingFaded();
   checkCount(盤面._スキルスロット, 0, 5);
   checkCount(盤面._ボススキル, 0, 1);

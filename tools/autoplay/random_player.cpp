@@ -136,7 +136,8 @@ struct Gesture {
 
 constexpr std::array anyGesture{Gesture{36, playAnyCard},   Gesture{8, playSlowly},      Gesture{4, swapAnyCard},
                                 Gesture{3, pressEndTurn},   Gesture{6, holdAnywhere},    Gesture{5, dragAnywhere},
-                                Gesture{3, dragAndPutBack}, Gesture{3, clickAnyControl}, Gesture{2, useRestOfMouse}, Gesture{3, clickSideButton}};
+                                Gesture{3, dragAndPutBack}, Gesture{3, clickAnyControl}, Gesture{2, useRestOfMouse},
+                                Gesture{3, clickSideButton}};
 constexpr std::array idleGesture{Gesture{4, holdAnywhere}, Gesture{4, dragAndPutBack}, Gesture{2, clickSideButton},
                                  Gesture{1, useRestOfMouse}};
 

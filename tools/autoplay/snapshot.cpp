@@ -20,15 +20,16 @@ using game::盤面;
 using Facts = std::map<std::string, std::string>;
 
 /// What belongs to a sequence, a gesture or this launch of the program, and rightly ends with it.
-const std::set<std::string_view> passingFields{
-    // The locks.
-    "_処理中", "_アイテム消去処理中", "_スタート処理中", "_スキル発動中", "_このスキル発動中", "_途中再開用セーブデータあり",
-    // The card under the pointer, and the play or battle that is over.
-    "_拡大中", "_ドラッグ中", "_対象カード名", "_プレイするカードのパワー", "_削ったライフの数", "_博打成功",
-    // Rolled as a skill starts to fire. After a restart it starts again.
-    "_スキル2回発動成功",
-    // Set afresh before each use.
-    "_現在のイベント割合リスト", "_生成されたボススキル"};
+const std::set<std::string_view> passingFields{// The locks.
+                                               "_処理中", "_アイテム消去処理中", "_スタート処理中", "_スキル発動中",
+                                               "_このスキル発動中", "_途中再開用セーブデータあり",
+                                               // The card under the pointer, and the play or battle that is over.
+                                               "_拡大中", "_ドラッグ中", "_対象カード名", "_プレイするカードのパワー",
+                                               "_削ったライフの数", "_博打成功",
+                                               // Rolled as a skill starts to fire. After a restart it starts again.
+                                               "_スキル2回発動成功",
+                                               // Set afresh before each use.
+                                               "_現在のイベント割合リスト", "_生成されたボススキル"};
 
 /// The parts of a hand card, ally slot or skill that only answer to the pointer.
 const std::set<std::string_view> pointerParts{"用語説明", "用語説明左", "用語説明右"};

@@ -149,8 +149,8 @@ Object putAlly(int row, const CardSetup& card) {
 }
 
 Object putEnemy(int row, const std::string& name, int power) {
-  const Object original =
-      name.empty() ? required(plainEnemy(), "enemy", "without an effect") : required(盤面._敵一覧.find(name), "enemy", name);
+  const Object original = name.empty() ? required(plainEnemy(), "enemy", "without an effect")
+                                       : required(盤面._敵一覧.find(name), "enemy", name);
   removeChildren(盤面._敵配置場所[row]);
   const Object enemy = started(original.spawn(盤面._敵配置場所[row]));
   const auto state = enemy.get<game::敵の処理>();

@@ -13,7 +13,7 @@ struct Answer {
 
   std::string text;
   Kind kind = Kind::text;
-  std::optional<std::int64_t> count;                         // of a list
+  std::optional<std::int64_t> count;              // of a list
   std::function<void(const std::string&)> write;  // for `set`; empty unless it is a stored value
 };
 

@@ -65,9 +65,9 @@ Answer answer(const Field& field, Component* instance) {
 }
 
 bool isTemplate(Object object) {
-  const std::array holders{盤面._カード一覧,     盤面._特殊カード一覧,   盤面._敵一覧,         盤面._味方一覧,
-                           盤面._ボススキル一覧, 盤面._エフェクト一覧,   盤面._スキル一覧,     盤面._スキル情報一覧,
-                           盤面._アイテム一覧,   盤面._アイテム情報一覧, 盤面._イベント一覧,   盤面._特殊イベント一覧,
+  const std::array holders{盤面._カード一覧,     盤面._特殊カード一覧,   盤面._敵一覧,       盤面._味方一覧,
+                           盤面._ボススキル一覧, 盤面._エフェクト一覧,   盤面._スキル一覧,   盤面._スキル情報一覧,
+                           盤面._アイテム一覧,   盤面._アイテム情報一覧, 盤面._イベント一覧, 盤面._特殊イベント一覧,
                            盤面._進行パネル一覧};
   return std::ranges::any_of(holders, [&](Object holder) { return harness::isWithin(object.parent(), holder); });
 }

@@ -15,7 +15,7 @@ namespace scenario {
 
 namespace {
 
-constexpr int failedExit = 3;        // not 1, with which a sanitizer ends a process
+constexpr int failedExit = 3;          // not 1, with which a sanitizer ends a process
 constexpr unsigned hangSeconds = 300;  // real ones: a frame that never ends
 
 bool verbose = false;

@@ -187,7 +187,9 @@ const Words& setUpWords() {
       {"lose-item", loseItem},
       {"skill", skill},
       {"fruit-trigger",
-       [](Session&, Arguments& arguments) { game::スキルの処理::_果物で発動する = toBool(arguments.next("on or off")); }},
+       [](Session&, Arguments& arguments) {
+         game::スキルの処理::_果物で発動する = toBool(arguments.next("on or off"));
+       }},
       {"boss-skill", bossSkill},
       {"panel", panel},
       {"show", show},

@@ -17,7 +17,7 @@ class 宝箱を発見した : public Script<宝箱を発見した, スキルに�
   /// Whether it was opened by a card in mid-turn, and so pays nothing for walking away.
   bool カードの宝箱である() const { return 含む(name(), "タマちゃんの宝箱"); }
 
-  Object _宝箱の中身;  // the holder of all that is neither skill nor item
+  Object _宝箱の中身;                     // the holder of all that is neither skill nor item
   std::vector<Object> _宝箱の中身リスト;  // each entry as often as its weight
   std::array<Object, 4> _中身;
   std::array<std::string, 4> _種類;

@@ -53,9 +53,7 @@ const engine::Value* 願いの内容(const std::string& 名前) {
   return nullptr;
 }
 
-bool 叶う(int 確率) {
-  return 確率 == 100 || random().range(0, 4) < 確率 / 25;
-}
+bool 叶う(int 確率) { return 確率 == 100 || random().range(0, 4) < 確率 / 25; }
 
 }  // namespace
 

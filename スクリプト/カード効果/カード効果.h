@@ -39,8 +39,7 @@ class カード効果 {
  public:
   /// All of it happens in one step, right after the punch.
   template <std::invocable<プレイ> 関数>
-  カード効果(関数 効果)
-      : 組み立てる([効果](プレイ p, 手順& 順) { 順.実行([効果, p] { 効果(p); }); }) {}
+  カード効果(関数 効果) : 組み立てる([効果](プレイ p, 手順& 順) { 順.実行([効果, p] { 効果(p); }); }) {}
 
   /// Runs in the frame of the drop, and adds the steps that follow the punch.
   template <std::invocable<プレイ, 手順&> 関数>

@@ -15,7 +15,7 @@ namespace {
   };
   const auto 文 = [成長](発動) {
     return 置換(Words{"{量}ダメージをランダムな敵に与える\n次回以降のボルトのダメージを{成長}増やす",
-                 "Deal {量} damage to a random enemy.\nGain Bolt damage by {成長}."},
+                      "Deal {量} damage to a random enemy.\nGain Bolt damage by {成長}."},
                 "{成長}", std::to_string(成長));
   };
   return {ボルト(3), 効果, 文};

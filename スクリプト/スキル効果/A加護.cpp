@@ -23,9 +23,8 @@ void 発動数だけ繰り返す(手順& 順, const Action& 処理) {
 }
 
 スキルの手順 聖なる光(対象たち (*候補)(), int 音番号) {
-  return [=](発動 s, 手順& 順) {
-    発動数だけ繰り返す(順, [=] { 候補().ランダム().強化(s.量(), {音番号, "落雷-黄"}); });
-  };
+  return
+      [=](発動 s, 手順& 順) { 発動数だけ繰り返す(順, [=] { 候補().ランダム().強化(s.量(), {音番号, "落雷-黄"}); }); };
 }
 
 void 龍の息吹(発動 s, 手順& 順) {
@@ -50,11 +49,13 @@ void 希望の光(発動 s) {
 
 const 効果表<スキル効果> 表{
     {"Aコモン-馬の加護",
-     {バフ(10), [](発動 s) { 味方(s.対象列()).強化(s.量(), {66, "魔法-ピンク"}); },
+     {バフ(10),
+      [](発動 s) { 味方(s.対象列()).強化(s.量(), {66, "魔法-ピンク"}); },
       {"{列}列目の味方に{量}パワーを与える\n対象の列は毎ターン入れ替わる",
        "Give {量} power to the ally in the {列}{th} row.\nThe target row changes each turn."}}},
     {"Aコモン-鹿の加護",
-     {バフ(10), [](発動 s) { 控え(s.対象列()).強化(s.量(), {66, "魔法-ピンク"}); },
+     {バフ(10),
+      [](発動 s) { 控え(s.対象列()).強化(s.量(), {66, "魔法-ピンク"}); },
       {"控えの{列}列目のカードに{量}パワーを与える\n対象の列は毎ターン入れ替わる",
        "Give {量} power to the {列}{th} card in your hand.\nThe target row changes each turn."}}},
     {"Aアンコ-兎の加護",
@@ -66,42 +67,54 @@ const 効果表<スキル効果> 表{
       高低の文("一番パワーの{高い}控えのカード1枚に\n{量}パワーを与える",
                "Give {量} power to a card with the {highest} power\nin your hand.")}},
     {"Aアンコ-土竜の加護",
-     {バフ(16), 土竜の加護, {"次に補充されるカードに\n{量}パワーを与える", "Give {量} power to the next card you draw."}}},
+     {バフ(16),
+      土竜の加護,
+      {"次に補充されるカードに\n{量}パワーを与える", "Give {量} power to the next card you draw."}}},
     {"Aレジェンド-鶴の加護",
-     {バフ(10), 鶴の加護,
+     {バフ(10),
+      鶴の加護,
       {"ランダムな場の味方に{量}パワーを与える\nこのスキルは1度に3回発動する",
        "Give {量} power to a random ally on the field.\nThis skill activities 3rd times."}}},
 
     {"Aコモン-鷹の息吹",
-     {バフ(1), [](発動 s) { 味方().強化(s.量(), {65, "魔法-ピンク"}); },
+     {バフ(1),
+      [](発動 s) { 味方().強化(s.量(), {65, "魔法-ピンク"}); },
       {"場の味方全てに{量}パワーを与える", "Give {量} power to all allies on the field."}}},
     {"Aコモン-鳩の息吹",
-     {バフ(1), [](発動 s) { 控え().強化(s.量(), {65, "魔法-ピンク"}); },
+     {バフ(1),
+      [](発動 s) { 控え().強化(s.量(), {65, "魔法-ピンク"}); },
       {"控えのカード全てに{量}パワーを与える", "Give {量} power to all cards in your hand."}}},
     {"Aレジェンド-龍の息吹",
-     {バフ(1), 龍の息吹,
+     {バフ(1),
+      龍の息吹,
       {"全ての場の味方に{量}パワーを与える\nこのターンの間これ以前に発動した\nスキルの数だけ繰り返す（現在{発動数}）",
-       "Give {量} power to all allies.\nRepeat this for the number of skills activated\nthis turn.（current {発動数}）"}}},
+       "Give {量} power to all allies.\nRepeat this for the number of skills activated\nthis turn.（current "
+       "{発動数}）"}}},
 
     {"Aコモン-聖なる矢",
-     {バフ(4), 聖なる光(味方, 67),
-      {"ランダムな場の味方に{量}パワーを与える\nこのターンの間これ以前に発動した\nスキルの数だけ繰り返す（現在{発動数}）",
+     {バフ(4),
+      聖なる光(味方, 67),
+      {"ランダムな場の味方に{量}パワーを与える\nこのターンの間これ以前に発動した\nスキルの数だけ繰り返す（現在{発動数}"
+       "）",
        "Give {量} power to a random ally on the field.\n"
        "Repeat this for the number of skills\nactivated this turn.（current {発動数}）"}}},
     {"Aコモン-聖なる槍",
-     {バフ(4), 聖なる光(控え, 67),
+     {バフ(4),
+      聖なる光(控え, 67),
       {"ランダムな控えのカードに{量}パワーを与える\n"
        "このターンの間これ以前に発動した\nスキルの数だけ繰り返す（現在{発動数}）",
        "Give {量} power to a random card in your hand.\n"
        "Repeat this for the number of skills\nactivated this turn.（current {発動数}）"}}},
     {"Aレア-聖なる雨",
-     {バフ(9), 聖なる光([] { return 味方() + 控え(); }, 62),
+     {バフ(9),
+      聖なる光([] { return 味方() + 控え(); }, 62),
       {"ランダムな場の味方か控えのカードに\n"
        "{量}パワーを与える このターンの間これ以前に\n発動したスキルの数だけ繰り返す（現在{発動数}）",
        "Give {量} power to a random ally or card in your hand.\n"
        "Repeat this for the number of skills activated\nthis turn.（current {発動数}）"}}},
     {"Aコモン-希望の光",
-     {バフ(7), 希望の光,
+     {バフ(7),
+      希望の光,
       {"パワーが負けている列の味方全てに\n{量}パワーを与える",
        "Give {量} power to all allies when their power\nis lower than that of the front enemies."}}},
 };

@@ -62,21 +62,25 @@ void 燃えたぎる闘志(発動) {
 
 const 効果表<スキル効果> 表{
     {"Aコモン-魔力の糸",
-     {バフ(6), 魔力の糸,
+     {バフ(6),
+      魔力の糸,
       {"{列}列目の場の味方と\nそれと同じタイプの味方全てに{量}パワーを与える\n対象の列は毎ターン入れ替わる",
        "Give {量} power to the ally in the {列}{th} row\n"
        "and all other allies of the same type.\nThe target row changes each turn."}}},
     {"Aコモン-魔力共鳴",
-     {バフ(7), 魔力共鳴,
+     {バフ(7),
+      魔力共鳴,
       {"{列}列目の味方に{量}パワーを与える\n他の場の味方のタイプをその味方のタイプに\n"
        "置き換える 対象の列は毎ターン入れ替わる",
        "Give {量} power to the ally in the {列}{th} row.\nTransform the types of other allies to that\n"
        "ally’s type. The target row changes each turn."}}},
     {"Aレア-筋力増強",
-     {バフ(20), [](発動 s) { 味方().タイプ("ノウキン").強化(s.量(), {45, "太陽チャージ-黄-小"}); },
+     {バフ(20),
+      [](発動 s) { 味方().タイプ("ノウキン").強化(s.量(), {45, "太陽チャージ-黄-小"}); },
       {"場のノウキン全てに\n{量}パワーを与える", "Give {量} power to muscleheads\non the field."}}},
     {"Aレア-溢れ出す闘志",
-     {{}, [](発動 s) { 味方(s.対象列()).倍({62, "魔法-黄緑"}); },
+     {{},
+      [](発動 s) { 味方(s.対象列()).倍({62, "魔法-黄緑"}); },
       {"{列}列目の味方のパワーを倍にする\n対象の列は毎ターン入れ替わる",
        "Double the power of the ally in the {列}{th} row.\nThe target row changes each turn."}}},
     {"Aレジェンド-燃えたぎる闘志", {{}, 燃えたぎる闘志}},

@@ -53,13 +53,15 @@ const 効果表<スキル効果> 表{
     {"Aアンコ-元気玉",
      {{}, 控えを捧げる({1, 2, 3, 4, 5}, [](int 量) { 敵().最強().ダメージ(量, {75, "魔法爆発-赤"}); })}},
     {"Aレア-光の導き",
-     {バフ(9), 光の導き,
+     {バフ(9),
+      光の導き,
       {"控えの{列}列目のカードに{量}パワーを与える\nそのカードはこの対戦中パワーが{量}増える\n"
        "対象の列は毎ターン入れ替わる",
        "Give {量} power to the {列}{th} card in your hand.\nCards with that name gain {量} power during this game.\n"
        "The target row changes each turn."}}},
     {"Aレジェンド-狩猟本能",
-     {{}, 狩猟本能,
+     {{},
+      狩猟本能,
       {"このターンの間これ以前に発動したスキルの数だけ\n全てのカードのパワーが上がる\n発動後忘却される（現在{発動数}）",
        "Increase the power of all cards equal to\nthe number of skills activated this turn.\n"
        "Unlearn this skill after activating.（current {発動数}）"}}},

@@ -1,8 +1,8 @@
 // The family business: spies, coins, favours and contacts.
 
-#include "スクリプト/スキル効果/スキル効果.h"
 #include "スクリプト/アイテム消去.h"
 #include "スクリプト/スキルの処理.h"
+#include "スクリプト/スキル効果/スキル効果.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,9 @@ void 借金(発動) {
   次のコインを足す(-4);
 }
 
-void コネクション(発動, 手順& 順) { 順.実行([] { 音(34); }).一手(効果でイベントを開く, 0.5F); }
+void コネクション(発動, 手順& 順) {
+  順.実行([] { 音(34); }).一手(効果でイベントを開く, 0.5F);
+}
 
 std::string_view ひとつ上のレアリティ(std::string_view アイテム名) {
   if (含む(アイテム名, "コモン")) return "アンコ";

@@ -1,7 +1,7 @@
 // Training the hand and the allies, and replacing cards.
 
-#include "スクリプト/スキル効果/スキル効果.h"
 #include "スクリプト/カードリスト.h"
+#include "スクリプト/スキル効果/スキル効果.h"
 #include "スクリプト/控えの操作.h"
 
 namespace game {
@@ -88,28 +88,35 @@ void 出所祝い(発動, 手順& 順) {
 
 const 効果表<スキル効果> 表{
     {"Cコモン-スパルタ教育",
-     {バフ(5), スパルタ教育,
+     {バフ(5),
+      スパルタ教育,
       {"場の味方全てに{量}パワーを与える\n全ての控えのカードのパワーを-5する\n（0以下にはならない）",
        "Give {量} power to all allies on the field.\nReduce the power of cards in your hand by 5.\n(minimum 1)"}}},
     {"Cコモン-三者面談",
-     {バフ(6), [](発動 s) { 控え().列({1, 5}).強化(s.量(), {106, "バフ-緑"}); },
+     {バフ(6),
+      [](発動 s) { 控え().列({1, 5}).強化(s.量(), {106, "バフ-緑"}); },
       {"控えの1列目と5列目のカードに\n{量}パワーを与える", "Give {量} power to the 1st and 5th\ncards in your hand."}}},
     {"Cアンコ-チームワーク", {{}, チームワーク}},
     {"Cアンコ-飛び交う怒号", {{}, 飛び交う怒号}},
     {"Cレア-銃器提供",
-     {バフ(9), 銃器提供,
-      {"{量}パワーを1~6回\nランダムな場の味方に振り分ける", "Give {量} power to random allies on the field 1~6 times."}}},
+     {バフ(9),
+      銃器提供,
+      {"{量}パワーを1~6回\nランダムな場の味方に振り分ける",
+       "Give {量} power to random allies on the field 1~6 times."}}},
     {"Cレジェンド-カリスマのオーラ",
-     {バフ(30), カリスマのオーラ,
+     {バフ(30),
+      カリスマのオーラ,
       {"控えの5列目のカードに{量}パワーを与える\nそれがカリスマなら代わりに{量2}パワーを与える",
-       "Give {量} power to the 5th card in your hand.\nIf that is celebrity, give {量2} power instead.", カリスマへのバフ}}},
+       "Give {量} power to the 5th card in your hand.\nIf that is celebrity, give {量2} power instead.",
+       カリスマへのバフ}}},
 
     {"Cアンコ-大物登場", {{}, 大物登場}},
     {"Cレジェンド-大物集結", {{}, 大物集結}},
     {"Cレア-エージェント集結", {{}, エージェント集結}},
     {"Cレア-影武者", {{}, 影武者}},
     {"Cレア-取引",
-     {バフ(20), 取引,
+     {バフ(20),
+      取引,
       {"控えのカード全てを\nランダムなお邪魔ロボに入れ替える\n場の味方全てに{量}パワーを与える",
        "Give {量} power to all allies on the field.\nReplace all cards in your hand with Spy Robots."}}},
     {"Cレア-出所祝い", {{}, 出所祝い}},

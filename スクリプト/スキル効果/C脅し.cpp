@@ -74,15 +74,19 @@ const 効果表<スキル効果> 表{
     {"Cコモン-裏工作", {{}, 裏工作}},
     {"Cコモン-洗脳教育", {{}, 洗脳教育}},
     {"Cアンコ-見せしめ",
-     {ダメージ(15), 見せしめ,
+     {ダメージ(15),
+      見せしめ,
       {"最後にプレイした列にいる敵と\nそれと同じ数のパワーを持つ敵全てに\n{量}ダメージを与える",
-       "Deal {量} damage to the enemy in the row\nyou played a card last time and other enemies\nwith the same power."}}},
+       "Deal {量} damage to the enemy in the row\nyou played a card last time and other enemies\nwith the same "
+       "power."}}},
     {"Cレジェンド-アサシンブレード",
-     {ダメージ(20), アサシンブレード,
+     {ダメージ(20),
+      アサシンブレード,
       {"効果なしの敵全てに\n{量}ダメージを与える", "Deal {量} damage to the enemies \nwith no abilities."}}},
     {"Cレジェンド-集団ストーカー", {{}, 集団ストーカー}},
     {"Cコモン-死角からの刺客",
-     {ダメージ(4), 連続技(死角からの刺客),
+     {ダメージ(4),
+      連続技(死角からの刺客),
       {"{量}ダメージを1~6回\nランダムな敵に振り分ける", "Deal {量} damage to random enemies\n1~6 times."}}},
 };
 

@@ -1,7 +1,7 @@
 // Skills that count the fruits on the field, or its empty rows.
 
-#include "スクリプト/スキル効果/スキル効果.h"
 #include "スクリプト/カードプレイ時の処理.h"
+#include "スクリプト/スキル効果/スキル効果.h"
 #include "スクリプト/控えの操作.h"
 
 namespace game {
@@ -69,16 +69,20 @@ void でっち上げ(発動, 手順& 順) {
 
 const 効果表<スキル効果> 表{
     {"Dレア-焼畑",
-     {ダメージ(22), 焼畑,
+     {ダメージ(22),
+      焼畑,
       {"全ての敵に{量}ダメージを与える\n場の果物の数だけダメージ量が減る",
        "Deal {量} damage to all enemies.\nLose 1 damage value for each fruit on the field."}}},
     {"Dアンコ-トロピカーナ", {{}, トロピカーナ}},
     {"Dレア-ボジョレーヌーボー", {{}, ボジョレーヌーボー}},
     {"Dアンコ-オートファジー",
-     {バフ(14), オートファジー,
-      {"果物の数が1以下の列の\n味方全てに{量}パワーを与える", "Give {量} power to all allies who have\nonly 1 fruit or no fruits."}}},
+     {バフ(14),
+      オートファジー,
+      {"果物の数が1以下の列の\n味方全てに{量}パワーを与える",
+       "Give {量} power to all allies who have\nonly 1 fruit or no fruits."}}},
     {"Dコモン-ゲーターレード",
-     {バフ(12), ゲーターレード,
+     {バフ(12),
+      ゲーターレード,
       {"場に味方がいない列の控えのカードに\n{量}パワーを与える",
        "Give {量} power to cards in your hand\nif there is no ally in the same row."}}},
     {"Dレジェンド-透明化", {{}, 透明化}},

@@ -50,8 +50,7 @@ class スキルの手順 {
  public:
   /// One step after the punch, and the usual pause.
   template <std::invocable<発動> 関数>
-  スキルの手順(関数 効果)
-      : 組み立てる([効果](発動 s, 手順& 順) { 順.一手([効果, s] { 効果(s); }); }) {}
+  スキルの手順(関数 効果) : 組み立てる([効果](発動 s, 手順& 順) { 順.一手([効果, s] { 効果(s); }); }) {}
 
   /// Runs before the punch, and adds the steps that follow it.
   template <std::invocable<発動, 手順&> 関数>

@@ -5,9 +5,7 @@
 namespace game {
 namespace {
 
-void どろん(const 技&) {
-  ボスに見せる({123, "煙2-白"});
-}
+void どろん(const 技&) { ボスに見せる({123, "煙2-白"}); }
 
 void ウォークライ(const 技& s) {
   for (const 対象 者 : 敵()) 追撃を与える(者, {63, "太陽チャージ-赤-小"});

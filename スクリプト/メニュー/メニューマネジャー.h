@@ -8,10 +8,18 @@ namespace game {
 class メニューのセーブとロードの処理;
 
 /// The leaders as they appear in the names of fields, handlers and save keys.
-inline constexpr std::array<const char*, 5> リーダーの呼び名{"zirave", "チェンチーラ", "ウォルター", "ワニマネー", "マスターQ"};
+inline constexpr std::array<const char*, 5> リーダーの呼び名{"zirave", "チェンチーラ", "ウォルター", "ワニマネー",
+                                                             "マスターQ"};
 inline constexpr std::array<const char*, 3> モードの種類{"ノーマル", "トゥルー", "ハード"};
 
-enum メニューの音 : std::uint8_t { 選択の音 = 1, 決定の音 = 2, お祝いの音 = 3, メニューの曲 = 5, カードに触れる音 = 6, 環境音の曲 = 7 };
+enum メニューの音 : std::uint8_t {
+  選択の音 = 1,
+  決定の音 = 2,
+  お祝いの音 = 3,
+  メニューの曲 = 5,
+  カードに触れる音 = 6,
+  環境音の曲 = 7
+};
 
 /// Drives the menu. Its static fields are the player's progress and settings, which outlast every run.
 class メニューマネジャー : public Script<メニューマネジャー> {

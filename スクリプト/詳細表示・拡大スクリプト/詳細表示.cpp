@@ -7,7 +7,10 @@
 namespace game {
 
 COMPONENT_TABLE(詳細表示) { TRANSIENT(_親); }
-COMPONENT_TABLE(アイテム詳細表示) { TRANSIENT(_アイテム詳細); table.member<&アイテム詳細表示::写し>("_instance化されたアイテム詳細", false); }
+COMPONENT_TABLE(アイテム詳細表示) {
+  TRANSIENT(_アイテム詳細);
+  table.member<&アイテム詳細表示::写し>("_instance化されたアイテム詳細", false);
+}
 COMPONENT_TABLE(スキルの拡大) { table.member<&スキルの拡大::写し>("_拡大クローン", false); }
 COMPONENT_TABLE(ボススキル拡大表示) { table.member<&ボススキル拡大表示::写し>("_拡大クローン", false); }
 COMPONENT_TABLE(味方詳細表示) { table.member<&味方詳細表示::写し>("_詳細表示されたカード", false); }

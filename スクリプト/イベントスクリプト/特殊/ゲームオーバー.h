@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Watches the life points from among the templates. When they run out it stops the game, and moves itself onto the screen.
+/// Watches the life points from among the templates. When they run out it stops the game, and moves itself onto the
+/// screen.
 class ゲームオーバー : public Script<ゲームオーバー, 結末パネル> {
   COMPONENT(ゲームオーバー);
 

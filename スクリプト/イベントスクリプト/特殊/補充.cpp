@@ -32,11 +32,14 @@ void 補充::選択(int 番号) {
   if (!受け付ける(1)) return;
   状態::_処理中 = true;
   const Object カード = _カード.at(番号 - 1);
-  sequence().then(moveToWorld(カード, _補充する列.worldPosition(), 0.15F)).join(scaleTo(カード, 0.2F, 0.15F)).call([this, カード] {
-    控えに加える(カード);
-    _イベント終了();
-    if (!状態::_効果によるイベント呼び出し) 状態::_処理中 = false;
-  });
+  sequence()
+      .then(moveToWorld(カード, _補充する列.worldPosition(), 0.15F))
+      .join(scaleTo(カード, 0.2F, 0.15F))
+      .call([this, カード] {
+        控えに加える(カード);
+        _イベント終了();
+        if (!状態::_効果によるイベント呼び出し) 状態::_処理中 = false;
+      });
 }
 
 void 補充::控えに加える(Object カード) const {
