@@ -47,7 +47,8 @@ void トゥルーをクリア() {
 
 void ハードをクリア() {
   ラスボスを倒した();
-  カードのグレード::_レベルアップしたカード数 = 104;  // the full count, at which the menu lets levels be taken off
+  // The full count, at which the menu lets levels be taken off.
+  カードのグレード::_レベルアップしたカード数 = static_cast<int>(カードのグレード::対象のカード().size());
   ++記録::_ハードモードクリア数;
   記録::_マスターQ解禁 = true;
   if (全員が達成(記録::_ハードモードクリア済み)) 記録::_完全クリア = true;
