@@ -112,6 +112,8 @@ void buildClear(Object holder) {
   whole->showsPress = false;
 
   flourish(blocker(root, "ブロッカー", 0.9F), {.seconds = 0.8F});
+  panel->_パーティクル = hidden(group(root, "パーティクル"));
+  panel->_紙吹雪 = disabled(group(panel->_パーティクル, "紙吹雪").add<engine::Particles>(confetti()));
   const Object result = panel->_テキスト = group(root, "テキスト");
   spotlight(result, square(0, 40, 1900), rgb(0xffd35c, 0.75F));
   flourish(portrait(result, "リーダー", leaderSprite, square(0, 50, 540)), {.seconds = 1.2F, .scale = 0.4F},
@@ -125,8 +127,6 @@ void buildClear(Object holder) {
   remark(result, "結び", "アイコン/crown", {}, {0, -268, 1360, 96})->follow(epilogue);
   showReward(result, {0, -378, 1360, 96});
 
-  panel->_パーティクル = hidden(group(root, "パーティクル"));
-  panel->_紙吹雪 = disabled(group(panel->_パーティクル, "紙吹雪").add<engine::Particles>(confetti()));
   clickPrompt(root, toMenu());
   panel->_ロード中画面 = loadingScreen(root);
 }
