@@ -92,7 +92,6 @@ bool running();
 }  // namespace routines
 
 namespace pointer {
-void deliver();
 bool inputPending();
 void forgetGesture();
 void reset();

@@ -12,6 +12,9 @@ void wheel(float notches);
 /// The finger was lifted or the mouse left the window: nothing is hovered any more.
 void leave();
 
+/// Delivers what is queued now. A step begins with this.
+void deliver();
+
 Vec2 position();
 bool pressed();
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/phases.h"
+#include "engine/pointer.h"
 #include "engine/services.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "scenes/ceremony.h"
 
 #include "engine/table.h"
-#include "scenes/flourish.h"
+#include "scenes/motion.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 
 namespace scenes {

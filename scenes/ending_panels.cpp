@@ -2,8 +2,8 @@
 
 #include "engine/particles.h"
 #include "scenes/ceremony.h"
-#include "scenes/flourish.h"
 #include "scenes/flow_panels.h"
+#include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "スクリプト/イベントスクリプト/特殊/ギブアップ.h"
 #include "スクリプト/イベントスクリプト/特殊/ゲームオーバー.h"

@@ -12,8 +12,9 @@ constexpr float underSheetY = -474;
 
 /// The window covers the board's own numbers, and most choices are about them.
 void purse(Object screen) {
+  picture(screen, "財布", "ui/round", {-560, underSheetY, 780, 124}, palette::night);
   const auto show = [screen](int index, const char* icon, const int* amount) {
-    const Box box{-780 + 236 * static_cast<float>(index), underSheetY, 220, 92};
+    const Box box{-796 + 236 * static_cast<float>(index), underSheetY, 220, 92};
     counter(screen, icon, std::string("アイコン/") + icon, box)->follow([amount](Object) {
       return same(std::to_string(*amount));
     });

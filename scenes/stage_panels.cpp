@@ -2,8 +2,8 @@
 
 #include "engine/content.h"
 #include "scenes/ceremony.h"
-#include "scenes/flourish.h"
 #include "scenes/flow_panels.h"
+#include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "スクリプト/イベントスクリプト/特殊/ボス撃退.h"
 #include "スクリプト/イベントスクリプト/特殊/ボス登場.h"

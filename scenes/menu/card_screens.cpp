@@ -4,7 +4,7 @@
 #include "scenes/cards.h"
 #include "scenes/effects.h"
 #include "scenes/menu/menu.h"
-#include "scenes/menu/motion.h"
+#include "scenes/motion.h"
 #include "スクリプト/カードのグレード.h"
 #include "スクリプト/メニュー/カードのレベルアップ.h"
 #include "スクリプト/メニュー/カード確認.h"

@@ -1,6 +1,6 @@
 #include "engine/content.h"
 #include "scenes/menu/menu.h"
-#include "scenes/menu/motion.h"
+#include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "スクリプト/アチーブメントマネジャー.h"
 #include "スクリプト/ボタン振動.h"

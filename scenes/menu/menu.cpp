@@ -1,8 +1,8 @@
 #include "scenes/menu/menu.h"
 
 #include "engine/content.h"
-#include "scenes/menu/motion.h"
 #include "scenes/menu/options.h"
+#include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "スクリプト/メニュー/カードのレベルアップ.h"
 #include "スクリプト/メニュー/メニューのセーブとロードの処理.h"

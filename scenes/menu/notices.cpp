@@ -2,7 +2,7 @@
 
 #include "engine/content.h"
 #include "scenes/menu/menu.h"
-#include "scenes/menu/motion.h"
+#include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "スクリプト/メニュー/ロード画面の処理.h"
 #include "スクリプト/メニュー/市長イベント.h"

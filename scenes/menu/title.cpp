@@ -2,7 +2,7 @@
 
 #include "scenes/effects.h"
 #include "scenes/menu/menu.h"
-#include "scenes/menu/motion.h"
+#include "scenes/motion.h"
 #include "スクリプト/メニュー/タイトル画面.h"
 #include "スクリプト/メニュー/言語の選択.h"
 

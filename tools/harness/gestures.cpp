@@ -17,6 +17,13 @@ Vec2 middleOf(Object place) {
   return place.worldPosition();
 }
 
+Vec2 pointOn(Ref<engine::Control> control) {
+  scrollTo(control.object());
+  const auto point = reachablePoint(control.object());
+  if (!point) fail("the pointer cannot reach {}", control.object().path());
+  return *point;
+}
+
 }  // namespace
 
 void hold(Vec2 point) {
@@ -36,21 +43,18 @@ void click(Vec2 point) {
   release();
 }
 
-void click(Ref<engine::Control> control) {
-  scrollTo(control.object());
-  const auto point = reachablePoint(control.object());
-  if (!point) fail("the pointer cannot reach {}", control.object().path());
-  click(*point);
-}
+void click(Ref<engine::Control> control) { click(pointOn(control)); }
 
-void press(std::string_view handler, int nth) {
+Vec2 buttonPoint(std::string_view handler, int nth) {
   const auto controls = reachableControls(handler);
   if (controls.empty()) fail("no enabled button within reach is bound to {}", handler);
   if (nth < 1 || nth > std::ssize(controls)) {
     fail("there is no button number {} among the {} within reach that are bound to {}", nth, controls.size(), handler);
   }
-  click(controls[nth - 1]);
+  return pointOn(controls[nth - 1]);
 }
+
+void press(std::string_view handler, int nth) { click(buttonPoint(handler, nth)); }
 
 void drag(int slot) {
   const Vec2 start = middleOf(盤面._控え場所[slot]);

@@ -14,7 +14,8 @@ void release();
 void click(Vec2 point);
 /// Clicks one of `reachableControls`.
 void click(Ref<engine::Control> control);
-/// Clicks the nth reachable button of that handler, counting from 1.
+/// Where to click the nth reachable button of that handler, counting from 1.
+Vec2 buttonPoint(std::string_view handler, int nth = 1);
 void press(std::string_view handler, int nth = 1);
 
 /// Picks up the card in that hand slot and moves it a little.

@@ -36,9 +36,17 @@ void drop(Session&, Arguments& arguments) {
   dropOn(place == "swap" ? 盤面._交代場所 : 盤面._味方配置場所[toRow(place)]);
 }
 
-void pressButton(Session&, Arguments& arguments) {
+/// The action is the click. What the pointer sets off by merely arriving, such as a hover sound, is no part of it.
+void clickAt(Session& session, Vec2 point) {
+  engine::pointer::moveTo(point);
+  engine::pointer::deliver();
+  session.beginAction();
+  click(point);
+}
+
+void pressButton(Session& session, Arguments& arguments) {
   const std::string handler = arguments.next("a handler");
-  press(handler, toInt(arguments.maybeNext().value_or("1")));
+  clickAt(session, buttonPoint(handler, toInt(arguments.maybeNext().value_or("1"))));
 }
 
 void choose(Session&, Arguments& arguments) {
@@ -120,7 +128,7 @@ const Words& actionWords() {
       {"swap", [](Session&, Arguments& arguments) { harness::swap(arguments.row()); }},
       {"end-turn", [](Session&, Arguments&) { endTurn(); }},
       {"press", pressButton},
-      {"click", [](Session&, Arguments& arguments) { click(centreOf(arguments)); }},
+      {"click", [](Session& session, Arguments& arguments) { clickAt(session, centreOf(arguments)); }},
       {"hold", [](Session&, Arguments& arguments) { hold(centreOf(arguments)); }},
       {"hover", hover},
       {"release", [](Session&, Arguments&) { release(); }},

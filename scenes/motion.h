@@ -1,6 +1,7 @@
 #pragma once
 
-// Looks that move by themselves. They never hold the game up and nothing reads them.
+// Motion that is only for the eye. It is worked out from the clock rather than tweened, so it goes on while the game
+// is paused or over, and nothing ever waits for it. Give it to objects whose pose no script changes.
 
 #include <functional>
 
@@ -19,6 +20,24 @@ void breathe(Parent object, float amount, float period);
 void popIn(Parent object);
 /// Keeps it unseen unless the condition holds.
 void showWhile(Parent object, std::function<bool()> condition);
+
+/// Fades in from a place and a scale relative to its own.
+struct Entrance {
+  float delay = 0;
+  float seconds = 0.4F;
+  Vec2 from;
+  float scale = 1;
+};
+
+/// Sways about its pose for ever.
+struct Sway {
+  float seconds = 3;  // there and back
+  Vec2 reach;
+  float scale = 0;
+};
+
+/// Starts when the object is shown. Returns the object.
+Object flourish(Parent object, Entrance entrance, Sway sway = {});
 
 /// From 0 before `from` to 1 after `to`.
 float progress(float seconds, float from, float to);

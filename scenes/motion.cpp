@@ -1,4 +1,4 @@
-#include "scenes/menu/motion.h"
+#include "scenes/motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,12 @@ class Motion : public engine::Script<Motion> {
 
   explicit Motion(std::function<void(Object, float)> pose) : pose_(std::move(pose)) {}
 
+  void onStart() override {
+    for (Object above = object(); above; above = above.parent()) {
+      if (above.offstage()) return rest();  // a template keeps its pose for its copies
+    }
+    onFrame();
+  }
   void onShown() override { shownAt_ = engine::now(); }
   void onFrame() override { pose_(object(), static_cast<float>(engine::now() - shownAt_)); }
 
@@ -52,6 +58,17 @@ void popIn(Parent object) {
 void showWhile(Parent object, std::function<bool()> condition) {
   object.setOpacity(0);
   animate(object, [condition = std::move(condition)](Object self, float) { self.setOpacity(condition() ? 1 : 0); });
+}
+
+Object flourish(Parent object, Entrance entrance, Sway sway) {
+  animate(object, [=, home = object.position(), full = object.scale()](Object self, float seconds) {
+    const float left = std::pow(1 - progress(seconds, entrance.delay, entrance.delay + entrance.seconds), 3.0F);
+    const float swing = wave(seconds / sway.seconds);
+    self.setOpacity(1 - left);
+    self.setPosition(home + entrance.from * left + sway.reach * swing);
+    self.setScale(full * (std::lerp(1.0F, entrance.scale, left) + sway.scale * swing));
+  });
+  return object;
 }
 
 float progress(float seconds, float from, float to) { return std::clamp((seconds - from) / (to - from), 0.0F, 1.0F); }

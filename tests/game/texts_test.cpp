@@ -1,0 +1,138 @@
+// Lays out every text of every scene, template and panel, in both languages.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/content.h"
+#include "engine/json.h"
+#include "engine/world.h"
+#include "platform/text_layout.h"
+#include "tools/harness/arranging.h"
+#include "tools/harness/gestures.h"
+#include "スクリプト/対象.h"
+
+namespace harness {
+namespace {
+
+using game::含む;
+using game::盤面;
+
+constexpr float smallestText = 22;
+constexpr float smallestTarget = 90;
+
+bool hasJapanese(const std::string& text) {
+  // In UTF-8, kana and kanji begin with these bytes. The wide brackets of the English texts do not.
+  return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xe3 && byte <= 0xe9; });
+}
+
+bool rightlyJapanese(const std::string& text) {
+  return 含む(text, "日本語") || 含む(text, "言語") || 含む(text, "認証") || 含む(text, "五列勝負");
+}
+
+/// How large the player can get to see it: what lies in these holders is enlarged while it is held.
+float largestScale(Object object) {
+  static const std::map<std::string, float> zooms{
+      {"カード一覧", 0.975F},   {"特殊カード一覧", 0.975F}, {"控え場所0", 0.975F}, {"控え場所1", 0.975F},
+      {"控え場所2", 0.975F},    {"控え場所3", 0.975F},      {"控え場所4", 0.975F}, {"スキル一覧", 1.2F},
+      {"スキルスロット", 1.2F}, {"ボススキル一覧", 1.25F},  {"ボススキル", 1.25F}};
+  float scale = 1;
+  for (; object; object = object.parent()) {
+    if (const auto zoom = zooms.find(object.parent().name()); zoom != zooms.end()) return scale * zoom->second;
+    if (object.parent().parent().name() == "カードビュー") return scale * 0.7F;
+    if (object.scale() > 0.05F) scale *= object.scale();  // less than that is waiting to pop up
+  }
+  return scale;
+}
+
+void checkText(const engine::Text& text) {
+  const engine::Words words = text.words();
+  const std::string where = text.object().path() + ": " + text.get();
+  EXPECT_EQ(words.ja.empty(), words.en.empty()) << "untranslated: " << where;
+  if (text.get().empty()) return;
+
+  const platform::TextLayout layout = platform::layOut(engine::textRunOf(text));
+  EXPECT_EQ(layout.missing, "") << "no glyph: " << where;
+  EXPECT_FALSE(layout.overflows) << "overflows: " << where;
+  EXPECT_FALSE(含む(text.get(), "{") && !含む(text.get(), "{fmt}")) << "unfilled: " << where;
+  EXPECT_FALSE(hasJapanese(words.en) && !rightlyJapanese(words.en)) << "Japanese: " << where;
+  EXPECT_GE(std::round(layout.size * largestScale(text.object())), smallestText) << "small: " << where;
+}
+
+const engine::Value& bakedPictures() {
+  static const engine::Value pictures = [] {
+    std::ostringstream text;
+    text << std::ifstream(engine::assetFolder() + "/pictures.json").rdbuf();
+    return engine::json::parse(text.str());
+  }();
+  return pictures;
+}
+
+void checkAll(Object root) {
+  forEachObject(root, [](Object object) {
+    if (const auto text = object.get<engine::Text>()) checkText(*text);
+    if (const auto image = object.get<engine::Image>(); image && !image->sprite.empty() && image->sprite != "blank") {
+      EXPECT_TRUE(bakedPictures().has(image->sprite)) << "no picture: " << image->sprite << " at " << object.path();
+    }
+    if (object.get<engine::Control>()) {
+      const float side = std::min(object.size().x, object.size().y) * largestScale(object);
+      EXPECT_GE(std::round(side), smallestTarget) << "hard to hit: " << object.path();
+    }
+  });
+}
+
+class Texts : public testing::TestWithParam<const char*> {
+ protected:
+  Program program;
+};
+
+TEST_P(Texts, OfTheMenu) {
+  program.launch();
+  setLanguage(GetParam());
+  checkAll(engine::sceneRoot());
+}
+
+TEST_P(Texts, OfTheTutorial) {
+  program.launch();
+  engine::loadScene("チュートリアル");
+  program.settle();
+  setLanguage(GetParam());
+  checkAll(盤面._ゲーム画面);
+}
+
+TEST_P(Texts, OfEveryTemplateOfARun) {
+  startRun(program, {.leader = 4, .language = GetParam(), .levelled = {"all"}});
+  checkAll(engine::sceneRoot());
+}
+
+TEST_P(Texts, OfTheCardsThatAreFilledInOnTheBoard) {
+  startRun(program, {.leader = 4, .mode = "ハード", .language = GetParam()});
+  for (const Object skill : 盤面._ボススキル一覧.children()) checkAll(putBossSkill(skill.name()));
+  for (const Object enemy : 盤面._敵一覧.children()) {
+    hold(putEnemy(3, enemy.name(), 10).worldPosition());
+    wait(0.2);
+    checkAll(findByPath("敵の詳細"));
+    release();
+  }
+}
+
+TEST_P(Texts, OfEveryOpenEvent) {
+  for (const engine::Value& event : engine::content("イベント")) {
+    for (const engine::Value& panel : event["panels"].asList()) {
+      startRun(program, {.leader = 4, .language = GetParam()});
+      giveSkill("Aレア-鯰の加護", 盤面._スキルスロット);
+      giveItem("コモン-竜の玉");
+      game::状態::_信用ポイント = 100;
+      openPanel(program, panel["name"].asString());
+      checkAll(topPanel());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, Texts, testing::Values("ja", "en"),
+                         [](const auto& test) { return std::string(test.param); });
+
+}  // namespace
+}  // namespace harness
