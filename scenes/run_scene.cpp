@@ -12,6 +12,7 @@
 #include "scenes/popups.h"
 #include "scenes/skill_list.h"
 #include "scenes/skills.h"
+#include "scenes/tutorial.h"
 #include "スクリプト/イベントの生成.h"
 #include "スクリプト/エフェクトの処理.h"
 #include "スクリプト/カードリスト.h"
@@ -63,6 +64,7 @@ void buildTemplates(bool tutorial) {
 
 void buildRunScene(Object root, bool tutorial) {
   const Object managers = group(root, "ゲームマネジャー");
+  game::チュートリアルマネジャー::_チュートリアル中 = false;  // however the last tutorial ended
   if (tutorial) managers.add<game::チュートリアルマネジャー>();
   managers.add<game::ゲームマネジャー>();
 
@@ -83,6 +85,7 @@ void buildRunScene(Object root, bool tutorial) {
   managers.add<game::ボススキルの生成>();
   managers.add<game::イベントの生成>();
   managers.add<game::ターンごとのアイテムの処理>();
+  if (tutorial) buildTutorial();
 }
 
 }  // namespace scenes

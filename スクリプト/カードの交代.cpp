@@ -5,6 +5,7 @@
 #include "スクリプト/アチーブメントマネジャー.h"
 #include "スクリプト/カードの処理.h"
 #include "スクリプト/カードコントローラー.h"
+#include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/敵の処理.h"
 
@@ -60,6 +61,7 @@ void カードの交代::onDrop(const PointerEvent& 入力) {
 
   _交代するカード.destroy();
   状態::_ドラッグ中 = false;
+  if (チュートリアルマネジャー::_チュートリアル中) チュートリアル().交代した();
 }
 
 }  // namespace game

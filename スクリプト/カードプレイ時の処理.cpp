@@ -6,6 +6,8 @@
 #include "スクリプト/カードの処理.h"
 #include "スクリプト/カードコントローラー.h"
 #include "スクリプト/カード効果/カード効果.h"
+#include "スクリプト/チュートリアル/チュートリアルの効果.h"
+#include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
 #include "スクリプト/ボススキルの処理.h"
 #include "スクリプト/敵の処理.h"
 
@@ -97,7 +99,11 @@ void カードプレイ時の処理::ヒントを出す(Object カード) const 
   const Ref<Image> 可能 = object().child(プレイ可能のヒント).get<Image>();
   const Ref<Image> 不可能 = object().child(プレイ不可能のヒント).get<Image>();
   if (可能->enabled() || 不可能->enabled() || 状態::_選択中) return;
-  (プレイできそう(カード) ? 可能 : 不可能)->setEnabled(true);
+  if (チュートリアルマネジャー::_チュートリアル中) {
+    可能->setEnabled(チュートリアルマネジャー::指定の列(カード) == 列());
+  } else {
+    (プレイできそう(カード) ? 可能 : 不可能)->setEnabled(true);
+  }
 }
 
 void カードプレイ時の処理::ヒントを消す() const {
@@ -110,7 +116,7 @@ void カードプレイ時の処理::onDrop(const PointerEvent& 入力) {
   if (!_プレイするカード || 状態::_選択中 || 状態::_処理中) return;
   // The autosave is written a frame after it begins, and must not catch a card paid for but yet to act.
   if (盤面._セーブ中パネル.active()) return;
-  if (!払える(カード) || 敵の処理::使用不可(カード.tag())) {
+  if (!払える(カード) || 敵の処理::使用不可(カード.tag()) || チュートリアルマネジャー::断る(カード, 列())) {
     音(2);
     return;
   }
@@ -172,6 +178,8 @@ void カードプレイ時の処理::_カード効果(Action _カード効果終
       音(18);
       自分.エフェクト("サークル-黄");
     });
+  } else if (const カード効果* 台本 = チュートリアルの効果(_対象カード名)) {
+    台本->組み立てる(p, 順);
   } else if (const カード効果* 効果 = 効果表<カード効果>::探す(_対象カード名)) {
     効果->組み立てる(p, 順);
   }

@@ -43,6 +43,8 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   void ターン終了をやめる();
   void _戦闘();
   static void _罠と毒のダメージ処理();
+  /// The tutorial's end-turn button. See チュートリアル/チュートリアルのターン.cpp.
+  void _チュートリアル時のターン終了();
 
   static inline int _ステージ番号 = 1;
   static inline int _ターン数 = 1;
@@ -124,13 +126,21 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   static inline int _ギャンブル失敗数 = 0;
 
   int _削ったライフの数 = 0;
+  Object _市長登場パネル;  // only in the tutorial
 
  private:
   Routine _スタート時の処理();
   Routine _ターン終了コルーチン();
-  Routine ボススキルを撃つ();
+  static Routine コインを信用に換える();
+  Routine ボススキルを撃つ(float 撃った後の間);
+  /// The battle up to the loss of life, for the caller to go on from.
+  Sequence 全列で戦う(bool 戦闘前効果つき);
   void 次のターンへ(Sequence 流れ);
   void ステータスを表示();
+
+  Routine _チュートリアル開始時の処理();
+  Routine _チュートリアル時のターン終了コルーチン();
+  void _チュートリアル時の戦闘();
 
   engine::RoutineHandle _コルーチン;
   Ref<Text> _ライフポイントテキスト, _所持コインテキスト, _信用ポイントテキスト;

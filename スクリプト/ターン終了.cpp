@@ -11,16 +11,6 @@ namespace game {
 
 namespace {
 
-Routine コインを信用に換える() {
-  for (int 残り = 状態::_所持コイン; 残り > 0 && 状態::_所持コイン >= 1; --残り) {
-    --状態::_所持コイン;
-    ++状態::_信用ポイント;
-    ゲームマネジャー::_サウンド呼び出しワンショット(41);
-    co_await Wait{0.1F};
-  }
-  co_await Wait{0.25F};
-}
-
 Routine 怠け者を育てる() {
   constexpr int _怠け者追加パワー = 4;
   for (const int 列 : 全列) {
@@ -56,17 +46,27 @@ Routine ゲームマネジャー::_ターン終了コルーチン() {
   co_await Wait{0.5F};
 
   _戦闘中 = true;
-  co_await ボススキルを撃つ();
+  co_await ボススキルを撃つ(0.75F);
   _戦闘();
 }
 
-Routine ゲームマネジャー::ボススキルを撃つ() {
+Routine ゲームマネジャー::コインを信用に換える() {
+  for (int 残り = _所持コイン; 残り > 0 && _所持コイン >= 1; --残り) {
+    --_所持コイン;
+    ++_信用ポイント;
+    _サウンド呼び出しワンショット(41);
+    co_await Wait{0.1F};
+  }
+  co_await Wait{0.25F};
+}
+
+Routine ゲームマネジャー::ボススキルを撃つ(float 撃った後の間) {
   if (!_このターンのボススキル無効 && 盤面._ボススキル.childCount() > 0) {
     play(punchScale(盤面._ボススキル, 0.15F, 1.5F, 20));
     音(103);
     co_await Wait{1.35F};
     if (const auto ボススキル = 盤面._ボススキル.child(0).get<ボススキルの処理>()) ボススキル->_ボススキル発動();
-    co_await Wait{0.75F};
+    co_await Wait{撃った後の間};
     if (_アイテム消去処理中) {
       _アイテム消去処理中 = false;
       co_await Wait{1.75F};

@@ -23,6 +23,8 @@ void buildLoadingScreens(Object parent, Menu menu);
 
 /// Covers the screen, and keeps the pointer from all that lies behind.
 void backdrop(Parent parent);
+/// A backdrop with a row of hopping fruit.
+Object loadingScreen(Object parent, std::string name);
 /// A back button and a heading, above y = 420.
 void screenHeader(Parent screen, Menu menu, Words heading);
 /// A figure in front of a glow and rays of light.

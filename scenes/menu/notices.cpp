@@ -54,6 +54,8 @@ Object buildMayorDialogue(Object parent, Menu menu) {
   return panel;
 }
 
+}  // namespace
+
 Object loadingScreen(Object parent, std::string name) {
   const Object screen = group(parent, std::move(name));
   backdrop(screen);
@@ -64,8 +66,6 @@ Object loadingScreen(Object parent, std::string name) {
   }
   return screen;
 }
-
-}  // namespace
 
 void buildNotices(Object parent, Menu menu) {
   // When several open at once, the last of these is read first.

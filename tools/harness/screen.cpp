@@ -170,7 +170,7 @@ std::vector<Ref<Control>> reachableControls(std::string_view handler) {
 
 Object endTurnButton() {
   for (const auto& control : shown<Control>()) {
-    if (isBoundTo(*control, "_ターン終了時の処理")) return control.object();
+    if (isBoundTo(*control, "_ターン終了時の処理") || isBoundTo(*control, "_チュートリアル時のターン終了")) return control.object();
   }
   return {};
 }
