@@ -45,18 +45,20 @@ Box place(std::string name) {
 }
 
 void frame(Object parent, Box box) {
-  const auto line = picture(parent, "枠", "ui/outline", {box.x, box.y, box.width + 8, box.height + 8}, palette::gold);
-  animate(line, [](Object object, float seconds) { object.setOpacity(0.8F + 0.2F * std::cos(seconds * 5)); });
+  const Object lines = group(parent, "枠", box);
+  for (const auto& [margin, colour] :
+       {std::pair{26.0F, palette::night}, {2.0F, palette::gold}, {10.0F, palette::cream}, {18.0F, palette::gold}}) {
+    picture(lines, "線", "ui/outline", {0, 0, box.width + margin, box.height + margin}, colour);
+  }
+  animate(lines, [](Object object, float seconds) { object.setOpacity(0.85F + 0.15F * std::cos(seconds * 5)); });
 }
 
 /// An arrow that points along `way`, a unit vector, with its tip at `tip`.
 void arrowHead(Object parent, Vec2 tip, Vec2 way) {
-  constexpr float side = 96;
   const Object pivot = group(parent, "向き", {tip.x, tip.y});
   pivot.setRotation(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>);
   const Object head = group(pivot, "矢");
-  picture(head, "縁", "ui/arrow", square(-side / 2, 0, side + 22), palette::night);
-  picture(head, "色", "ui/arrow", square(-side / 2, 0, side), palette::gold);
+  picture(head, "絵", "盤/矢印", {-70, 0, 130, 90});
   animate(head, [](Object object, float seconds) { object.setPosition({-9 + 9 * std::cos(seconds * 6), 0}); });
 }
 
@@ -74,7 +76,7 @@ void showDrag(Object arrow, Box from, Box to) {
   const float length = std::hypot(span.x, span.y);
   const auto along = [=](float share) { return Vec2{start.x + span.x * share, start.y + span.y * share}; };
   constexpr float pitch = 40;
-  for (int i = 0; i < static_cast<int>((length - 70) / pitch); ++i) {
+  for (int i = 0; i < static_cast<int>((length - 110) / pitch); ++i) {
     const Vec2 at = along(static_cast<float>(i) * pitch / length);
     const auto dot = picture(arrow, "点", "ui/circle", square(at.x, at.y, 28), palette::night);
     picture(dot, "色", "ui/circle", square(0, 0, 20), palette::gold);
@@ -118,11 +120,16 @@ Object buildPage(Object layer, const Entry& entry) {
   for (const Entry& name : entry["frames"].asList()) frame(page, place(name.asString()));
 
   const bool low = entry["low"].asBool();
-  const Box box{70, low ? layout::handY : 446, 1180, low ? 250.0F : 184.0F};
+  const Box box{70, low ? layout::handY : 446, 1180, low ? 316.0F : 184.0F};
   const auto bubble = picture(page, "吹き出し", "ui/bubble", box);
-  if (low) picture(bubble, "市長画像", "ボス/市長", square(730, 20, 276));
-  picture(bubble, "しっぽ", "盤/吹き出しの先", {box.width / 2 + 25, 0, 64, 64});
-  label(bubble, "テキスト", wording(entry), {-16, 2, box.width - 110, box.height - 30}, style::ink(38));
+  if (low) {
+    picture(bubble, "市長画像", "ボス/市長", square(-480, 0, 200));
+  } else {
+    picture(bubble, "しっぽ", "盤/吹き出しの先", {box.width / 2 + 25, 0, 64, 64});
+  }
+  const float indent = low ? 150 : 0;
+  label(bubble, "テキスト", wording(entry), {indent / 2 - 16, 2, box.width - 110 - indent, box.height - 30},
+        style::ink(38));
   const auto next =
       picture(bubble, "次へ", "ui/arrow", square(box.width / 2 - 46, 46 - box.height / 2, 40), palette::crimson);
   breathe(next, 0.15F, 1);
