@@ -4,8 +4,8 @@
 
 #include "engine/content.h"
 #include "engine/table.h"
-#include "scenes/flourish.h"
 #include "scenes/menu/menu.h"
+#include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "スクリプト/カードの交代.h"
 #include "スクリプト/ゲームマネジャー.h"

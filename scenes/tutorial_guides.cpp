@@ -6,7 +6,7 @@
 
 #include "engine/content.h"
 #include "scenes/layout.h"
-#include "scenes/menu/motion.h"
+#include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "scenes/tutorial.h"
 #include "スクリプト/チュートリアル/ミッションの処理.h"
