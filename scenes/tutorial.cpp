@@ -20,6 +20,8 @@ namespace scenes {
 
 using game::盤面;
 
+constexpr std::string_view tutorialSkill = "Aコモン-馬の加護チュートリアル";
+
 /// Lays out the table "チュートリアルの盤面", once the templates are ready to be copied. The mode changes none of it.
 class TutorialOpening : public engine::Script<TutorialOpening> {
   COMPONENT(TutorialOpening);
@@ -31,7 +33,7 @@ COMPONENT_TABLE(TutorialOpening) {}
 
 void TutorialOpening::onSceneCreated() {
   const auto skill =
-      盤面._スキル一覧.find("Aコモン-馬の加護チュートリアル").spawn(盤面._スキルスロット).get<game::スキルの処理>();
+      盤面._スキル一覧.find(tutorialSkill).spawn(盤面._スキルスロット).get<game::スキルの処理>();
   int row = 0;
   for (const Entry& entry : engine::content("チュートリアルの盤面")) {
     ++row;
@@ -56,6 +58,12 @@ void adaptBoard() {
   盤面._ボス画像->sprite = "ボス/市長";
   盤面._リーダー画像->sprite = "リーダー/" + game::メニューマネジャー::リーダー名();
   screen.search("モードテキスト").get<Text>()->set(Words{"練習", "Practice"});
+
+  // To the player it is simply the blessing that it stands in for.
+  for (const Object holder : {盤面._スキル一覧, 盤面._スキル情報一覧}) {
+    const auto title = holder.find(tutorialSkill).search("テキスト（スキル名）").get<Text>();
+    title->set(displayName(engine::content("スキル", "Aコモン-馬の加護")));
+  }
 
   for (const Object card : 盤面._カード一覧.children()) card.add<game::カードの拡大>();
   disabled(盤面._交代場所.get<game::カードの交代>());
