@@ -128,6 +128,11 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   int _削ったライフの数 = 0;
   Object _市長登場パネル;  // only in the tutorial
 
+  // For trying things out, set where the scene is built: a first hand of five of one card, and the fifth leader.
+  bool _テスト = false;
+  std::string _テストするカード;
+  bool _マスターQ = false;
+
  private:
   Routine _スタート時の処理();
   Routine _ターン終了コルーチン();
