@@ -1,6 +1,8 @@
 #include "scenes/panel_frame.h"
 
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/盤面.h"
+#include "スクリプト/設定と終了の処理.h"
 
 namespace scenes {
 
@@ -32,6 +34,9 @@ Object frameChoicePanel(Object root, Words heading) {
   const Object screen = group(panel->_背景, "画面", {-shrinkTowards.x, -shrinkTowards.y});
   blocker(screen);
   purse(screen);
+  // The window hides the board's own button.
+  iconButton(screen, "オプションボタン", "アイコン/gear", {584, underSheetY, 104, 92},
+             {game::盤面.係<game::設定と終了の処理>(), "_オプション表示"});
   const auto minimise = button(root, "非表示ボタン", {"非表示", "Minimize"}, {800, underSheetY, 300, 116},
                                {panel, "_イベント非表示"}, Tone::blue);
   panel->_表示テキスト = minimise.object().find("テキスト").get<Text>();

@@ -24,6 +24,7 @@
 #include "スクリプト/ボススキルの生成.h"
 #include "スクリプト/敵の生成.h"
 #include "スクリプト/盤面.h"
+#include "スクリプト/設定と終了の処理.h"
 
 namespace scenes {
 
@@ -67,6 +68,7 @@ void buildRunScene(Object root, bool tutorial) {
   game::チュートリアルマネジャー::_チュートリアル中 = false;  // however the last tutorial ended
   if (tutorial) managers.add<game::チュートリアルマネジャー>();
   managers.add<game::ゲームマネジャー>();
+  managers.add<game::設定と終了の処理>();
 
   buildBoard(group(root, "ゲーム画面", wholeScreen), managers);
   buildHolders(root);

@@ -119,7 +119,7 @@ Object buildOptions(Object parent, Ref<game::音量調整> volume, Binding onBac
 void buildRunOptions(bool tutorial) {
   using game::盤面;
   const Object bar = 盤面._ゲーム画面.search("メニューボタン");
-  const auto script = bar.add<game::設定と終了の処理>();
+  const auto script = 盤面.係<game::設定と終了の処理>();
   script->_オプション =
       buildOptions(盤面._特殊イベント一覧, 盤面._ゲームマネジャー.add<game::音量調整>(), {}).get<game::オプション>();
 

@@ -49,7 +49,7 @@ std::vector<Ref<engine::Control>> choices() {
   auto controls = reachableControls();
   std::erase_if(controls, [](const auto& control) {
     return control->bindings.empty() || isBoundTo(*control, "_イベント非表示") ||
-           !isWithin(control.object(), topPanel());
+           isBoundTo(*control, "_オプション表示") || !isWithin(control.object(), topPanel());
   });
   return controls;
 }

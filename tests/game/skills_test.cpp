@@ -55,7 +55,9 @@ void answerPanels(Program& program) {
   engine::Random player;
   program.settle();
   for (int presses = 0; topPanel() && presses < 100; ++presses) {
-    click(player.pick(reachableControls()));
+    auto controls = reachableControls();
+    std::erase_if(controls, [](const auto& control) { return isBoundTo(*control, "_オプション表示"); });
+    click(player.pick(controls));
     program.settle();
   }
 }

@@ -67,10 +67,12 @@ bool canBeReached(Object control) {
 
 bool isEnabled(const Control& control) { return control.enabled() && control.interactable; }
 
+/// The options do not count: they are no way on.
 bool anyControlIsReachable() {
   const auto controls = shown<Control>();
-  return std::any_of(controls.rbegin(), controls.rend(),
-                     [](const auto& control) { return isEnabled(*control) && canBeReached(control.object()); });
+  return std::any_of(controls.rbegin(), controls.rend(), [](const auto& control) {
+    return isEnabled(*control) && !isBoundTo(*control, "_オプション表示") && canBeReached(control.object());
+  });
 }
 
 bool pathEndsWith(Object object, std::string_view tail) {
@@ -170,7 +172,8 @@ std::vector<Ref<Control>> reachableControls(std::string_view handler) {
 
 Object endTurnButton() {
   for (const auto& control : shown<Control>()) {
-    if (isBoundTo(*control, "_ターン終了時の処理") || isBoundTo(*control, "_チュートリアル時のターン終了")) return control.object();
+    if (isBoundTo(*control, "_ターン終了時の処理") || isBoundTo(*control, "_チュートリアル時のターン終了"))
+      return control.object();
   }
   return {};
 }

@@ -53,7 +53,7 @@ constexpr std::array その他の重み{
 
 void パンドラの霊魂(int 量) {
   コインを足す(量, {});
-  状態::_信用ポイント = std::max(0, 状態::_信用ポイント - 量);
+  信用を奪う(量);
 }
 
 /// What the entries of the table "宝箱の中身" do with their amounts.
@@ -154,10 +154,10 @@ void 宝箱を発見した::お宝を受け取る(const std::string& 名前) con
 }
 
 void 宝箱を発見した::_スキップする() {
-  if (!カードの宝箱である()) {
+  if (カードの宝箱である()) {
+    断る();
+  } else {
     コインをもらって断る();
-  } else if (受け付ける(7)) {
-    _イベント終了();
   }
 }
 

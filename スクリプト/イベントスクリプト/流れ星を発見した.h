@@ -14,7 +14,7 @@ class 流れ星を発見した : public Script<流れ星を発見した, スキ�
   static int 願いの確率(const std::string& 名前) { return std::stoi(名前.substr(名前.find_first_of("123456789"))); }
 
   void 願う(int 番号);
-  void _スキップする();
+  void _スキップする() { 断る(); }
   /// Tries the luck of that wish card, and shows what came of it.
   void _願い効果(Object _願い);
 

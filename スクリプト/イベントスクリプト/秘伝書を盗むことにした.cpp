@@ -2,6 +2,7 @@
 
 #include "engine/table.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/対象.h"
 
 namespace game {
 
@@ -16,6 +17,6 @@ void 秘伝書を盗むことにした::準備する() {
   }
 }
 
-void 秘伝書を盗むことにした::代償を払う() { 状態::_信用ポイント = std::max(0, 状態::_信用ポイント - 失う信用); }
+void 秘伝書を盗むことにした::代償を払う() { 信用を奪う(失う信用); }
 
 }  // namespace game

@@ -113,6 +113,7 @@ struct Preference {
 /// The first row that fits counts. A button without one declines, or only moves the story on.
 constexpr Preference preferences[]{
     {"", "_イベント非表示", notNow},
+    {"", "_オプション表示", notNow},
     {"ギブアップ", "_ギブアップする", notNow},
     {"中断", "_終了", notNow},
     {"オプション", "_戻る", [](const Choice&) { return 1.0F; }},
