@@ -56,13 +56,18 @@ void カードコントローラー::onDestroy() {
   if (!盤面._ゲーム画面.doomed()) ヒントを消す();
 }
 
-void カードコントローラー::onPress(const PointerEvent& 入力) {
-  if (!入力.primary || 状態::_処理中 || 状態::_ドラッグ中 || 状態::_拡大中) return;
+bool カードコントローラー::拡大を始める(Object カード, const PointerEvent& 入力) {
+  if (!入力.primary || 状態::_処理中 || 状態::_ドラッグ中 || 状態::_拡大中) return false;
   VibrationMng::短く振動();
   音(5);
   状態::_拡大中 = true;
+  カード.setWorldPosition({カード.worldPosition().x, 0.8F * ワールド単位});
+  return true;
+}
+
+void カードコントローラー::onPress(const PointerEvent& 入力) {
+  if (!拡大を始める(object(), 入力)) return;
   _拡大中のカードの親 = object().parent().name();
-  object().setWorldPosition({object().worldPosition().x, 0.8F * ワールド単位});
   大きさを変える(拡大の大きさ);
   用語説明を出す();
   持ち上げる();

@@ -21,6 +21,8 @@ class カードコントローラー : public Script<カードコントローラ
   void onDrag(const PointerEvent& 入力) override;
   void onDragEnd(const PointerEvent& 入力) override;
 
+  /// Raises a pressed card for its preview; false when the press is refused.
+  static bool 拡大を始める(Object カード, const PointerEvent& 入力);
   /// The hand place that it lies in, or 0.
   int 控えの列() const;
   /// Puts it at rest in its place, as a card that nobody holds.

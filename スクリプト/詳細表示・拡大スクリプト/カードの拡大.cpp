@@ -1,7 +1,6 @@
 #include "スクリプト/詳細表示・拡大スクリプト/カードの拡大.h"
 
 #include "engine/table.h"
-#include "スクリプト/VibrationMng.h"
 #include "スクリプト/カードコントローラー.h"
 #include "スクリプト/対象.h"
 
@@ -18,12 +17,8 @@ void カードの拡大::onDestroy() {
 }
 
 void カードの拡大::onPress(const PointerEvent& 入力) {
-  if (!入力.primary || 状態::_処理中 || 状態::_ドラッグ中 || 状態::_拡大中) return;
-  VibrationMng::短く振動();
-  音(5);
-  状態::_拡大中 = true;
+  if (!カードコントローラー::拡大を始める(object(), 入力)) return;
   _拡大中のカードの親 = object().parent().name();
-  object().setWorldPosition({object().worldPosition().x, 0.8F * ワールド単位});
   姿を変える(true);
 }
 
