@@ -1,13 +1,17 @@
 #include "scenes/board.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/content.h"
 #include "scenes/cards.h"
 #include "scenes/items.h"
 #include "scenes/layout.h"
+#include "scenes/motion.h"
 #include "scenes/skills.h"
 #include "スクリプト/カードプレイ時の処理.h"
+#include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/スキルの処理.h"
 #include "スクリプト/ボススキル無効.h"
 
 namespace scenes {
@@ -75,6 +79,17 @@ void buildRows(Object screen) {
   }
 }
 
+/// Keeps a pulsing frame on the skill that is firing, to tell where the effects on the board come from.
+void markFiringSkill(Object mark, Object slot, float seconds) {
+  mark.setOpacity(0);
+  if (!game::状態::_スキル発動中) return;
+  for (const Object skill : slot.children()) {
+    if (!skill.get<game::スキルの処理>()->_このスキル発動中) continue;
+    mark.setPosition(skill.worldPosition());
+    mark.setOpacity(skill.opacity() * (0.85F + 0.15F * std::sin(seconds * 12)));
+  }
+}
+
 void buildSkillSlot(Object screen) {
   const Box box = layout::skills;
   const float pitch = box.height / 5;
@@ -90,6 +105,9 @@ void buildSkillSlot(Object screen) {
   const Object slot = group(screen, "スキルスロット", {box.x, box.y, cell.x, cell.y * 5});
   slot.setScale(layout::skillScale);
   slot.add<engine::Layout>(1, cell);
+
+  const auto mark = picture(screen, "発動中の印", "盤/発動中", {box.x, 0, box.width + 50, pitch + 50});
+  animate(mark, [slot](Object self, float seconds) { markFiringSkill(self, slot, seconds); });
 }
 
 void buildItemSlot(Object screen) {
@@ -108,10 +126,10 @@ void buildBoss(Object screen) {
 
   const Box box = layout::bossSkill;
   group(screen, "ボススキル", box);
-  const auto veil = picture(screen, "ボススキル無効", "ui/round", {box.x - 11, box.y, box.width - 22, box.height},
-                            rgb(0x1b1033, 0.92F));
+  const auto veil = picture(screen, "ボススキル無効", "ui/round",
+                            {box.x - 11, box.y - 6, box.width - 22, box.height + 12}, rgb(0x1b1033, 0.92F));
   picture(veil, "印", "盤/無効", square(-274, 0, 124));
-  label(veil, "テキスト", {"このターンは無効", "Void this turn"}, {60, 0, 520, 90}, style::title(52, palette::gold));
+  label(veil, "テキスト", {"このターンは無効", "Negated this turn"}, {60, 0, 520, 90}, style::title(52, palette::gold));
   veil.object().setOpacity(0);
   veil.object().add<game::ボススキル無効>();
 }

@@ -18,6 +18,13 @@ Words titleOf(const Entry& entry) {
   return title;
 }
 
+/// The card is in the boss's words, which a player would otherwise read the wrong way round.
+void addPointOfView(Object card) {
+  const auto tab = picture(card, "注", "ui/round-small", {72, -104, 716, 38}, palette::night);
+  label(tab, "テキスト", {"敵 ＝ あなたの味方　　仲間 ＝ ボスの手下", "enemy = your side      ally = the boss's side"},
+        {0, 1, 700, 46}, {.size = 30, .colour = palette::mist});
+}
+
 }  // namespace
 
 void buildBossSkillTemplates(Object holder) {
@@ -37,6 +44,7 @@ void buildBossSkillTemplates(Object holder) {
     // They stay blank on a card that draws no fruit.
     for (const char* fruit : {"果物", "果物2"})
       effect->inlays.push_back(picture(card, fruit, "blank", square(0, 0, 48)));
+    addPointOfView(card);
     glossary(card, "用語説明", entry, {-735, 0, 460, 292}, 30);
 
     const auto script = card.add<game::ボススキルの処理>();

@@ -2,6 +2,7 @@
 
 #include "engine/content.h"
 #include "scenes/layout.h"
+#include "scenes/motion.h"
 #include "スクリプト/アーニャン.h"
 #include "スクリプト/エージェント削除処理.h"
 #include "スクリプト/カードの処理.h"
@@ -16,13 +17,26 @@ namespace {
 constexpr Box effectBox{0, -195, 564, 232};
 constexpr float typeTextSize = 50;
 
+Colour typeColour(const std::string& name) {
+  return rgb(std::stoul(engine::content("タイプ", name)["colour"].asString().substr(1), nullptr, 16));
+}
+
+/// Gives an ally's type plate the colour and the picture that the type has on a card. Skills can change the type.
+void followType(Object icon, float /*seconds*/) {
+  const Object plate = icon.parent();
+  const std::string& type = plate.parent().tag();
+  const auto image = icon.get<Image>();
+  if (type.empty() || image->spriteName() == type) return;
+  image->sprite = "タイプ/" + type;
+  plate.get<Image>()->colour = typeColour(type);
+}
+
 void addType(Object card, const std::string& name) {
-  const Entry& type = engine::content("タイプ", name);
-  const Colour colour = rgb(std::stoul(type["colour"].asString().substr(1), nullptr, 16));
   picture(card, "タイプの縁", "ui/round", {128, 402, 376, 84}, palette::night);
-  picture(card, "タイプの札", "ui/round", {128, 402, 364, 72}, colour);
+  picture(card, "タイプの札", "ui/round", {128, 402, 364, 72}, typeColour(name));
   picture(card, "タイプの絵", "タイプ/" + name, square(268, 398, 100));
-  label(card, "テキスト（タイプ）", displayName(type), {88, 404, 256, 76}, style::title(typeTextSize));
+  label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), {88, 404, 256, 76},
+        style::title(typeTextSize));
   card.setTag(name);
 }
 
@@ -107,12 +121,13 @@ void buildAllyTemplate(Object holder) {
   const Object ally = hitArea(holder, "味方", {0, 0, layout::allySize.x, layout::allySize.y});
   picture(ally, "札", "盤/味方の札", {0, 0, 224, 286});
   picture(ally, "光", "ui/glow", square(0, 0, 230), rgb(0x9fdcff, 0.55F));
-  picture(group(ally, "マスク"), "味方画像", "blank", square(0, 6, 176));
+  picture(group(ally, "マスク"), "味方画像", "blank", square(0, 10, 164));
 
   // A played card hands its font size on to this label, so the label is scaled instead.
-  const auto type = picture(ally, "タイプ", "ui/round", {0, -75, 330, 64}, rgb(0x1b1033, 0.85F));
+  const auto type = picture(ally, "タイプ", "ui/round", {0, -75, 440, 66}, palette::night);
   type.object().setScale(0.46F);
-  label(type, "テキスト（タイプ）", {}, {0, 2, 310, 76}, style::title(typeTextSize, palette::blue));
+  label(type, "テキスト（タイプ）", {}, {-34, 2, 340, 76}, style::title(typeTextSize));
+  animate(picture(type, "絵", "blank", square(178, 4, 84)), followType);
 
   picture(ally, "果物の皿", "ui/round", {0, layout::allyFruitY, 218, 50}, rgb(0x160d2e, 0.8F));
   powerBadge(ally, "味方", {0, 112}, 120, 0);

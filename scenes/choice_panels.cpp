@@ -71,7 +71,7 @@ void buildWishes(Object holder) {
       {"coin", {"コインを20枚得る", "Gain 20 coins"}},
       {"skull",
        {"全ての敵をダウンさせ、このターンのボススキルを無効にする",
-        "Take down all enemies and cancel this turn's boss skill"}},
+        "Take down all enemies and negate this turn's boss skill"}},
   }};
   const auto [panel, sheet] = choicePanel<game::特殊5>(holder, "特殊5", {"シンリュウ降臨", "The Sky Dragon Descends"});
   spotlight(sheet, square(-520, 70, 720), rgb(0xffd35c, 0.7F));

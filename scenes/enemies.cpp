@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content.h"
+#include "scenes/motion.h"
 #include "スクリプト/敵の処理.h"
 
 namespace scenes {
@@ -38,6 +39,12 @@ const char* abilityIcon(const game::敵の処理& enemy) {
   return enemy._戦闘前効果あり ? "アイコン/hourglass" : "アイコン/alert";
 }
 
+/// A boss can grant an ability.
+void followAbility(Object icon, float /*seconds*/) {
+  const auto enemy = icon.parent().parent().get<game::敵の処理>();
+  if (enemy->_効果あり) icon.get<Image>()->sprite = abilityIcon(*enemy);
+}
+
 }  // namespace
 
 void buildEnemyTemplates(Object holder) {
@@ -48,9 +55,9 @@ void buildEnemyTemplates(Object holder) {
     setValues(*script, entry);
 
     picture(enemy, "敵画像", "敵/" + name, square(0, 44, 420));
-    const auto badge = picture(enemy, "効果あり", "盤/効果あり", square(156, 200, 140));  // must be child 1
-    picture(badge, "種類", abilityIcon(*script), square(0, 0, 92));
-    disabled(picture(badge, "効果無効", "盤/無効", square(0, 0, 150)));
+    const auto badge = picture(enemy, "効果あり", "盤/効果あり", square(150, 194, 156));  // must be child 1
+    animate(picture(badge, "種類", abilityIcon(*script), square(0, 0, 90)), followAbility);
+    disabled(picture(badge, "効果無効", "盤/無効", square(0, 0, 160)));
     badge.object().setActive(script->_効果あり);
 
     const Object awe = hidden(hitArea(enemy, "畏怖", square(-156, 200, 180)));

@@ -21,15 +21,15 @@ void addChargeAndOdds(Parent parent, const Entry& entry, Box charge, Box odds) {
       ->setEnabled(entry.has("gamble"));
 }
 
-/// One socket for each row: the fruit that it asks for, a glow while a held card has that fruit, and its lamp.
+/// One numbered socket for each row: the fruit that it asks for, a glow while a held card has that fruit, and its lamp.
 void addSockets(Parent frame, game::スキルの処理& skill) {
+  picture(frame, "受け皿", "盤/受け皿", {88, -85, 612, 88});
   for (int row = 1; row <= 5; ++row) {
     const Box socket{88 + spread(row - 1, 5, 124), -85, 116, 88};
     const std::string number = std::to_string(row);
-    picture(frame, "受け皿", "ui/round", socket, rgb(0x160d2e));
-    skill._パネル[row] = disabled(picture(frame, "パネル" + number + "列目", "ui/round", socket, rgb(0xfff08a)));
+    skill._パネル[row] = disabled(picture(frame, "パネル" + number + "列目", "盤/受け皿の光", socket));
     skill._発動アイコン[row] =
-        picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x, socket.y, 92));
+        picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x + 13, socket.y, 88));
     skill._ランプ[row] = hidden(picture(frame, number + "列目ランプ", "盤/ランプ", socket)).object();
   }
 }

@@ -49,7 +49,7 @@ void buildSwapPlace(Object parent) {
   const auto place = picture(parent, "交代場所", "ui/plate", box);
   place->catchesPointer = true;
   place.object().add<game::カードの交代>();
-  picture(place, "絵", "盤/交代", square(-84, 30, 84));
+  picture(place, "絵", "盤/交代", square(-84, 30, 76));
   label(place, "見出し", {"交代", "Swap"}, {24, 32, 130, 70}, style::title(42));
 
   picture(place, "コイン", "アイコン/coin", square(-100, -46, 46));

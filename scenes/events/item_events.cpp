@@ -90,7 +90,7 @@ void doctor(Ref<game::凄腕の医者が現れた> /*event*/, const EventSheet& 
   picture(chart, "後光", "ui/rays", square(0, 40, 580), rgb(0xff6b7d, 0.35F));
   const auto heart = picture(chart, "ハート", "アイコン/heart", square(0, 40, 400));
   label(heart, "増える量", same("+1"), {0, 16, 240, 160}, style::title(128));
-  label(chart, "説明", {"ライフポイントが1増える", "Gain 1 life point"}, {0, -240, 900, 70}, style::title(48));
+  label(chart, "説明", {"ライフポイントが1増える", "Gain 1 health"}, {0, -240, 900, 70}, style::title(48));
   acceptService(sheet, {"診てもらう", "Get treated"}, "_ライフ増加", {life(+1)});
   sheet.decline(noThanks, "_やめておく");
 }

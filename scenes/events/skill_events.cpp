@@ -66,8 +66,8 @@ void oblivion(Ref<game::忘却の書を発見した> event, const EventSheet& sh
     event->_場所.at(number - 1) = disabled(sheet.offerLabel(number));
   }
   sheet.fourOffers("を忘却", labelled, labelledY);
-  if (event->報酬() > 0) sheet.terms({"忘れると", "If you forget"}, coins(event->報酬()));
-  sheet.decline({"忘れない", "Forget nothing"}, "_忘れない");
+  if (event->報酬() > 0) sheet.terms({"忘れると", "If you unlearn"}, coins(event->報酬()));
+  sheet.decline({"忘れない", "Keep them all"}, "_忘れない");
 }
 
 void training(Ref<game::修行の成果が出てきた> event, const EventSheet& sheet) {

@@ -66,7 +66,7 @@ Object buildContact(Options options) {
   label(page, "説明",
         {"ご感想や不具合のご報告をお待ちしています。", "We would love to hear what you think, and what went wrong."},
         {0, 200, 1500, 60}, style::body(38));
-  button(page, "メール", {"メールを送る", "Send a mail"}, {0, 80, 560, 116}, {contact, "メール"});
+  button(page, "メール", {"メールを送る", "Send an email"}, {0, 80, 560, 116}, {contact, "メール"});
   const Object links = grid(page, "リンク", {0, -140, 1500, 260}, 3, {490, 128});
   for (const std::string name : {"Instagram", "X", "YouTube", "TikTok", "Steam"}) {
     button(links, name, same(name), {0, 0, 460, 108}, {contact, "_" + name}, Tone::blue);
