@@ -126,7 +126,7 @@ void buildRunOptions(bool tutorial) {
   iconButton(bar, "オプションボタン", "アイコン/gear", menuButton, {script, "_オプション表示"});
   if (tutorial) return;
   iconButton(bar, "中断ボタン", "アイコン/save", menuButton, {script, "_中断表示"});
-  iconButton(bar, "ギブアップボタン", "アイコン/flag", menuButton, {script, "_ギブアップ表示"});
+  iconButton(bar, "ギブアップボタン", "進行パネル/白旗", menuButton, {script, "_ギブアップ表示"});
 }
 
 }  // namespace scenes
