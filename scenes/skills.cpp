@@ -29,7 +29,7 @@ void addSockets(Parent frame, game::スキルの処理& skill) {
     const std::string number = std::to_string(row);
     skill._パネル[row] = disabled(picture(frame, "パネル" + number + "列目", "盤/受け皿の光", socket));
     skill._発動アイコン[row] =
-        picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x + 13, socket.y, 88));
+        picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x + 14, socket.y, 84));
     skill._ランプ[row] = hidden(picture(frame, number + "列目ランプ", "盤/ランプ", socket)).object();
   }
 }

@@ -107,6 +107,13 @@ TEST_P(Texts, OfEveryTemplateOfARun) {
   checkAll(engine::sceneRoot());
 }
 
+TEST_P(Texts, OfCardsAndSkillsLateInAFirstRun) {
+  startRun(program, {.leader = 4, .language = GetParam()});
+  game::状態::_追加スキルバフ = game::状態::_追加スキルダメージ = game::状態::_追加ボルトダメージ = 1000;
+  game::状態::_このターン発動したスキル数 = 20;
+  for (const Object holder : {盤面._カード一覧, 盤面._特殊カード一覧, 盤面._スキル一覧}) checkAll(holder);
+}
+
 TEST_P(Texts, OfTheCardsThatAreFilledInOnTheBoard) {
   startRun(program, {.leader = 4, .mode = "ハード", .language = GetParam()});
   for (const Object skill : 盤面._ボススキル一覧.children()) checkAll(putBossSkill(skill.name()));
