@@ -9,9 +9,9 @@ class スキルの処理 : public Script<スキルの処理> {
   COMPONENT(スキルの処理);
 
   // The opening punch.
-  static constexpr float _拡大率 = 0.08F;
-  static constexpr float _tween時間 = 1.5F;
-  static constexpr int _振動数 = 20;
+  static inline float _拡大率 = 0.08F;
+  static inline float _tween時間 = 1.5F;
+  static inline int _振動数 = 20;
 
   void onSceneCreated() override;
   void onStart() override;

@@ -8,11 +8,11 @@
 
 namespace game {
 
-COMPONENT_TABLE(ターンごとのアイテムの処理) {}
+COMPONENT_TABLE(ターンごとのアイテムの処理) { TRANSIENT(_間隔, _拡大率); }
 
 namespace {
 
-constexpr float 間隔 = ターンごとのアイテムの処理::_間隔;
+const float& 間隔 = ターンごとのアイテムの処理::_間隔;
 
 Routine 目立たせる(Object アイテム) {
   音(129);

@@ -8,8 +8,8 @@ namespace game {
 class ターンごとのアイテムの処理 : public Script<ターンごとのアイテムの処理> {
   COMPONENT(ターンごとのアイテムの処理);
 
-  static constexpr float _間隔 = 0.5F;
-  static constexpr float _拡大率 = 1.35F;
+  static inline float _間隔 = 0.5F;
+  static inline float _拡大率 = 1.35F;
 
   // Each calls `_終了` once, and never before it has returned.
   void _ターン開始前のアイテムの処理(Action _終了);

@@ -92,6 +92,8 @@ class 対象 : public 対象への作用<対象> {
   Ref<敵の処理> 敵の中身() const;
 
   void パワーを変える(const std::function<int(int)>& 式, 演出 見た目 = {}) const;
+  /// An enemy in awe takes no life.
+  void 畏怖させる(演出 見た目 = {}) const;
   /// Shows a board effect on the place, even when it is empty.
   void エフェクト(std::string_view 名前) const;
   /// The same, with a sound.
@@ -163,6 +165,11 @@ void リーダーに見せる(演出 見た目);
 void ボスに見せる(演出 見た目);
 void アイテム欄に見せる(演出 見た目);
 void 画面に見せる(演出 見た目);
+/// One wide effect over the middle row, which covers all five enemies.
+void 敵陣に見せる(演出 見た目);
+
+/// Takes down every enemy, the protected ones too.
+void 敵を全滅させる(演出 見た目 = {});
 
 // The game manager holds these three to their ranges on its next frame.
 void コインを足す(int 量, 演出 見た目 = {12, "コインゲット"});

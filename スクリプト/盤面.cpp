@@ -106,9 +106,9 @@ Object アイテムを獲得(std::string_view 名前) {
   return アイテム;
 }
 
-std::string ランダムなアイテム名() {
+std::string ランダムなアイテム名(std::string_view 除く語) {
   std::vector<Object> 候補 = 盤面._アイテム一覧.children();
-  std::erase_if(候補, [](Object アイテム) { return 含む(アイテム.name(), "特殊-"); });
+  std::erase_if(候補, [除く語](Object アイテム) { return 含む(アイテム.name(), 除く語); });
   return random().pick(候補).name();
 }
 

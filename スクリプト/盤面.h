@@ -57,8 +57,8 @@ std::vector<Object> 所持スキル();
 Object スキルを習得(std::string_view 名前);
 /// Puts a copy of that item first in the item slot, where it takes effect by itself.
 Object アイテムを獲得(std::string_view 名前);
-/// The name of any item but a special one.
-std::string ランダムなアイテム名();
+/// Any item but those whose names contain the word: by default, any ordinary one.
+std::string ランダムなアイテム名(std::string_view 除く語 = "特殊-");
 /// Hands the player a random curse item, with its sound and effect.
 void 呪いアイテムを渡す();
 

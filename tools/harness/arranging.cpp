@@ -162,7 +162,8 @@ Object putEnemy(int row, const std::string& name, int power) {
 Object giveItem(const std::string& name) {
   required(盤面._アイテム一覧.find(name), "item", name);
   const Object item = started(game::アイテムを獲得(name));
-  engine::hurryTweensOf(item);  // its fade would count towards the next action's time
+  engine::hurryTweensOf(item);   // its fade would count towards the next action's time
+  engine::runPendingRemovals();  // an item may use itself up on arrival
   return item;
 }
 

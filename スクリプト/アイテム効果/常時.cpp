@@ -5,6 +5,7 @@
 #include "スクリプト/アチーブメントマネジャー.h"
 #include "スクリプト/カードの処理.h"
 #include "スクリプト/対象.h"
+#include "スクリプト/控えの操作.h"
 #include "スクリプト/敵の処理.h"
 
 namespace game {
@@ -21,8 +22,7 @@ using カードの条件 = std::function<bool(Object カード)>;
 /// Changes the templates, and so every card still to come, and the hand. Allies keep their power.
 常時効果 カードに(int 量, カードの条件 当てはまる) {
   return [量, 当てはまる = std::move(当てはまる)](int 増減) {
-    std::vector<Object> カードたち = 盤面._カード一覧.children();
-    std::ranges::copy(盤面._特殊カード一覧.children(), std::back_inserter(カードたち));
+    std::vector<Object> カードたち = 全テンプレート();
     for (const 対象 者 : 控え()) カードたち.push_back(者.物());
 
     for (const Object カード : カードたち) {
@@ -43,12 +43,13 @@ using カードの条件 = std::function<bool(Object カード)>;
 常時効果 数える(int& 所持数) { return 増やす(1, {&所持数}); }
 
 void 魔除け(int 増減) {
+  所持::_魔除けのジェム += 増減;
+  if (増減 > 0) return;
   // Protection comes back when the gem goes, and must not give back what an enemy lost meanwhile.
-  for (const 対象 者 : 増減 < 0 ? 敵() : 対象たち()) {
+  for (const 対象 者 : 敵()) {
     const Ref<敵の処理> 中身 = 者.敵の中身();
     if (中身->_プロテクション && 中身->_効果あり) 中身->_元のパワー = 中身->_敵のパワー;
   }
-  所持::_魔除けのジェム += 増減;
 }
 
 const 効果表<常時効果> 持っている間{

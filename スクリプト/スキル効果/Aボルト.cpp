@@ -62,14 +62,6 @@ void 鯰の加護(発動 s, 手順& 順) {
   });
 }
 
-Words 鯰の文(発動 s) {
-  return 置換(Words{"ランダムな敵に{量}ボルトダメージを与え 次回以降のボルト\n"
-                    "のダメージを1増やす ランダムな味方に{バフ}パワーを与え\nスキルが与えるパワーの値を1増やす",
-                    "Deal {量} Bolt damage to a random enemy. Gain Bolt damage by 1. "
-                    "Give {バフ} power to a random ally. Increase power values granted by skills by 1."},
-              "{バフ}", std::to_string(s.量(鯰のバフ)));
-}
-
 const 効果表<スキル効果> 表{
     {"Aコモン-ボルト", 単発のボルト("ボルト-紫", 1)},
     {"Aアンコ-メガボルト", 単発のボルト("ボルト-青", 2)},
@@ -78,7 +70,14 @@ const 効果表<スキル効果> 表{
     {"Aレア-裁きの波動",
      {ダメージ(12), 裁きの波動, 波動の文("その後全ての敵に{量}ダメージを与える", "Deal {量} damage to all enemies.")}},
     {"Aレジェンド-癒しの波動", {{}, 癒しの波動, 波動の文("1ライフポイントを得る", "gain 1 health.")}},
-    {"Aレア-鯰の加護", {ボルト(1), 鯰の加護, 鯰の文}},
+    {"Aレア-鯰の加護",
+     {ボルト(1),
+      鯰の加護,
+      {"ランダムな敵に{量}ボルトダメージを与え 次回以降のボルト\n"
+       "のダメージを1増やす ランダムな味方に{量2}パワーを与え\nスキルが与えるパワーの値を1増やす",
+       "Deal {量} Bolt damage to a random enemy. Gain Bolt damage by 1. "
+       "Give {量2} power to a random ally. Increase power values granted by skills by 1.",
+       鯰のバフ}}},
 };
 
 }  // namespace

@@ -88,14 +88,14 @@ const 効果表<スキル効果> 表{
      {バフ(1),
       龍の息吹,
       {"全ての場の味方に{量}パワーを与える\nこのターンの間これ以前に発動した\nスキルの数だけ繰り返す（現在{発動数}）",
-       "Give {量} power to all allies.\nRepeat this for the number of skills activated\nthis turn.（current "
-       "{発動数}）"}}},
+       "Give {量} power to all allies.\nRepeat this for the number of skills activated\n"
+       "this turn.（current {発動数}）"}}},
 
     {"Aコモン-聖なる矢",
      {バフ(4),
       聖なる光(味方, 67),
-      {"ランダムな場の味方に{量}パワーを与える\nこのターンの間これ以前に発動した\nスキルの数だけ繰り返す（現在{発動数}"
-       "）",
+      {"ランダムな場の味方に{量}パワーを与える\n"
+       "このターンの間これ以前に発動した\nスキルの数だけ繰り返す（現在{発動数}）",
        "Give {量} power to a random ally on the field.\n"
        "Repeat this for the number of skills\nactivated this turn.（current {発動数}）"}}},
     {"Aコモン-聖なる槍",

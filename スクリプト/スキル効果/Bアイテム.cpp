@@ -9,22 +9,11 @@ namespace game {
 namespace {
 
 constexpr std::string_view ゴミ = "特殊-ゴミ";
-/// The panels that offer items, by rarity.
-constexpr std::array<std::string_view, 4> 製造パネル{"特殊6", "特殊7", "特殊8", "特殊9"};
-
 constexpr 演出 獲得の演出{10, "紙吹雪"};
 
-/// Any item but those whose names contain the word.
-void ランダムなアイテムを獲得(std::string_view 除く語) {
-  std::vector<Object> 候補 = 盤面._アイテム一覧.children();
-  std::erase_if(候補, [除く語](Object アイテム) { return 含む(アイテム.name(), 除く語); });
-  アイテムを獲得(random().pick(候補).name());
-}
-
 スキルの手順 アイテム製造(int レベル) {
-  return [レベル](発動, 手順& 順) {
-    順.実行([] { 音(83); }).一手([レベル] { 効果でパネルを開く(製造パネル.at(レベル - 1)); }, 0.5F);
-  };
+  return
+      [レベル](発動, 手順& 順) { 順.実行([] { 音(83); }).一手([レベル] { アイテムの選択を開く(レベル - 1); }, 0.5F); };
 }
 
 void 等価交換(発動, 手順& 順) {
@@ -32,15 +21,14 @@ void 等価交換(発動, 手順& 順) {
   std::vector<int> 候補(全列.begin(), 全列.end());
   if (const std::vector<int> 空き = 空いている控え(); !空き.empty()) std::erase(候補, 空き.front());
 
-  const auto _入れ替えたカード名 = std::make_shared<std::string>("なし");
+  const auto _入れ替えたカード名 = std::make_shared<std::string>();
   const auto 差し出す = [=, カード = 控え(random().pick(候補))] {
     音(1);
     if (カードを入れ替える(カード.列)) *_入れ替えたカード名 = カード.名前();
   };
   const auto 受け取る = [=] {
     音(34);
-    const int レアリティ = レアリティの番号(*_入れ替えたカード名);
-    if (含む(*_入れ替えたカード名, レアリティの種類.at(レアリティ))) 効果でパネルを開く(製造パネル.at(レアリティ));
+    if (!_入れ替えたカード名->empty()) アイテムの選択を開く(レアリティの番号(*_入れ替えたカード名));
   };
   順.一手(差し出す, 0.75F).一手(受け取る, 0.5F);
 }
@@ -64,7 +52,7 @@ void 吸引装置(発動 s, 手順& 順) {
   if (!的()) return;
   if (random().oneIn(3)) {
     順.一手([] {
-      ランダムなアイテムを獲得("特殊-呪われし");
+      アイテムを獲得(ランダムなアイテム名("特殊-呪われし"));
       アイテム欄に見せる(獲得の演出);
     });
   } else {
@@ -82,7 +70,7 @@ void リサイクル(発動) {
   const std::vector<Object> 回収分 = 重複なしで選ぶ(名前で絞る(盤面._アイテムスロット, ゴミ), 3);
   if (回収分.empty()) アイテムを獲得(ゴミ);
   for (const Object 物 : 回収分) {
-    ランダムなアイテムを獲得("特殊-");
+    アイテムを獲得(ランダムなアイテム名());
     物.destroy();
   }
 }
@@ -114,20 +102,11 @@ void 収集魂(発動) {
   if (盤面._アイテムスロット.childCount() > 0) 控え().タイプ("オタク").強化(状態::_所持アイテム数, {63, "バフ-黄"});
 }
 
-スキルの文 所持数の文(const Words& 文) {
-  return [文](発動) { return 置換(文, "{所持数}", std::to_string(状態::_所持アイテム数)); };
-}
+スキルの文 所持数の文(const Words& 文) { return 数を示す文(文, &状態::_所持アイテム数); }
 
 constexpr 基本量 身軽なバフ = バフ(16);
 
 void ミニマリズム(発動 s) { 味方().強化(状態::_所持アイテム数 <= 10 ? s.量(身軽なバフ) : s.量(), {63, "チャージ-青"}); }
-
-Words ミニマリズムの文(発動 s) {
-  return 置換(Words{"全ての場の味方に{量}パワーを与える\n所持アイテムが10以下の場合\n代わりに{身軽}パワーを与える",
-                    "Give {量} power to all allies on the field.\nIf you have only 10 or less items,\n"
-                    "give {身軽} power instead."},
-              "{身軽}", std::to_string(s.量(身軽なバフ)));
-}
 
 const 効果表<スキル効果> 表{
     {"Bコモン-アイテム製造 Lv1", {{}, アイテム製造(1)}},
@@ -156,14 +135,19 @@ const 効果表<スキル効果> 表{
     {"Bレア-セキュリティーレーザー",
      {{},
       セキュリティーレーザー,
-      所持数の文({"所持アイテムの数だけ\n敵全てにダメージを与える（現在 {所持数}）",
-                  "Deal all enemies damage equal to the\nnumber of items you have. (current {所持数})"})}},
+      所持数の文({"所持アイテムの数だけ\n敵全てにダメージを与える（現在 {数}）",
+                  "Deal all enemies damage equal to the\nnumber of items you have. (current {数})"})}},
     {"Bアンコ-収集魂",
      {{},
       収集魂,
-      所持数の文({"所持アイテムの数と同じ数のパワーを\n控えのオタクに与える （現在 {所持数}）",
-                  "Give all nerds in your hand the power\nequal to the items you have. (current {所持数})"})}},
-    {"Bレジェンド-ミニマリズム", {バフ(4), ミニマリズム, ミニマリズムの文}},
+      所持数の文({"所持アイテムの数と同じ数のパワーを\n控えのオタクに与える （現在 {数}）",
+                  "Give all nerds in your hand the power\nequal to the items you have. (current {数})"})}},
+    {"Bレジェンド-ミニマリズム",
+     {バフ(4),
+      ミニマリズム,
+      {"全ての場の味方に{量}パワーを与える\n所持アイテムが10以下の場合\n代わりに{量2}パワーを与える",
+       "Give {量} power to all allies on the field.\nIf you have only 10 or less items,\ngive {量2} power instead.",
+       身軽なバフ}}},
 };
 
 }  // namespace

@@ -26,13 +26,10 @@ void 賭ける(手順& 順, std::string_view パネル, Action 決着) {
   return [=](発動 s, 手順& 順) { 賭ける(順, パネル, [=] { (状態::_博打成功 ? 勝ち : 負け)(s); }); };
 }
 
-auto 負けた数の文(const char* ja, const char* en) {
-  return [=](発動) { return 置換(Words{ja, en}, "{負け}", std::to_string(状態::_失敗した博打スキルの数)); };
-}
+スキルの文 負けた数の文(const char* ja, const char* en) { return 数を示す文({ja, en}, &状態::_失敗した博打スキルの数); }
 
 void 畏怖を与える(const 対象たち& 相手) {
-  相手.見せる({57, "邪悪"});
-  for (const 対象 者 : 相手) 者.敵の中身()->畏怖させる();
+  for (const 対象 者 : 相手) 者.畏怖させる({57, "邪悪"});
 }
 
 void 逆恨み(発動) {
@@ -116,9 +113,8 @@ const 効果表<スキル効果> 表{
     {"Cアンコ-逆恨み",
      {{},
       勝負(二分の一, 逆恨み),
-      負けた数の文(
-          "全ての敵に今まで失敗した博打スキルの数と\n同じ数のダメージを与える（現在 {負け}）",
-          "Deal all enemies the damage equal to\nthe number of times you lost by gambling.\n(current {負け})")}},
+      負けた数の文("全ての敵に今まで失敗した博打スキルの数と\n同じ数のダメージを与える（現在 {数}）",
+                   "Deal all enemies the damage equal to\nthe number of times you lost by gambling.\n(current {数})")}},
     {"Cコモン-説教",
      {バフ(30),
       勝負(二分の一, 説教が響く, 説教が堪える),
@@ -163,9 +159,9 @@ const 効果表<スキル効果> 表{
     {"Cレジェンド-賭博黙示録",
      {{},
       賭博黙示録,
-      負けた数の文("場の味方全てに\n今まで失敗した博打スキルの数と同じ数の\nパワーを与える（現在{負け}）",
+      負けた数の文("場の味方全てに\n今まで失敗した博打スキルの数と同じ数の\nパワーを与える（現在{数}）",
                    "Give all allies on the field the power equal to the\nnumber of times you lost by "
-                   "gambling.\n（current {負け}）")}},
+                   "gambling.\n（current {数}）")}},
     {"Cアンコ-第3の目", {{}, 第3の目}},
     {"Cレア-安定志向", {{}, 安定志向}},
 };

@@ -49,11 +49,7 @@ void アサシンブレード(発動 s, 手順& 順) {
   順.一手([_ダメージ = s.量()] { 敵().条件(std::not_fn(効果あり)).ダメージ(_ダメージ, {99, "スラッシュ2-青"}); });
 }
 
-void 集団ストーカー(発動) {
-  const 対象 標的 = 敵().条件(std::not_fn(怯えている)).ランダム();
-  標的.見せる({57, "邪悪4"});
-  if (標的) 標的.敵の中身()->畏怖させる();
-}
+void 集団ストーカー(発動) { 敵().条件(std::not_fn(怯えている)).ランダム().畏怖させる({57, "邪悪4"}); }
 
 /// An enemy that was brought to 0 is not struck again, even if its protection has put it back on its feet.
 Routine 死角からの刺客(発動 s) {

@@ -11,7 +11,7 @@ void 致死薬(const 技& s) {
 
 /// Deals the enemies out over all five places, empty ones included.
 void ハルマゲドン(const 技&) {
-  敵(3).場所に見せる({104, "大爆発-青"});
+  敵陣に見せる({104, "大爆発-青"});
   std::vector<Object> 全員;
   for (const 対象 者 : 敵()) 全員.push_back(者.物());
   const auto 行き先 = 重複なしで選ぶ<Object>({盤面._敵配置場所.begin(), 盤面._敵配置場所.end()}, 敵().数());
