@@ -32,6 +32,14 @@ struct Stored {
 /// go without a destroy step. References are linked last, so they may cross holders.
 void restore(const std::vector<Stored>& holders);
 
+/// What an object, or the one that it was copied from, was remembered as. For checking what `restore` has made.
+struct Original {
+  std::string name;
+  Object parent;  // empty for a holder
+  std::vector<std::string> children;
+};
+Original originalOf(Object object);
+
 /// The saved static fields of a class, and the saved instance fields of `instance` if there is one.
 Value storeFields(const ComponentType& type, Component* instance = nullptr);
 void restoreFields(const Value& value, const ComponentType& type, Component* instance = nullptr);

@@ -48,6 +48,7 @@ void changeScene(const std::string& name) {
   if (provided().mixer != nullptr) mixer().stopMusic();
   currentScene = name;
   Lifecycle::buildScene([&] { builder->second(sceneRoot()); });
+  if (nextScene) clearScene();
 }
 
 }  // namespace

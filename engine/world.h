@@ -25,7 +25,8 @@ bool anythingRunning();
 
 using SceneBuilder = std::function<void(Object root)>;
 void registerScene(std::string name, SceneBuilder build);
-/// At the end of this frame: kills all tweens, destroys the current scene, builds the new one.
+/// At the end of this frame: kills all tweens, destroys the current scene, builds the new one. A scene that asks for
+/// this while it is being built is dropped before any start, frame or destroy step of its own has run.
 void loadScene(std::string_view name);
 const std::string& sceneName();
 Object sceneRoot();

@@ -11,6 +11,7 @@
 #include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
 #include "スクリプト/ボススキルの処理.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
+#include "スクリプト/ランの検査.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/敵の処理.h"
 #include "スクリプト/音量調整.h"
@@ -61,24 +62,24 @@ void ランを書き込む() {
   saves().flush();
 }
 
+const engine::Value& 欠かせない値(const std::string& キー) {
+  if (saves().get(キー).isNull()) throw engine::archive::Damaged("\"" + キー + "\" is missing");
+  return saves().get(キー);
+}
+
 void ランを読み込む() {
   std::vector<engine::archive::Stored> 保存されたもの;
-  for (const auto& [キー, 入れ物] : 保存する入れ物()) {
-    if (saves().has(キー)) 保存されたもの.push_back({入れ物, &saves().get(キー)});
-  }
+  for (const auto& [キー, 入れ物] : 保存する入れ物()) 保存されたもの.push_back({入れ物, &欠かせない値(キー)});
   engine::archive::restore(保存されたもの);
+  for (const auto& もの : 保存されたもの) 入れ物を検査(もの.holder);
   // These refer to objects, so they come second.
-  for (const auto* クラス : 保存するクラス()) {
-    if (saves().has(クラス->name)) engine::archive::restoreFields(saves().get(クラス->name), *クラス);
-  }
+  for (const auto* クラス : 保存するクラス()) engine::archive::restoreFields(欠かせない値(クラス->name), *クラス);
   saves().read("プレイモード", メニューマネジャー::_プレイモード);
   saves().read("使用リーダー", メニューマネジャー::_使用リーダー);
   for (const auto& [キー, 数] : 持ち越す数) saves().read(キー, *数);
 
-  const int 最後のターン = 状態::_ステージ番号 == 6 ? 3 : 5;
-  if (状態::_ステージ番号 < 1 || 状態::_ステージ番号 > 6 || 状態::_ターン数 < 1 || 状態::_ターン数 > 最後のターン) {
-    throw engine::archive::Damaged("there is no such stage or turn");
-  }
+  進み具合を検査();
+  for (const auto* クラス : 保存するクラス()) 数を検査(*クラス);
 }
 
 }  // namespace

@@ -83,6 +83,13 @@ void remember(Object holder) {
   roots().push_back(twin);
 }
 
+Original originalOf(Object object) {
+  const Object twin = object ? object.node()->origin : Object();
+  Original original{.name = twin.name(), .parent = twin.parent() ? twin.parent().node()->origin : Object()};
+  for (int i = 0; i < twin.childCount(); ++i) original.children.push_back(twin.child(i).name());
+  return original;
+}
+
 Pairing pairHolder(Object holder) {
   if (!holder || !holder.node()->origin)
     throw std::logic_error("the holder \"" + holder.name() + "\" was never remembered");

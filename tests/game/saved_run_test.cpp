@@ -5,16 +5,12 @@
 #include "engine/json.h"
 #include "engine/world.h"
 #include "tools/harness/arranging.h"
-#include "tools/harness/gestures.h"
-#include "スクリプト/カードの処理.h"
 #include "スクリプト/セーブとロードの処理.h"
-#include "スクリプト/対象.h"
 
 namespace harness {
 namespace {
 
 using engine::Value;
-using game::盤面;
 
 /// Replaces the nth value of the tree, counting depth first. `n` is left negative when there was one.
 Value replaced(const Value& value, int& n, const Value& other) {
@@ -32,31 +28,6 @@ Value replaced(const Value& value, int& n, const Value& other) {
 
 class SavedRun : public testing::Test {
  protected:
-  /// A full board, many skills and items, and every card template changed.
-  void arrangeLateRun() {
-    startRun(program, {.leader = 4, .mode = "ハード", .stage = 5, .turn = 4, .levelled = {"all"}});
-    for (int i = 0; i < 40; ++i) {
-      giveSkill(盤面._スキル一覧.child(i * 4).name(), i < 5 ? 盤面._スキルスロット : 盤面._未使用スキル一覧);
-      giveItem(盤面._アイテム一覧.child(i).name());
-    }
-    for (const Object card : 盤面._カード一覧.children()) game::カードを強化(card, 3);
-    putBossSkill(盤面._ボススキル一覧.child(0).name());
-    for (const int row : game::全列) {
-      putEnemy(row, 盤面._敵一覧.child(row * 9).name(), 500);
-      putAlly(row, {.power = 40});
-      putHandCard(row, {});
-      program.settle();
-      play(row, row);
-      program.settle();
-    }
-  }
-
-  Value save() {
-    盤面.係<game::セーブとロードの処理>()->_セーブ();
-    program.settle();
-    return program.savedValues();
-  }
-
   static void resume() {
     game::セーブとロードの処理::_ロードする = true;
     engine::loadScene("メインゲーム");
@@ -67,20 +38,20 @@ class SavedRun : public testing::Test {
 };
 
 TEST_F(SavedRun, ALateRunIsSmallAndComesBackUnchanged) {
-  arrangeLateRun();
-  const Value before = save();
+  startCrowdedRun(program);
+  const Value before = autosave(program);
   EXPECT_LT(std::filesystem::file_size(program.savePath()), 256 * 1024);
 
   resume();
-  const Value after = save();
+  const Value after = autosave(program);
   for (const auto& [key, value] : before.asRecord()) {
     EXPECT_EQ(engine::json::write(after[key]), engine::json::write(value)) << key;
   }
 }
 
 TEST_F(SavedRun, NoWrongValueMakesTheGameFault) {
-  arrangeLateRun();
-  const Value good = save();
+  startCrowdedRun(program);
+  const Value good = autosave(program);
   const Value::List wrong{Value(), -7, 2'000'000'000, "?", true, Value::List{"?"}, Value::Record{}};
   engine::Random random;
   for (int round = 0; round < 100; ++round) {

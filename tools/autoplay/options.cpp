@@ -50,9 +50,9 @@ void take(Options& options, const std::string& option, const std::string& value)
     run.levelled = oneOf(option, value, {"none", "all"});
   } else if (option == "--language") {
     run.language = oneOf(option, value, {"ja", "en"});
-  } else if (option == "--shots") {
+  } else if (option == "--shots" || option == "--saves") {
     if (value.empty()) reject(option, value);
-    run.shots = value;
+    (option == "--shots" ? run.shots : run.saves) = value;
   } else {
     throw std::invalid_argument("there is no option " + option);
   }
@@ -83,7 +83,7 @@ Options Options::parse(const std::vector<std::string>& arguments) {
 const char* Options::usage() {
   return "usage: autoplay [--runs N] [--seed S] [--leader 0..4|all] [--mode ノーマル|トゥルー|ハード|all]\n"
          "                [--policy random|greedy|restless] [--levelled none|all] [--language ja|en]\n"
-         "                [--restart-every-turn] [--shots DIR] [--jobs N] [--verbose]\n";
+         "                [--restart-every-turn] [--shots DIR] [--saves DIR] [--jobs N] [--verbose]\n";
 }
 
 RunSetup Options::setupOf(int run) const {

@@ -19,6 +19,7 @@ struct RunSetup {
   std::string language = "ja";
   bool restartEveryTurn = false;
   std::string shots;  // a folder, or empty for none
+  std::string saves;  // likewise
   bool verbose = false;
 };
 

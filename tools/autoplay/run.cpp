@@ -145,6 +145,7 @@ class Run {
     // The notice comes up one frame before the file is written. Cut off just then, the game gets no chance to tidy up.
     savingFrames_ = 盤面._セーブ中パネル.active() ? savingFrames_ + 1 : 0;
     const bool justSaved = savingFrames_ == 2 && outcome_.ending == Ending::none;
+    if (justSaved) keepSave();
     if (program_.device.hasQuit || (setup_.restartEveryTurn && justSaved)) throw ProgramEnded();
   }
 
@@ -176,6 +177,15 @@ class Run {
     if (!setup_.verbose) return;
     fmt::print("{}-{} frame {} life {} coins {} trust {}: {}\n", outcome_.stage, outcome_.turn, outcome_.frames,
                状態::_ライフポイント, 状態::_所持コイン, 状態::_信用ポイント, done);
+  }
+
+  void keepSave() const {
+    if (setup_.saves.empty()) return;
+    std::filesystem::create_directories(setup_.saves);
+    std::filesystem::copy_file(
+        program_.savePath(),
+        fmt::format("{}/seed{}-{}-{}.json", setup_.saves, setup_.seed, outcome_.stage, outcome_.turn),
+        std::filesystem::copy_options::overwrite_existing);
   }
 
   /// Every panel, and the board whenever it comes back into view.

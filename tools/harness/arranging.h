@@ -1,7 +1,7 @@
 #pragma once
 
 // Sets a run up as a test wants it. Each object is copied from its real template and runs its own start step before
-// it gets the values given here; what it replaces is removed first. Only `startRun` and `openPanel` run frames.
+// it gets the values given here; what it replaces is removed first. Only those that take the program run frames.
 
 #include <optional>
 #include <string>
@@ -25,6 +25,11 @@ struct RunOptions {
 /// Enters the run scene on the player's turn, past the opening panels, with a bare board and five plain cards of
 /// power 1. Skills do not fire by fruit until a test says so.
 void startRun(Program& program, const RunOptions& options = {});
+
+/// Leader 4 late in a hard run: a full board, 40 skills, 40 items, and every card template changed.
+void startCrowdedRun(Program& program);
+/// Runs the autosave, and gives what it wrote.
+engine::Value autosave(Program& program);
 
 void setLanguage(const std::string& code);
 /// A card by its full name or without the rarity, or "all".

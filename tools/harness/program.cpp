@@ -18,7 +18,7 @@ int framesIn(double seconds) { return static_cast<int>(std::ceil(seconds / engin
 
 }  // namespace
 
-Program::Program() {
+Program::Program(engine::Files& files) : files_(files) {
   scenes::start();  // only for the scenes to be known: booting forgets that the first was asked for
   engine::seedRandom(1);
   game::エフェクトの処理::見張り = [this](std::string_view name) { effects.emplace_back(name); };
@@ -29,7 +29,7 @@ Program::~Program() {
   engine::reset();
   engine::provide({});
   game::エフェクトの処理::見張り = nullptr;
-  afterEveryStep = nullptr;
+  beforeEveryStep = afterEveryStep = nullptr;
 }
 
 void Program::boot() {
@@ -41,7 +41,7 @@ void Program::boot() {
   mixer = {};
   lockedOnPurpose = false;
   forgetRecordings();
-  saves_.emplace(folder_.path(), engine::Files::unsynced());
+  saves_.emplace(folder_.path(), files_);
   engine::provide({&device, &gameService, &mixer, &*saves_});
 }
 
@@ -86,6 +86,7 @@ engine::Value Program::savedValues() const {
 }
 
 void step() {
+  if (beforeEveryStep) beforeEveryStep();
   engine::step();
   checkFaults();
   if (afterEveryStep) afterEveryStep();

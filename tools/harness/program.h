@@ -20,7 +20,7 @@ inline constexpr int patience = 300;
 /// Japanese, and services that only take notes. There is one at a time.
 class Program {
  public:
-  Program();
+  explicit Program(engine::Files& files = engine::Files::unsynced());
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   ~Program();
@@ -49,12 +49,13 @@ class Program {
  private:
   void boot();
 
+  engine::Files& files_;
   engine::ScratchFolder folder_;
   std::optional<engine::SaveStore> saves_;
 };
 
-/// Called after every frame, also those within a gesture. It may throw.
-inline std::function<void()> afterEveryStep;
+/// Called around every frame, also those within a gesture. They may throw.
+inline std::function<void()> beforeEveryStep, afterEveryStep;
 
 /// One frame. Any fault that the engine caught in it is a Failure.
 void step();

@@ -2,7 +2,9 @@
 #include "engine/content.h"
 #include "engine/world.h"
 #include "tools/harness/arranging.h"
+#include "tools/harness/gestures.h"
 #include "スクリプト/カードのグレード.h"
+#include "スクリプト/カードの処理.h"
 #include "スクリプト/スキルの処理.h"
 #include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
@@ -102,6 +104,30 @@ void startRun(Program& program, const RunOptions& options) {
   }
   program.settle();
   program.forgetRecordings();
+}
+
+void startCrowdedRun(Program& program) {
+  startRun(program, {.leader = 4, .mode = "ハード", .stage = 5, .turn = 4, .levelled = {"all"}});
+  for (int i = 0; i < 40; ++i) {
+    giveSkill(盤面._スキル一覧.child(i * 4).name(), i < 5 ? 盤面._スキルスロット : 盤面._未使用スキル一覧);
+    giveItem(盤面._アイテム一覧.child(i).name());
+  }
+  for (const Object card : 盤面._カード一覧.children()) game::カードを強化(card, 3);
+  putBossSkill(盤面._ボススキル一覧.child(0).name());
+  for (const int row : game::全列) {
+    putEnemy(row, 盤面._敵一覧.child(row * 9).name(), 500);
+    putAlly(row, {.power = 40});
+    putHandCard(row, {});
+    program.settle();
+    play(row, row);
+    program.settle();
+  }
+}
+
+engine::Value autosave(Program& program) {
+  盤面.係<game::セーブとロードの処理>()->_セーブ();
+  program.settle();
+  return program.savedValues();
 }
 
 }  // namespace harness

@@ -1,0 +1,119 @@
+#include "tools/fuzz/mutation.h"
+
+#include <array>
+#include <limits>
+
+namespace fuzz {
+
+namespace {
+
+using engine::Random;
+using engine::Value;
+
+/// A key with its value, from any depth.
+std::pair<std::string, Value> anyEntry(const Value& from, Random& dice) {
+  std::pair<std::string, Value> entry{"", from};
+  do {
+    if (!entry.second.asRecord().empty()) {
+      entry = dice.pick(entry.second.asRecord());
+    } else if (!entry.second.asList().empty()) {
+      entry.second = dice.pick(entry.second.asList());
+    } else {
+      break;
+    }
+  } while (!dice.oneIn(5));
+  return entry;
+}
+
+class Mutation {
+ public:
+  Mutation(const Value& values, Random& dice) : values_(values), dice_(dice) {}
+
+  /// Goes down into the tree, and changes the value at which it stops.
+  Value within(const Value& value, const std::string& key) {
+    const bool stops = key != "values" && dice_.oneIn(6);
+    if (Value::Record record = value.asRecord(); !record.empty() && !stops) {
+      // Of two entries the one with more in it, or the many plain flags would get most of the attention.
+      auto* entry = &record[dice_.below(std::ssize(record))];
+      if (entry->second.isBool() || entry->second.asRecord().empty()) entry = &record[dice_.below(std::ssize(record))];
+      entry->second = within(entry->second, entry->first);
+      return record;
+    }
+    if (Value::List list = value.asList(); !list.empty() && !stops) {
+      Value& element = list[dice_.below(std::ssize(list))];
+      element = within(element, key);
+      return list;
+    }
+    return changed(value, key);
+  }
+
+ private:
+  Value changed(const Value& value, const std::string& key) {
+    if (dice_.oneIn(8)) return dice_.pick(Value::List{Value(), 1, 0.5, "?", true, Value::List{}, Value::Record{}});
+    if (value.isBool()) return !value.asBool();
+    if (value.isNumber()) return number();
+    if (value.isString() && dice_.oneIn(2)) return dice_.pick(Value::List{"", "?", "-1", "2147483647"});
+    if (value.isList() && dice_.oneIn(2)) return resized(value.asList());
+    if (value.isRecord() && !dice_.oneIn(4)) return dice_.oneIn(3) ? Value(resized(value.asRecord())) : grown(value);
+    return namesake(key);
+  }
+
+  Value number() {
+    using Limits = std::numeric_limits<int>;
+    return dice_.oneIn(2) ? dice_.range(-2, 12)
+                          : dice_.pick(std::array{Limits::min(), -1000, 301, 999, 100'000, Limits::max()});
+  }
+
+  template <class List>
+  List resized(List list) {
+    if (list.empty()) return list;
+    const auto at = list.begin() + dice_.below(std::ssize(list));
+    if (dice_.oneIn(2)) {
+      list.erase(at);
+    } else {
+      list.insert(list.end(), dice_.range(1, 7), typename List::value_type(*at));
+    }
+    return list;
+  }
+
+  /// With one more key: one from elsewhere, or one that the format knows and real saves seldom use.
+  Value grown(Value record) {
+    const auto [key, value] = anyEntry(values_, dice_);
+    const std::string child = dice_.pick(record["changed"].asRecord()).first;
+    switch (dice_.range(0, 7)) {
+      case 0: record.set("active", false); break;
+      case 1: record.set("enabled", false); break;
+      case 2: record.set(dice_.oneIn(2) ? "name" : "tag", key); break;
+      case 3: record.set(dice_.oneIn(2) ? "gone" : "order", Value::List{child}); break;
+      case 4: record.set("added", namesake("added")); break;
+      default: record.set(key, value);
+    }
+    return record;
+  }
+
+  /// What the same key holds somewhere else, such as a card where an enemy belongs.
+  Value namesake(const std::string& key) {
+    auto entry = anyEntry(values_, dice_);
+    for (int tries = 0; tries < 50 && entry.first != key; ++tries) entry = anyEntry(values_, dice_);
+    return entry.second;
+  }
+
+  const Value& values_;
+  Random& dice_;
+};
+
+}  // namespace
+
+Value mutated(const Value& save, Random& dice) {
+  Value result = save;
+  Value::Record values = save["values"].asRecord();
+  if (!values.empty() && dice.oneIn(20)) {
+    values.erase(values.begin() + dice.below(std::ssize(values)));
+    result.set("values", std::move(values));
+  } else {
+    result.set("values", Mutation(save["values"], dice).within(save["values"], "values"));
+  }
+  return result;
+}
+
+}  // namespace fuzz

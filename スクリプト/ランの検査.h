@@ -1,0 +1,16 @@
+#pragma once
+
+#include "スクリプト/共通.h"
+
+namespace game {
+
+// A save can be well-formed and still describe a run that the game could never have reached, and cannot play.
+// These throw engine::archive::Damaged at one.
+
+/// Only the places hold copies, each of its own kind, and all else has the parts that it was built with.
+void 入れ物を検査(Object 入れ物);
+/// The stage, the boss, and the counters of that class.
+void 進み具合を検査();
+void 数を検査(const engine::ComponentType& クラス);
+
+}  // namespace game
