@@ -26,7 +26,7 @@ Five Rows (五列勝負), a roguelike deck-building card battler.
 
 Saves are kept in $XDG_DATA_HOME/five-rows (by default ~/.local/share/five-rows).
 Set FIVE_ROWS_DEBUG=1 for a debug log on stderr, and SDL_RENDER_DRIVER=software
-to draw without the graphics card.
+or =opengl to draw without or with the graphics card.
 )";
 
 /// A machine too slow for this many steps to a picture plays in slow motion.

@@ -19,6 +19,8 @@ struct PixelBox {
   int top = 0;
   int right = 0;
   int bottom = 0;
+
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
 /// A part of a texture, stretched over a parallelogram.
@@ -30,6 +32,8 @@ struct Patch {
   Pixel tint = ~Pixel{};
   engine::Blend blend = engine::Blend::normal;
   PixelBox clip;
+
+  friend bool operator==(const Patch&, const Patch&) = default;
 };
 
 /// The little that the renderer needs of a graphics card, or of its stand-in.

@@ -1,6 +1,8 @@
 #include "platform/software_canvas.h"
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace platform {
 
@@ -11,10 +13,31 @@ namespace {
 // Just off a pixel's middle, so that patches which meet exactly there neither overlap nor leave a gap.
 constexpr float probe = 0.5013F;
 
+constexpr int bandHeight = 16;
+constexpr int pixelsToAThread = 100'000;
+constexpr unsigned mostThreads = 4;
+
 struct BitmapTexture : Texture {
-  explicit BitmapTexture(Bitmap source) : bitmap(std::move(source)) {}
-  Bitmap bitmap;
+  explicit BitmapTexture(Bitmap source) : bitmap(std::make_shared<Bitmap>(std::move(source))) {}
+  std::shared_ptr<const Bitmap> bitmap;
 };
+
+bool isEmpty(const PixelBox& box) { return box.left >= box.right || box.top >= box.bottom; }
+
+PixelBox common(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+/// The pixels of the frame that the patch may touch.
+PixelBox coveredBy(const Patch& patch, const Bitmap& frame) {
+  const engine::Transform& place = patch.placement;
+  const auto [low, high] = engine::boundsOf({place.xAxis, place.yAxis, place.apply({0.5F, 0.5F})}, {1, 1});
+  const auto within = [](float at, int side) {
+    return static_cast<int>(std::fmin(std::fmax(at, 0.0F), static_cast<float>(side)));
+  };
+  return common(patch.clip, {within(low.x, frame.width), within(low.y, frame.height), within(high.x + 1, frame.width),
+                             within(high.y + 1, frame.height)});
+}
 
 template <class Combine>
 Pixel perChannel(Pixel a, Pixel b, const Combine& combine) {
@@ -62,23 +85,9 @@ void drawSpan(std::span<Pixel> span, const Bitmap& source, Vec2 at, Vec2 step, c
   }
 }
 
-}  // namespace
-
-std::unique_ptr<Texture> SoftwareCanvas::upload(Bitmap bitmap) {
-  return std::make_unique<BitmapTexture>(std::move(bitmap));
-}
-
-void SoftwareCanvas::begin(int width, int height) {
-  frame_.width = width;
-  frame_.height = height;
-  frame_.pixels.assign(static_cast<std::size_t>(width) * height, toPixel(engine::rgb(0)));
-}
-
-void SoftwareCanvas::draw(const Patch& patch) {
+void drawPatch(Bitmap& frame, const PixelBox& clip, const Patch& patch, const Bitmap& source) {
   const engine::Transform& place = patch.placement;
   const float area = place.determinant();
-  if (!std::isfinite(area) || std::abs(area) < 0.01F) return;
-  const Bitmap& source = static_cast<const BitmapTexture*>(patch.texture)->bitmap;
   const auto inSource = [&source](Vec2 fraction) {
     return Vec2{fraction.x * static_cast<float>(source.width), fraction.y * static_cast<float>(source.height)};
   };
@@ -91,17 +100,90 @@ void SoftwareCanvas::draw(const Patch& patch) {
   const Vec2 perRow = Vec2{-place.yAxis.x, place.xAxis.x} * (1 / area);
   const Vec2 step{perColumn.x * extent.x, perColumn.y * extent.y};
 
-  for (int y = std::max(patch.clip.top, 0); y < std::min(patch.clip.bottom, frame_.height); ++y) {
+  for (int y = clip.top; y < clip.bottom; ++y) {
     const Vec2 start = perColumn * (probe - place.origin.x) + perRow * (static_cast<float>(y) + probe - place.origin.y);
-    auto first = static_cast<float>(std::max(patch.clip.left, 0));
-    auto last = static_cast<float>(std::min(patch.clip.right, frame_.width));
+    auto first = static_cast<float>(clip.left);
+    auto last = static_cast<float>(clip.right);
     keepInside(start.x, perColumn.x, first, last);
     keepInside(start.y, perColumn.y, first, last);
     if (!(first < last)) continue;
     first = std::ceil(first);
-    const std::span span(frame_.row(y) + static_cast<int>(first), static_cast<std::size_t>(std::ceil(last) - first));
+    const std::span span(frame.row(y) + static_cast<int>(first), static_cast<std::size_t>(std::ceil(last) - first));
     drawSpan(span, source, toSource.apply(start + perColumn * first), step, patch);
   }
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> SoftwareCanvas::upload(Bitmap bitmap) {
+  return std::make_unique<BitmapTexture>(std::move(bitmap));
+}
+
+void SoftwareCanvas::begin(int width, int height) {
+  noted_.clear();
+  if (width == frame_.width && height == frame_.height) return;
+  frame_ = Bitmap(width, height, toPixel(engine::rgb(0)));
+  painted_.clear();
+}
+
+void SoftwareCanvas::draw(const Patch& patch) {
+  const float area = patch.placement.determinant();
+  if (!std::isfinite(area) || std::abs(area) < 0.01F) return;
+  noted_.push_back({patch, static_cast<const BitmapTexture*>(patch.texture)->bitmap});
+  noted_.back().patch.clip = coveredBy(patch, frame_);
+}
+
+std::vector<PixelBox> SoftwareCanvas::changedBands() const {
+  std::vector<PixelBox> bands;
+  for (int top = 0; top < frame_.height; top += bandHeight) {
+    bands.push_back({frame_.width, top, 0, std::min(top + bandHeight, frame_.height)});
+  }
+  const auto mark = [&bands](const Stroke& stroke) {
+    const PixelBox& box = stroke.patch.clip;
+    for (int i = box.top / bandHeight; !isEmpty(box) && i * bandHeight < box.bottom; ++i) {
+      bands[i].left = std::min(bands[i].left, box.left);
+      bands[i].right = std::max(bands[i].right, box.right);
+    }
+  };
+  // Strokes that both frames have, in the same order, change nothing.
+  auto unmatched = painted_.begin();
+  for (const Stroke& stroke : noted_) {
+    const auto same = std::find(unmatched, painted_.end(), stroke);
+    if (same == painted_.end()) {
+      mark(stroke);
+    } else {
+      std::for_each(std::exchange(unmatched, same + 1), same, mark);
+    }
+  }
+  std::for_each(unmatched, painted_.end(), mark);
+  std::erase_if(bands, isEmpty);
+  return bands;
+}
+
+void SoftwareCanvas::paint(PixelBox band) {
+  for (int y = band.top; y < band.bottom; ++y) {
+    std::fill(frame_.row(y) + band.left, frame_.row(y) + band.right, toPixel(engine::rgb(0)));
+  }
+  for (const auto& [patch, source] : noted_) {
+    if (const PixelBox clip = common(band, patch.clip); !isEmpty(clip)) drawPatch(frame_, clip, patch, *source);
+  }
+}
+
+const Bitmap& SoftwareCanvas::frame() {
+  const std::vector<PixelBox> bands = changedBands();
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < bands.size(); i = next++) paint(bands[i]);
+  };
+  unsigned pixels = 0;
+  for (const PixelBox& band : bands) pixels += (band.right - band.left) * bandHeight;
+  const unsigned threads = std::min({pixels / pixelsToAThread, std::thread::hardware_concurrency(), mostThreads});
+  std::vector<std::jthread> others;
+  while (others.size() + 1 < threads) others.emplace_back(work);
+  work();
+  others.clear();
+  painted_ = noted_;
+  return frame_;
 }
 
 }  // namespace platform

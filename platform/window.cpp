@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <string_view>
 
 #include "engine/pointer.h"
@@ -17,6 +18,15 @@ SDL_Window* createWindow(Uint32 flags) {
   const int width = std::min(desktop.w, desktop.h * 16 / 9 * 9 / 10) / 16 * 16;
   return SDL_CreateWindow("Five Rows", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, width / 16 * 9,
                           flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// Without a card, OpenGL is emulated at twice the memory and several times the work of our own software canvas.
+bool drawsWithGraphicsCard() {
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return std::string_view(driver) != "software";
+  if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
+  std::error_code ignored;
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                             [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
 }  // namespace
@@ -41,8 +51,7 @@ Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(bool fullScreen) {
   const Uint32 mode = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool accelerated = driver == nullptr || std::string_view(driver) != "software";
+  const bool accelerated = drawsWithGraphicsCard();
   // Asking for OpenGL now spares the renderer from closing the window and opening another.
   if (accelerated) window_.reset(createWindow(mode | SDL_WINDOW_OPENGL));
   if (!window_) window_.reset(createWindow(mode));

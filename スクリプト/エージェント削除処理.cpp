@@ -7,9 +7,13 @@ namespace game {
 
 COMPONENT_TABLE(エージェント削除処理) {}
 
-void エージェント削除処理::onStart() {
+bool エージェント削除処理::リーダーが使う() {
   const int リーダー = メニューマネジャー::_使用リーダー;
-  if (リーダー <= 3 && リーダー != 2) object().destroy();
+  return リーダー == 2 || リーダー > 3;
+}
+
+void エージェント削除処理::onStart() {
+  if (!リーダーが使う()) object().destroy();
 }
 
 }  // namespace game

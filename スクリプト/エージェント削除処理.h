@@ -9,6 +9,8 @@ class エージェント削除処理 : public Script<エージェント削除処
   COMPONENT(エージェント削除処理);
 
   void onStart() override;
+
+  static bool リーダーが使う();
 };
 
 }  // namespace game

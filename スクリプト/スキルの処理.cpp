@@ -106,6 +106,7 @@ void スキルの処理::チャージを(int ポイント) {
 
 void スキルの処理::使用済みの写しを作る() const {
   const auto 写し = 盤面._スキル一覧.find(name()).spawn(盤面._使用済みスキル一覧).get<スキルの処理>();
+  if (!写し) return;  // another leader's skill, which only a damaged save can hold
   写し->_このスキルの追加パワー = _このスキルの追加パワー;
   写し->_このスキルの追加ダメージ = _このスキルの追加ダメージ;
   写し->_チャージポイントテキスト->set(_チャージポイントテキスト->words());

@@ -14,12 +14,15 @@ COMPONENT_TABLE(スキルの生成) {}
 
 void スキルの生成::onStart() { リーダーのスキルに絞る(盤面._スキル一覧); }
 
-void スキルの生成::リーダーのスキルに絞る(Object 一覧) {
+bool スキルの生成::リーダーのスキル(const std::string& 名前) {
   const int リーダー = メニューマネジャー::_使用リーダー;
-  if (リーダー < 0 || リーダー > 3) return;
+  // The tutorial's own skill belongs to no pool.
+  return リーダー < 0 || リーダー > 3 || 名前.front() == 'A' + リーダー || 含む(名前, "チュートリアル");
+}
+
+void スキルの生成::リーダーのスキルに絞る(Object 一覧) {
   for (const Object スキル : 一覧.children()) {
-    // The tutorial's own skill belongs to no pool.
-    if (スキル.name().front() != 'A' + リーダー && !含む(スキル.name(), "チュートリアル")) スキル.destroy();
+    if (!リーダーのスキル(スキル.name())) スキル.destroy();
   }
 }
 

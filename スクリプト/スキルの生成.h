@@ -13,6 +13,7 @@ class スキルの生成 : public Script<スキルの生成> {
 
   /// Returns the discard pile to the draw pile.
   static void _スキル準備();
+  static bool リーダーのスキル(const std::string& 名前);
   /// Destroys the children of a catalogue that belong to other leaders' pools.
   static void リーダーのスキルに絞る(Object 一覧);
 };

@@ -71,7 +71,6 @@ void ランを読み込む() {
   std::vector<engine::archive::Stored> 保存されたもの;
   for (const auto& [キー, 入れ物] : 保存する入れ物()) 保存されたもの.push_back({入れ物, &欠かせない値(キー)});
   engine::archive::restore(保存されたもの);
-  for (const auto& もの : 保存されたもの) 入れ物を検査(もの.holder);
   // These refer to objects, so they come second.
   for (const auto* クラス : 保存するクラス()) engine::archive::restoreFields(欠かせない値(クラス->name), *クラス);
   saves().read("プレイモード", メニューマネジャー::_プレイモード);
@@ -79,6 +78,7 @@ void ランを読み込む() {
   for (const auto& [キー, 数] : 持ち越す数) saves().read(キー, *数);
 
   進み具合を検査();
+  for (const auto& もの : 保存されたもの) 入れ物を検査(もの.holder);
   for (const auto* クラス : 保存するクラス()) 数を検査(*クラス);
 }
 

@@ -5,8 +5,9 @@
 #include "engine/archive.h"
 #include "engine/content.h"
 #include "engine/table.h"
-#include "スクリプト/カードプレイ時の処理.h"
+#include "スクリプト/エージェント削除処理.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/スキルの生成.h"
 #include "スクリプト/盤面.h"
 
 namespace game {
@@ -15,6 +16,12 @@ namespace {
 
 using engine::archive::Damaged;
 using engine::archive::originalOf;
+
+/// Far above what a run can count up to one by one. Some effects repeat that many times.
+constexpr int 回数の上限 = 9999;
+
+/// Amounts, as opposed to counts, can double again and again.
+bool 上限がない(std::string_view 名前) { return 含む(名前, "追加") || 含む(名前, "毒数"); }
 
 /// The holders of the templates whose copies belong in that place. None when it is no place.
 std::vector<Object> 置けるもの(Object 物) {
@@ -34,7 +41,8 @@ std::vector<Object> 置けるもの(Object 物) {
 
 /// A run drops the templates that its leader has no use for.
 bool 無くてもよい(Object 親, const std::string& 名前) {
-  return 親 == 盤面._スキル一覧 || (親 == 盤面._特殊カード一覧 && 名前 == "特殊アンコ-エージェント");
+  if (親 == 盤面._スキル一覧) return !スキルの生成::リーダーのスキル(名前);
+  return 名前 == "特殊アンコ-エージェント" && !エージェント削除処理::リーダーが使う();
 }
 
 void 部品を検査(Object 物) {
@@ -55,8 +63,6 @@ void 置いた物を検査(Object 物, const std::vector<Object>& 一覧) {
     throw Damaged(物.path() + " does not belong there");
   }
   if (!物.activeInTree()) throw Damaged(物.path() + " is hidden");
-  // A skill that has fired comes back as a new copy.
-  if (元.parent == 盤面._スキル一覧 && !元.parent.find(元.name)) throw Damaged(物.path() + " has no template");
 }
 
 }  // namespace
@@ -84,6 +90,14 @@ void 進み具合を検査() {
   }
 }
 
-void 数を検査(const engine::ComponentType& クラス) { (void)クラス; }
+void 数を検査(const engine::ComponentType& クラス) {
+  for (const engine::Field& 項目 : クラス.fields) {
+    if (!項目.saved || !項目.classWide || 項目.type != &engine::fieldTypeOf<int>) continue;
+    const int 値 = 項目.read(nullptr).asInt();
+    if (値 < -回数の上限 || (値 > 回数の上限 && !上限がない(項目.name))) {
+      throw Damaged(fmt::format("{} cannot be {}", 項目.name, 値));
+    }
+  }
+}
 
 }  // namespace game

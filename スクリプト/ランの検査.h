@@ -9,8 +9,9 @@ namespace game {
 
 /// Only the places hold copies, each of its own kind, and all else has the parts that it was built with.
 void 入れ物を検査(Object 入れ物);
-/// The stage, the boss, and the counters of that class.
+/// The stage, the turn and the boss.
 void 進み具合を検査();
+/// The saved static numbers of that class.
 void 数を検査(const engine::ComponentType& クラス);
 
 }  // namespace game

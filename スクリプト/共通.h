@@ -77,6 +77,7 @@ constexpr int 飽和(std::int64_t 値) {
 constexpr int 和(int a, int b) { return 飽和(std::int64_t{a} + b); }
 constexpr int 差(int a, int b) { return 飽和(std::int64_t{a} - b); }
 constexpr int 積(int a, int b) { return 飽和(std::int64_t{a} * b); }
+constexpr int 足す(int& 値, int 量) { return 値 = 和(値, 量); }
 /// The product in single precision, rounded up.
 inline int 切り上げ(int 値, float 倍率) {
   return 飽和(static_cast<std::int64_t>(std::ceil(static_cast<float>(値) * 倍率)));

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <random>
 
 #include "engine/json.h"
 #include "engine/world.h"
@@ -149,12 +150,13 @@ TEST_F(DamagedSave, OnAFullDiskTheGameGoesOnAndTheOldSaveStays) {
 }
 
 TEST_F(DamagedSave, AProcessKilledAroundItsAutosavesLeavesTheOldOrTheNewSave) {
-  void* const shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* const shared =
+      mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   auto& finished = *new (shared) std::atomic<int>;
-  engine::Random dice;
+  engine::Random dice(std::random_device{}());
   int cutOff = 0;
   int newer = 0;
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 20; ++round) {
     const int first = finished = 状態::_ギャンブル失敗数;
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/random.h"
 #include "platform/software_canvas.h"
 
 namespace platform {
@@ -25,6 +26,28 @@ TEST(Renderer, LetterboxesClipsAndBlends) {
   EXPECT_EQ(at(150, 60), 0xffff00ff);
   EXPECT_EQ(at(150, 140), 0xff0000ff);
   EXPECT_EQ(at(46, 130), 0xff00807f);
+}
+
+TEST(Renderer, RepaintingOnlyWhatChangedGivesTheSamePicture) {
+  engine::Random dice;
+  const auto anyQuad = [&] {
+    const engine::Vec2 along{dice.between(-1, 1), dice.between(-1, 1)};
+    return Quad{.size = {dice.between(50, 2500), dice.between(50, 900)},
+                .transform = {along, {-along.y, along.x}, {dice.between(-999, 999), dice.between(-600, 600)}},
+                .colour = rgb(dice.range(0, 0xffffff), 0.7F)};
+  };
+  engine::DrawList list;
+  SoftwareCanvas kept;
+  Renderer renderer(kept);
+  for (int frame = 0; frame < 40; ++frame) {
+    list.insert(list.begin() + dice.below(std::ssize(list) + 1), anyQuad());
+    if (dice.oneIn(2)) std::swap(list.back(), list[dice.below(std::ssize(list))]);
+    if (dice.oneIn(2)) list.erase(list.begin() + dice.below(std::ssize(list)));
+    renderer.draw(list, 800, 450);
+    SoftwareCanvas fresh;
+    Renderer(fresh).draw(list, 800, 450);
+    ASSERT_TRUE(kept.frame().pixels == fresh.frame().pixels) << "frame " << frame;
+  }
 }
 
 TEST(Renderer, StretchesAGrowingTextAndSharpensItOnceItRests) {

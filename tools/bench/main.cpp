@@ -9,9 +9,9 @@
 #include "engine/world.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/trial.h"
+#include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/スキルの処理.h"
 #include "スクリプト/セーブとロードの処理.h"
-#include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/盤面.h"
 
 namespace {

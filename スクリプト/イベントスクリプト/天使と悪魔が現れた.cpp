@@ -29,7 +29,7 @@ bool いつでも() { return true; }
 bool コインがある() { return 状態::_所持コイン >= 6; }
 
 void 全列に足す(列ごと<int>& 数, int 量) {
-  for (const int 列 : 全列) 数[列] += 量;
+  for (const int 列 : 全列) 足す(数[列], 量);
 }
 
 void 効果なしのカードを強化() {

@@ -15,7 +15,8 @@ void 嫌われ者(プレイ p, 手順& 順) {
     if (控え().empty()) return;
     音(1);
     カードを入れ替える(追い出す.列);
-    if (++状態::_嫌われ者プレイ数 >= 3) アチーブメントマネジャー::実績解除("achievement_the_courage_to_be_disliked");
+    if (足す(状態::_嫌われ者プレイ数, 1) >= 3)
+      アチーブメントマネジャー::実績解除("achievement_the_courage_to_be_disliked");
   });
   順.待つ(0.75F);
 }

@@ -9,7 +9,7 @@ namespace {
 void 毒を撒く(int 列, int 量, 演出 見た目 = {}) {
   if (!列である(列)) return;
   敵(列).場所に見せる(見た目);
-  状態::_毒数[列] = 和(状態::_毒数[列], 量);
+  足す(状態::_毒数[列], 量);
 }
 
 /// The enemy takes all of its row's poison at once. None is used up.

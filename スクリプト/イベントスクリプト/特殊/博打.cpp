@@ -58,7 +58,7 @@ void 博打::明かす(int 番号) {
   選択肢(番号).child(0).get<Image>()->sprite = 状態::_博打成功 ? _WIN : _LOSE;
   if (状態::_博打成功) return;
   ++状態::_失敗した博打スキルの数;
-  if (++状態::_ギャンブル失敗数 >= 20) アチーブメントマネジャー::実績解除("achievement_gambling_addiction");
+  if (足す(状態::_ギャンブル失敗数, 1) >= 20) アチーブメントマネジャー::実績解除("achievement_gambling_addiction");
 }
 
 void 博打::閉じ始める() {
