@@ -34,18 +34,21 @@ COMPONENT_TABLE(Motion) {}
 
 float wave(float cycles) { return std::sin(cycles * 2 * std::numbers::pi_v<float>); }
 
+/// A screen that is left alone comes to rest, and then need not be drawn again.
+float liveliness(float seconds) { return 1 - progress(seconds, 10, 15); }
+
 }  // namespace
 
 void animate(Parent object, std::function<void(Object, float)> pose) { object.add<Motion>(std::move(pose)); }
 
 void bob(Parent object, float height, float period, float phase) {
   animate(object, [=, home = object.position()](Object self, float seconds) {
-    self.setPosition(home + Vec2{0, height * wave(seconds / period + phase)});
+    self.setPosition(home + Vec2{0, height * liveliness(seconds) * wave(seconds / period + phase)});
   });
 }
 
 void breathe(Parent object, float amount, float period) {
-  animate(object, [=](Object self, float seconds) { self.setScale(1 + amount * wave(seconds / period)); });
+  animate(object, [=](Object self, float seconds) { self.setScale(1 + amount * liveliness(seconds) * wave(seconds / period)); });
 }
 
 void popIn(Parent object) {

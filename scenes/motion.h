@@ -12,9 +12,9 @@ namespace scenes {
 /// Calls `pose` in every frame in which the object is active, with the seconds since it became so.
 void animate(Parent object, std::function<void(Object, float seconds)> pose);
 
-/// Floats up and down around where it stands.
+/// Floats up and down around where it stands, for its first fifteen seconds.
 void bob(Parent object, float height, float period, float phase = 0);
-/// Grows and shrinks a little.
+/// Grows and shrinks a little, for as long.
 void breathe(Parent object, float amount, float period);
 /// Springs to its full size whenever it is shown.
 void popIn(Parent object);
