@@ -100,7 +100,7 @@ void startRun(Program& program, const RunOptions& options) {
   removeChildren(盤面._ボススキル);
   for (const int row : game::全列) {
     removeChildren(盤面._敵配置場所[row]);
-    putHandCard(row, {.power = 1});
+    putHandCard(row, {.power = 1, .type = "ノウキン"});
   }
   program.settle();
   program.forgetRecordings();

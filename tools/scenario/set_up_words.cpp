@@ -120,7 +120,7 @@ void enemies(Session&, Arguments& arguments) {
 
 void hands(Session&, Arguments& arguments) {
   allFive(
-      arguments, [](int slot, int power) { putHandCard(slot, {.power = power}); },
+      arguments, [](int slot, int power) { putHandCard(slot, {.power = power, .type = "ノウキン"}); },
       [](int slot) { removeChildren(盤面._控え場所[slot]); });
 }
 
