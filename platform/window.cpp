@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/pointer.h"
+#include "engine/world.h"
 
 namespace platform {
 
@@ -70,6 +71,7 @@ void Window::startRenderer() {
 bool Window::handleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) return false;
+    stillFrames_ = 0;
     handle(event);
   }
   return true;
@@ -120,8 +122,15 @@ void Window::movePointer(int x, int y) {
 
 void Window::refresh() {
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+  // Even looking for a change costs something, so a screen that has come to rest is looked at less often.
+  constexpr int framesUntilRest = 30;
+  constexpr int framesPerLookAtRest = 6;
+  stillFrames_ = engine::anythingRunning() ? 0 : stillFrames_ + 1;
+  if (stillFrames_ > framesUntilRest && stillFrames_ % framesPerLookAtRest != 0) return;
+
   engine::collectDrawList(next_);
   if (!damaged_ && next_ == shown_) return;
+  stillFrames_ = 0;
   std::swap(shown_, next_);
 
   int width = 0;

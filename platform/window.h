@@ -43,6 +43,7 @@ class Window {
   engine::DrawList shown_;
   engine::DrawList next_;
   bool damaged_ = true;
+  std::int64_t stillFrames_ = 0;  // without input, a change, or anything running
 };
 
 }  // namespace platform

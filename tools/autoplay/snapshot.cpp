@@ -9,6 +9,7 @@
 #include "スクリプト/カードコントローラー.h"
 #include "スクリプト/盤面.h"
 #include "スクリプト/詳細表示・拡大スクリプト/長押し表示.h"
+#include "スクリプト/音量調整.h"
 
 namespace autoplay {
 
@@ -28,6 +29,8 @@ const std::set<std::string_view> passingFields{// The locks.
                                                "_削ったライフの数", "_博打成功",
                                                // Rolled as a skill starts to fire. After a restart it starts again.
                                                "_スキル2回発動成功",
+                                               // Options are saved as their panel closes, not with the run.
+                                               "_振動オフ",
                                                // Set afresh before each use.
                                                "_現在のイベント割合リスト", "_生成されたボススキル"};
 
@@ -39,7 +42,8 @@ bool followsThePointer(const engine::ComponentType& type) {
 }
 
 void noteFields(Facts& facts, const std::string& owner, const engine::ComponentType& type, Component* component) {
-  if (followsThePointer(type)) return;
+  // The volumes are options too.
+  if (followsThePointer(type) || &type == &game::音量調整::classType()) return;
   for (const engine::Field& field : type.fields) {
     if (field.classWide != (component == nullptr) || passingFields.contains(field.name)) continue;
     const void* place = field.in(component);
