@@ -48,7 +48,9 @@ void bob(Parent object, float height, float period, float phase) {
 }
 
 void breathe(Parent object, float amount, float period) {
-  animate(object, [=](Object self, float seconds) { self.setScale(1 + amount * liveliness(seconds) * wave(seconds / period)); });
+  animate(object, [=](Object self, float seconds) {
+    self.setScale(1 + amount * liveliness(seconds) * wave(seconds / period));
+  });
 }
 
 void popIn(Parent object) {

@@ -32,8 +32,7 @@ class TutorialOpening : public engine::Script<TutorialOpening> {
 COMPONENT_TABLE(TutorialOpening) {}
 
 void TutorialOpening::onSceneCreated() {
-  const auto skill =
-      盤面._スキル一覧.find(tutorialSkill).spawn(盤面._スキルスロット).get<game::スキルの処理>();
+  const auto skill = 盤面._スキル一覧.find(tutorialSkill).spawn(盤面._スキルスロット).get<game::スキルの処理>();
   int row = 0;
   for (const Entry& entry : engine::content("チュートリアルの盤面")) {
     ++row;
