@@ -30,13 +30,8 @@ std::string findAssets() {
   return program / "assets";
 }
 
-std::string& folder() {
-  static std::string found = findAssets();
-  return found;
-}
-
 Value readEntries(std::string_view table) {
-  const std::string path = fmt::format("{}/content/{}.json", folder(), table);
+  const std::string path = fmt::format("{}/content/{}.json", assetFolder(), table);
   try {
     const auto text = Files::real().read(path);
     if (!text) throw std::runtime_error("there is no such file");
@@ -59,9 +54,10 @@ const ContentTable& loaded(std::string_view name) {
 
 }  // namespace
 
-const std::string& assetFolder() { return folder(); }
-
-void setAssetFolder(std::string path) { folder() = std::move(path); }
+const std::string& assetFolder() {
+  static const std::string found = findAssets();
+  return found;
+}
 
 const Value::List& content(std::string_view table) { return loaded(table).entries.asList(); }
 

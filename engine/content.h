@@ -7,9 +7,8 @@
 
 namespace engine {
 
-/// Where the baked assets lie. By default they are looked for beside the running program.
+/// Where the baked assets lie: they are looked for beside the running program.
 const std::string& assetFolder();
-void setAssetFolder(std::string path);
 
 /// The entries of a content table, read once and kept. Throws when the table is missing or damaged.
 const Value::List& content(std::string_view table);

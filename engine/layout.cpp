@@ -95,7 +95,6 @@ void ScrollView::onDrag(const PointerEvent& event) {
 }
 
 void ScrollView::onWheel(const PointerEvent& event) { scrollTo(scrolled() - event.delta.y * unitsPerNotch); }
-void ScrollView::scrollToStart() { scrollTo(0); }
 
 void ScrollView::reveal(Object object) {
   if (!object) return;

@@ -156,7 +156,6 @@ class ScrollView : public Script<ScrollView> {
   void onDragBegin(const PointerEvent& event) override;
   void onDrag(const PointerEvent& event) override;
   void onWheel(const PointerEvent& event) override;
-  void scrollToStart();
   /// Scrolls just far enough to show that descendant of the content.
   void reveal(Object object);
 

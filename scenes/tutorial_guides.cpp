@@ -107,7 +107,7 @@ Object buildArrow(Object layer, const Entry& entry) {
 
 /// The text of a page or a mission. "{card}" in it stands for the name of the entry's card.
 Words wording(const Entry& entry) {
-  const Words text = entry["text"].asWords();
+  Words text = entry["text"].asWords();
   if (!entry.has("card")) return text;
   const Words name = displayName(engine::content("カード", entry["card"].asString()));
   return {game::置換(text.ja, "{card}", name.ja), game::置換(text.en, "{card}", name.en)};

@@ -26,30 +26,30 @@ Vec2 centreOf(Arguments& arguments) {
   return object.worldPosition();
 }
 
-void playCard(Session&, Arguments& arguments) {
+void playCard(Context&, Arguments& arguments) {
   const int slot = arguments.row();
   play(slot, arguments.row());
 }
 
-void drop(Session&, Arguments& arguments) {
+void drop(Context&, Arguments& arguments) {
   const std::string place = arguments.next("a row or \"swap\"");
   dropOn(place == "swap" ? 盤面._交代場所 : 盤面._味方配置場所[toRow(place)]);
 }
 
 /// The action is the click. What the pointer sets off by merely arriving, such as a hover sound, is no part of it.
-void clickAt(Session& session, Vec2 point) {
+void clickAt(Context& context, Vec2 point) {
   engine::pointer::moveTo(point);
   engine::pointer::deliver();
-  session.beginAction();
+  context.beginAction();
   click(point);
 }
 
-void pressButton(Session& session, Arguments& arguments) {
+void pressButton(Context& context, Arguments& arguments) {
   const std::string handler = arguments.next("a handler");
-  clickAt(session, buttonPoint(handler, toInt(arguments.maybeNext().value_or("1"))));
+  clickAt(context, buttonPoint(handler, toInt(arguments.maybeNext().value_or("1"))));
 }
 
-void choose(Session&, Arguments& arguments) {
+void choose(Context&, Arguments& arguments) {
   const std::string handler = arguments.next("a handler");
   const std::string value = arguments.next("a value");
   Object found;
@@ -63,7 +63,7 @@ void choose(Session&, Arguments& arguments) {
   fail("no slider, toggle or drop-down is bound to {}", handler);
 }
 
-void fire(Session&, Arguments& arguments) {
+void fire(Context&, Arguments& arguments) {
   const std::string name = arguments.next("a skill");
   const auto skill = 盤面._スキルスロット.find(name).get<game::スキルの処理>();
   if (!skill) fail("no skill \"{}\" is in the slot", name);
@@ -76,14 +76,14 @@ void asInBattle(float seconds) {
   callAfter(盤面._ゲーム画面, seconds, [] { 状態::_処理中 = 状態::_戦闘中 = false; });
 }
 
-void fireBossSkill(Session&, Arguments&) {
+void fireBossSkill(Context&, Arguments&) {
   const auto skill = 盤面._ボススキル.child(0).get<game::ボススキルの処理>();
   if (!skill) fail("there is no boss skill");
   asInBattle(0.75F);
   skill->_ボススキル発動();
 }
 
-void preBattle(Session&, Arguments& arguments) {
+void preBattle(Context&, Arguments& arguments) {
   const int row = arguments.row();
   const auto enemy = game::敵(row).敵の中身();
   if (!enemy) fail("there is no enemy on row {}", row);
@@ -92,29 +92,29 @@ void preBattle(Session&, Arguments& arguments) {
 }
 
 template <auto Pass>
-void itemPass(Session&, Arguments&) {
+void itemPass(Context&, Arguments&) {
   requireBoard();
   状態::_処理中 = true;
   std::invoke(Pass, *盤面.係<game::ターンごとのアイテムの処理>(), [] { 状態::_処理中 = false; });
 }
 
-void save(Session&, Arguments&) {
+void save(Context&, Arguments&) {
   requireBoard();
   盤面.係<game::セーブとロードの処理>()->_セーブ();
 }
 
-void hover(Session&, Arguments& arguments) {
+void hover(Context&, Arguments& arguments) {
   engine::pointer::moveTo(centreOf(arguments));
   step();
 }
 
-void waitSeconds(Session&, Arguments& arguments) {
+void waitSeconds(Context&, Arguments& arguments) {
   const double seconds = toNumber(arguments.next("a number of seconds"));
   if (seconds < 0 || seconds > 1e6) fail("one cannot wait {} seconds", seconds);
   harness::wait(seconds);
 }
 
-void shot(Session&, Arguments& arguments) {
+void shot(Context&, Arguments& arguments) {
   const std::string file = arguments.next("a file name");
   const int width = toInt(arguments.option("width").value_or("1920"));
   platform::screenshot(file, width, static_cast<int>(std::lround(width * 9.0 / 16)));
@@ -125,14 +125,14 @@ void shot(Session&, Arguments& arguments) {
 const Words& actionWords() {
   static const Words words{
       {"play", playCard},
-      {"swap", [](Session&, Arguments& arguments) { harness::swap(arguments.row()); }},
-      {"end-turn", [](Session&, Arguments&) { endTurn(); }},
+      {"swap", [](Context&, Arguments& arguments) { harness::swap(arguments.row()); }},
+      {"end-turn", [](Context&, Arguments&) { endTurn(); }},
       {"press", pressButton},
-      {"click", [](Session& session, Arguments& arguments) { clickAt(session, centreOf(arguments)); }},
-      {"hold", [](Session&, Arguments& arguments) { hold(centreOf(arguments)); }},
+      {"click", [](Context& context, Arguments& arguments) { clickAt(context, centreOf(arguments)); }},
+      {"hold", [](Context&, Arguments& arguments) { hold(centreOf(arguments)); }},
       {"hover", hover},
-      {"release", [](Session&, Arguments&) { release(); }},
-      {"drag", [](Session&, Arguments& arguments) { drag(arguments.row()); }},
+      {"release", [](Context&, Arguments&) { release(); }},
+      {"drag", [](Context&, Arguments& arguments) { drag(arguments.row()); }},
       {"drop", drop},
       {"choose", choose},
       {"fire", fire},
@@ -149,7 +149,7 @@ const Words& actionWords() {
 const Words& waitingWords() {
   static const Words words{
       {"wait", waitSeconds},
-      {"settle", [](Session& session, Arguments&) { session.program.settle(); }},
+      {"settle", [](Context& context, Arguments&) { context.program.settle(); }},
   };
   return words;
 }

@@ -49,19 +49,19 @@ bool holds(const Answer& answer, const std::string& comparison, const std::strin
   return (*found < bound) == below;
 }
 
-void expect(Session& session, Arguments& arguments) {
+void expect(Context& context, Arguments& arguments) {
   const std::string query = arguments.next("a query");
   const std::string comparison = arguments.next("a comparison");
   const std::string expected = arguments.rest("a value");
-  const Answer answer = ask(session, query);
+  const Answer answer = ask(context, query);
   if (!holds(answer, comparison, expected)) {
     throw Unmet(fmt::format("expected {} {} {}, found {}", query, comparison, quoted(expected), quoted(answer.text)));
   }
 }
 
-void print(Session& session, Arguments& arguments) {
+void print(Context& context, Arguments& arguments) {
   const std::string query = arguments.next("a query");
-  fmt::print("{} = {}\n", query, quoted(ask(session, query).text));
+  fmt::print("{} = {}\n", query, quoted(ask(context, query).text));
 }
 
 }  // namespace

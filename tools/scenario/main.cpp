@@ -24,30 +24,30 @@ void report(const std::string& file, int line, const Case& test, std::string_vie
   fmt::print("{}:{}: case \"{}\": {}\n", file, line, test.title, problem);
 }
 
-void perform(Session& session, const Command& command) {
+void perform(Context& context, const Command& command) {
   if (!command.mistake.empty()) harness::fail("{}", command.mistake);
   const std::string& name = command.words.front();
   for (const Words* words : {&setUpWords(), &actionWords(), &waitingWords(), &checkingWords()}) {
     if (!words->contains(name)) continue;
     const bool isAction = words == &actionWords();
     Arguments arguments({command.words.begin() + 1, command.words.end()});
-    if (isAction && name != "shot") session.beginAction();  // a picture hides nothing from later checks
-    words->at(name)(session, arguments);
+    if (isAction && name != "shot") context.beginAction();  // a picture hides nothing from later checks
+    words->at(name)(context, arguments);
     arguments.requireAllUsed();
     harness::checkFaults();
-    if (isAction && command.settles) session.program.settle();
+    if (isAction && command.settles) context.program.settle();
     return;
   }
   harness::fail("unknown word \"{}\"", name);
 }
 
 bool passes(const std::string& file, const Case& test) {
-  Session session;
+  Context context;
   bool passed = true;
   for (const Command& command : test.commands) {
     if (verbose) fmt::print("  {}\n", command.source);
     try {
-      perform(session, command);
+      perform(context, command);
     } catch (const Unmet& unmet) {
       report(file, command.line, test, unmet.what());
       passed = false;

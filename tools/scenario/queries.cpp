@@ -161,8 +161,8 @@ Answer panel(Path& path) {
   return part == "text" ? Answer{harness::visibleText(top)} : fieldOf(top, part);
 }
 
-Answer saved(const Session& session, Path& path) {
-  const engine::Value values = session.program.savedValues();
+Answer saved(const Context& context, Path& path) {
+  const engine::Value values = context.program.savedValues();
   const engine::Value* value = &values;
   for (std::string key = path.next(); !key.empty(); key = path.next()) value = &(*value)[key];
   if (value == &values) path.unknown();
@@ -188,8 +188,8 @@ Answer lines(const Strings& elements) {
 }
 
 /// What the last action asked of the services.
-std::optional<Answer> recorded(const Session& session, std::string_view name) {
-  const harness::Program& program = session.program;
+std::optional<Answer> recorded(const Context& context, std::string_view name) {
+  const harness::Program& program = context.program;
   if (name == "sounds") return list(program.mixer.sounds, lastPart);
   if (name == "music") return list(program.mixer.music, lastPart);
   if (name == "effects") return list(program.effects);
@@ -199,11 +199,11 @@ std::optional<Answer> recorded(const Session& session, std::string_view name) {
   if (name == "vibrations") return number(std::ssize(program.device.vibrations));
   if (name == "quit") return flag(program.device.hasQuit);
   if (name != "elapsed") return std::nullopt;
-  const double seconds = static_cast<double>(engine::frameCount() - session.actionBegan) * engine::stepSeconds;
+  const double seconds = static_cast<double>(engine::frameCount() - context.actionBegan) * engine::stepSeconds;
   return Answer{fmt::format("{:.6g}", seconds), Answer::Kind::real};
 }
 
-Answer resolve(Session& session, Path& path) {
+Answer resolve(Context& context, Path& path) {
   static const std::map<std::string, const char*> runState{{"coins", "_所持コイン"},
                                                            {"trust", "_信用ポイント"},
                                                            {"life", "_ライフポイント"},
@@ -221,23 +221,23 @@ Answer resolve(Session& session, Path& path) {
   if (head == "boss-skill") return bossSkill(path);
   if (head == "template") return cardPower(harness::cardTemplate(path.rest()));
   if (head == "panel") return panel(path);
-  if (head == "saved") return saved(session, path);
+  if (head == "saved") return saved(context, path);
   if (head == "scene") return {engine::sceneName()};
   if (head == "language") return {engine::locale()};
   if (head == "screen" && path.next() == "text") return {harness::visibleText(engine::sceneRoot())};
   if (head == "text") return textOf(harness::findByPath(path.rest()));
   if (head == "shown") return flag(harness::isOnStage(harness::findByPath(path.rest())));
   if (head == "children") return namesIn(harness::findByPath(path.next()));
-  if (auto answer = recorded(session, head)) return *std::move(answer);
+  if (auto answer = recorded(context, head)) return *std::move(answer);
   if (const engine::ComponentType* type = engine::componentType(head)) return fieldOf(*type, path.next());
   path.unknown();
 }
 
 }  // namespace
 
-Answer ask(Session& session, std::string_view query) {
+Answer ask(Context& context, std::string_view query) {
   Path path(query);
-  Answer answer = resolve(session, path);
+  Answer answer = resolve(context, path);
   const std::string rest = path.rest();
   if (rest == "count" && answer.count) return number(*answer.count);
   if (!rest.empty()) path.unknown();

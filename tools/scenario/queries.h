@@ -9,7 +9,7 @@
 namespace scenario {
 
 /// Fails the case for a query, name or field that does not exist.
-Answer ask(Session& session, std::string_view query);
+Answer ask(Context& context, std::string_view query);
 
 /// The holder behind "items", "slot", "draw" or "used".
 engine::Object holderNamed(std::string_view name);

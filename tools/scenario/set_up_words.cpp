@@ -16,27 +16,27 @@ namespace {
 using namespace harness;
 using game::盤面;
 
-void seed(Session&, Arguments& arguments) { engine::seedRandom(std::llround(toNumber(arguments.next("a seed")))); }
+void seed(Context&, Arguments& arguments) { engine::seedRandom(std::llround(toNumber(arguments.next("a seed")))); }
 
-void platform(Session& session, Arguments& arguments) {
+void platform(Context& context, Arguments& arguments) {
   static const std::map<std::string, engine::Platform> platforms{
       {"desktop", engine::Platform::desktop}, {"android", engine::Platform::android}, {"ios", engine::Platform::ios}};
   const std::string name = arguments.next("a platform");
   if (!platforms.contains(name)) fail("there is no platform \"{}\"", name);
-  session.program.device.runsOn = platforms.at(name);
+  context.program.device.runsOn = platforms.at(name);
 }
 
-void launch(Session& session, Arguments&) {
-  session.beginAction();
-  session.program.launch();
+void launch(Context& context, Arguments&) {
+  context.beginAction();
+  context.program.launch();
 }
 
-void restart(Session& session, Arguments&) {
-  session.program.restart();
-  session.actionBegan = 0;  // the clock has started again
+void restart(Context& context, Arguments&) {
+  context.program.restart();
+  context.actionBegan = 0;  // the clock has started again
 }
 
-void run(Session& session, Arguments& arguments) {
+void run(Context& context, Arguments& arguments) {
   RunOptions options;
   if (const auto leader = arguments.option("leader")) options.leader = toInt(*leader);
   if (const auto stage = arguments.option("stage")) options.stage = toInt(*stage);
@@ -45,17 +45,17 @@ void run(Session& session, Arguments& arguments) {
   options.boss = arguments.option("boss").value_or(options.boss);
   options.language = arguments.option("language").value_or(options.language);
   options.levelled = splitList(arguments.option("levelled").value_or(""));
-  startRun(session.program, options);
-  session.beginAction();
+  startRun(context.program, options);
+  context.beginAction();
 }
 
-void set(Session& session, Arguments& arguments) {
+void set(Context& context, Arguments& arguments) {
   const std::string query = arguments.next("a query");
-  const Answer answer = ask(session, query);
+  const Answer answer = ask(context, query);
   if (!answer.write) fail("{} is not a stored value", query);
   const bool couldAct = waitsForPlayer();
   answer.write(arguments.rest("a value"));
-  if (couldAct && !waitsForPlayer()) session.program.lockedOnPurpose = true;
+  if (couldAct && !waitsForPlayer()) context.program.lockedOnPurpose = true;
 }
 
 void setFields(Object object, Arguments& arguments) {
@@ -67,7 +67,7 @@ void readTypeAndFruits(CardSetup& card, Arguments& arguments) {
   if (const auto fruits = arguments.option("fruits")) card.fruits = splitList(*fruits == "-" ? "" : *fruits);
 }
 
-void hand(Session&, Arguments& arguments) {
+void hand(Context&, Arguments& arguments) {
   const int slot = arguments.row();
   CardSetup card{.name = arguments.next("a card")};
   if (card.name == "-") return removeChildren(盤面._控え場所[slot]);
@@ -76,7 +76,7 @@ void hand(Session&, Arguments& arguments) {
   setFields(putHandCard(slot, card), arguments);
 }
 
-void ally(Session&, Arguments& arguments) {
+void ally(Context&, Arguments& arguments) {
   const int row = arguments.row();
   const std::string power = arguments.next("a power");
   if (power == "-") return removeAlly(row);
@@ -86,7 +86,7 @@ void ally(Session&, Arguments& arguments) {
   setFields(putAlly(row, card), arguments);
 }
 
-void enemy(Session&, Arguments& arguments) {
+void enemy(Context&, Arguments& arguments) {
   const int row = arguments.row();
   const std::string name = arguments.next("an enemy");
   const auto power = arguments.maybeNext();
@@ -108,48 +108,48 @@ void allFive(Arguments& arguments, Put put, Remove remove) {
   }
 }
 
-void allies(Session&, Arguments& arguments) {
+void allies(Context&, Arguments& arguments) {
   allFive(arguments, [](int row, int power) { putAlly(row, {.power = power}); }, removeAlly);
 }
 
-void enemies(Session&, Arguments& arguments) {
+void enemies(Context&, Arguments& arguments) {
   allFive(
       arguments, [](int row, int power) { putEnemy(row, "", power); },
       [](int row) { removeChildren(盤面._敵配置場所[row]); });
 }
 
-void hands(Session&, Arguments& arguments) {
+void hands(Context&, Arguments& arguments) {
   allFive(
       arguments, [](int slot, int power) { putHandCard(slot, {.power = power, .type = "ノウキン"}); },
       [](int slot) { removeChildren(盤面._控え場所[slot]); });
 }
 
-void loseItem(Session&, Arguments& arguments) {
+void loseItem(Context&, Arguments& arguments) {
   const std::string name = arguments.next("an item");
   const Object item = 盤面._アイテムスロット.find(name);
   if (!item) fail("no item \"{}\" is held", name);
   removeNow(item);
 }
 
-void skill(Session&, Arguments& arguments) {
+void skill(Context&, Arguments& arguments) {
   const std::string name = arguments.next("a skill");
   const std::string pile = arguments.maybeNext().value_or("slot");
   if (pile != "slot" && pile != "draw" && pile != "used") fail("there is no pile \"{}\"", pile);
   setFields(giveSkill(name, holderNamed(pile)), arguments);
 }
 
-void bossSkill(Session&, Arguments& arguments) {
+void bossSkill(Context&, Arguments& arguments) {
   const std::string name = arguments.next("a boss skill");
   if (name == "-") return removeChildren(盤面._ボススキル);
   setFields(putBossSkill(name), arguments);
 }
 
-void panel(Session& session, Arguments& arguments) {
-  session.beginAction();
-  openPanel(session.program, arguments.next("a panel"));
+void panel(Context& context, Arguments& arguments) {
+  context.beginAction();
+  openPanel(context.program, arguments.next("a panel"));
 }
 
-void show(Session&, Arguments& arguments) {
+void show(Context&, Arguments& arguments) {
   const Object copy = findByPath(arguments.next("a template")).spawn(engine::sceneRoot());
   copy.setActive(true);
   copy.setScale(static_cast<float>(toNumber(arguments.option("scale").value_or("1"))));
@@ -157,11 +157,11 @@ void show(Session&, Arguments& arguments) {
                     static_cast<float>(toNumber(arguments.option("y").value_or("0")))});
 }
 
-void damageSave(Session& session, Arguments& arguments) {
-  std::string bytes = engine::Files::real().read(session.program.savePath()).value_or("");
+void damageSave(Context& context, Arguments& arguments) {
+  std::string bytes = engine::Files::real().read(context.program.savePath()).value_or("");
   const std::string before = arguments.next("the text to replace");
   if (bytes.find(before) == std::string::npos) fail("the save file does not hold \"{}\"", before);
-  engine::Files::real().write(session.program.savePath(), game::置換(bytes, before, arguments.next("a new text")));
+  engine::Files::real().write(context.program.savePath(), game::置換(bytes, before, arguments.next("a new text")));
 }
 
 }  // namespace
@@ -171,8 +171,8 @@ const Words& setUpWords() {
       {"seed", seed},
       {"platform", platform},
       {"system-language",
-       [](Session& session, Arguments& arguments) { session.program.device.language = arguments.next("a code"); }},
-      {"language", [](Session&, Arguments& arguments) { setLanguage(arguments.next("ja or en")); }},
+       [](Context& context, Arguments& arguments) { context.program.device.language = arguments.next("a code"); }},
+      {"language", [](Context&, Arguments& arguments) { setLanguage(arguments.next("ja or en")); }},
       {"launch", launch},
       {"restart", restart},
       {"run", run},
@@ -183,11 +183,11 @@ const Words& setUpWords() {
       {"hands", hands},
       {"allies", allies},
       {"enemies", enemies},
-      {"item", [](Session&, Arguments& arguments) { setFields(giveItem(arguments.next("an item")), arguments); }},
+      {"item", [](Context&, Arguments& arguments) { setFields(giveItem(arguments.next("an item")), arguments); }},
       {"lose-item", loseItem},
       {"skill", skill},
       {"fruit-trigger",
-       [](Session&, Arguments& arguments) {
+       [](Context&, Arguments& arguments) {
          game::スキルの処理::_果物で発動する = toBool(arguments.next("on or off"));
        }},
       {"boss-skill", bossSkill},

@@ -12,7 +12,7 @@
 namespace scenario {
 
 /// What a case has to itself.
-struct Session {
+struct Context {
   /// From here on sounds, effects and the elapsed time are those of a new action.
   void beginAction() {
     program.forgetRecordings();
@@ -28,7 +28,7 @@ struct Unmet : harness::Failure {
   using Failure::Failure;
 };
 
-using Word = void (*)(Session&, Arguments&);
+using Word = void (*)(Context&, Arguments&);
 using Words = std::map<std::string_view, Word>;
 
 /// Starting and arranging.
