@@ -5,6 +5,8 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/content.h"
+#include "engine/locale.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
 #include "engine/world.h"
@@ -45,18 +47,32 @@ void runUntilClosed(platform::Window& window) {
   }
 }
 
-void play(bool fullScreen) {
+/// A second copy would save over the first one's progress, so it says why it goes, and touches nothing.
+int tellAlreadyRunning() {
+  const engine::Words words = engine::content("セーブの知らせ", "alreadyRunning")["text"].asWords();
+  const std::string text = words.ja + "\n" + words.en;
+  fmt::print(stderr, "five-rows: {}\n", words.en);
+  platform::showMessage("Five Rows", text);
+  return 1;
+}
+
+int play(bool fullScreen) {
+  const std::string folder = platform::dataFolder();
+  // Held until the game ends, by every copy that plays on this folder.
+  const auto lock = engine::FolderLock::take(folder);
+  if (!lock) return tellAlreadyRunning();
   platform::Window window(fullScreen);
   platform::Desktop device;
   platform::Speakers speakers;
-  platform::LocalGameService gameService(platform::dataFolder());
-  engine::SaveStore saves(platform::dataFolder());
+  platform::LocalGameService gameService(folder);
+  engine::SaveStore saves(folder);
   engine::provide({.device = &device, .gameService = &gameService, .mixer = &speakers, .saves = &saves});
   engine::seedRandom(std::chrono::system_clock::now().time_since_epoch().count());
 
   scenes::start();
   runUntilClosed(window);
   engine::reset();
+  return 0;
 }
 
 }  // namespace
@@ -74,8 +90,7 @@ int main(int argc, char** argv) try {
     }
     fullScreen = true;
   }
-  play(fullScreen);
-  return 0;
+  return play(fullScreen);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "five-rows: %s\n", error.what());
   return 1;

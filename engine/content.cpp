@@ -59,6 +59,20 @@ const std::string& assetFolder() {
   return found;
 }
 
+const Value& pictureIndex() {
+  static const Value index = [] {
+    const std::string path = assetFolder() + "/pictures.json";
+    const auto text = Files::real().read(path);
+    if (!text) throw std::runtime_error("cannot read " + path);
+    Value read = json::parse(*text);
+    if (!read.isRecord()) throw std::runtime_error(path + " is not an index of sprites");
+    return read;
+  }();
+  return index;
+}
+
+bool isPicture(std::string_view sprite) { return sprite.empty() || sprite == "blank" || pictureIndex().has(sprite); }
+
 const Value::List& content(std::string_view table) { return loaded(table).entries.asList(); }
 
 const Value& content(std::string_view table, std::string_view name) {

@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "engine/content.h"
-#include "engine/files.h"
-#include "engine/json.h"
 
 namespace platform {
 
@@ -19,19 +17,12 @@ constexpr int smallestLevel = 16;
 // Filtering between four pixels gets grainy as a picture shrinks towards half its size.
 constexpr float mostShrinking = 1.75F;
 
-engine::Value readIndex() {
-  const std::string path = engine::assetFolder() + "/pictures.json";
-  const auto text = engine::Files::real().read(path);
-  if (!text) throw std::runtime_error("cannot read " + path);
-  return engine::json::parse(*text);
-}
-
 }  // namespace
 
 std::string pictureFile(const std::string& sprite) { return engine::assetFolder() + "/pictures/" + sprite + ".png"; }
 
 Pictures::Pictures(Canvas& canvas)
-    : canvas_(canvas), index_(readIndex()), white_(canvas.upload(Bitmap(1, 1, ~Pixel{}))), cache_(budget) {}
+    : canvas_(canvas), index_(engine::pictureIndex()), white_(canvas.upload(Bitmap(1, 1, ~Pixel{}))), cache_(budget) {}
 
 std::size_t Pictures::Entry::levelFor(Vec2 box, float zoom) const {
   float shrinking = (slice > 0 ? scale : std::min(pixels.x / std::abs(box.x), pixels.y / std::abs(box.y))) / zoom;

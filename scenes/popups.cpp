@@ -3,6 +3,7 @@
 #include "engine/content.h"
 #include "scenes/layout.h"
 #include "scenes/pieces.h"
+#include "スクリプト/セーブの知らせ.h"
 #include "スクリプト/盤面.h"
 #include "スクリプト/詳細表示・拡大スクリプト/敵詳細表示.h"
 #include "スクリプト/詳細表示・拡大スクリプト/説明表示.h"
@@ -104,6 +105,16 @@ void buildPopups(Object holders) {
   for (const Object skill : 盤面._スキル一覧.children()) attach<game::スキルの拡大>(skill, layer);
   for (const Object skill : 盤面._ボススキル一覧.children()) attach<game::ボススキル拡大表示>(skill, layer);
   attach<game::味方詳細表示>(盤面._味方一覧.find("味方"), layer);
+}
+
+void buildSaveFailureNotice(Object root) {
+  const Object holder = group(root, "セーブ失敗の知らせ");
+  const auto notice = holder.add<game::セーブの失敗の知らせ>();
+  notice->_表示 = hidden(picture(holder, "表示", "ui/plate", {0, 430, 1240, 96})).object();
+  picture(notice->_表示, "絵", "アイコン/save", square(-560, 0, 56), palette::red);
+  TextStyle style = style::title(36);
+  style.minSize = 26;
+  notice->_テキスト = label(notice->_表示, "テキスト", {}, {40, 0, 1080, 80}, style);
 }
 
 }  // namespace scenes

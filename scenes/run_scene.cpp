@@ -88,6 +88,7 @@ void buildRunScene(Object root, bool tutorial) {
   managers.add<game::イベントの生成>();
   managers.add<game::ターンごとのアイテムの処理>();
   if (tutorial) buildTutorial();
+  buildSaveFailureNotice(root);
 }
 
 }  // namespace scenes

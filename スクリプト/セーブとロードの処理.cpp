@@ -8,6 +8,7 @@
 #include "スクリプト/イベントスクリプト/特殊/ゲームオーバー.h"
 #include "スクリプト/カードコントローラー.h"
 #include "スクリプト/カードリスト.h"
+#include "スクリプト/セーブの知らせ.h"
 #include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
 #include "スクリプト/ボススキルの処理.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
@@ -18,7 +19,9 @@
 
 namespace game {
 
-COMPONENT_TABLE(セーブとロードの処理) { TRANSIENT(_セーブ, _セーブして終了, _ロードする, _途中再開用セーブデータあり); }
+COMPONENT_TABLE(セーブとロードの処理) {
+  TRANSIENT(_セーブ, _セーブして終了, _ロードする, _途中再開用セーブデータあり, _終了のセーブ中);
+}
 
 namespace {
 
@@ -60,6 +63,28 @@ void ランを書き込む() {
   saves().set("使用リーダー", メニューマネジャー::_使用リーダー);
   for (const auto& [キー, 数] : 持ち越す数) saves().set(キー, *数);
   saves().flush();
+}
+
+/// Every key that ランを書き込む writes. A run is taken from one file as a whole, never pieced together.
+std::vector<std::string> ランのキー() {
+  std::vector<std::string> キー{"ロードする", "プレイモード", "使用リーダー"};
+  for (const auto* クラス : 保存するクラス()) キー.emplace_back(クラス->name);
+  for (const auto& [名前, 入れ物] : 保存する入れ物()) キー.push_back(名前);
+  for (const auto& [名前, 数] : 持ち越す数) キー.emplace_back(名前);
+  return キー;
+}
+
+/// Puts the backup's run in the place of the rejected one, when the backup holds a whole run that differs from it.
+bool 控えのランに替える() {
+  const auto キー = ランのキー();
+  const auto 控えにある = [](const std::string& 名前) { return saves().backupHas(名前); };
+  const auto 同じ = [](const std::string& 名前) { return saves().backupGet(名前) == saves().get(名前); };
+  if (!std::ranges::all_of(キー, 控えにある) || saves().backupGet("ロードする") != engine::Value(true) ||
+      std::ranges::all_of(キー, 同じ)) {
+    return false;
+  }
+  for (const std::string& 名前 : キー) saves().set(名前, saves().backupGet(名前));
+  return true;
 }
 
 const engine::Value& 欠かせない値(const std::string& キー) {
@@ -110,10 +135,15 @@ void セーブとロードの処理::_ロード() {
   try {
     ランを読み込む();
   } catch (const engine::archive::Damaged& 損傷) {
-    // Only the run is lost. The scene may be half restored, so a new run starts in a fresh one.
-    saves().reportDamage(std::string("the suspended run cannot be resumed: ") + 損傷.what());
-    _ロードする = false;
-    saves().write("ロードする", false);
+    // The scene may be half restored, so the backup's run, or else a new run, starts in a fresh one.
+    // Only the run is lost; the next save keeps the backup's run when that is the one that goes on.
+    const bool 控えで続ける = 控えのランに替える();
+    saves().reportDamage(std::string("the suspended run cannot be resumed: ") + 損傷.what() +
+                         (控えで続ける ? "; it goes on from the backup" : ""));
+    if (!控えで続ける) {
+      _ロードする = false;
+      saves().write("ロードする", false);
+    }
     engine::loadScene(engine::sceneName());
     return;
   }
@@ -129,7 +159,13 @@ void セーブとロードの処理::_セーブ() {
 }
 
 void セーブとロードの処理::_セーブして終了() {
-  run(_セーブ処理([] { engine::device().quit(); }));
+  _終了のセーブ中 = true;
+  run(_セーブ処理([] {
+    // Quitting now would lose the run: the game stays, and says so.
+    if (!saves().lastSaveFailed()) return engine::device().quit();
+    _終了のセーブ中 = false;
+    セーブの失敗の知らせ::終了をやめた();
+  }));
 }
 
 Routine セーブとロードの処理::_セーブ処理(Action _終了) {

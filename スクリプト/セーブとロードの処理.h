@@ -13,6 +13,7 @@ class セーブとロードの処理 : public Script<セーブとロードの処
 
   /// The autosave.
   void _セーブ();
+  /// Quits once the run is saved; when the save fails, the game stays and says so.
   void _セーブして終了();
   /// Writes the progress, and gives the saved run up.
   static void _ゲームオーバー時セーブ();
@@ -27,6 +28,8 @@ class セーブとロードの処理 : public Script<セーブとロードの処
   static inline bool _ロードする = false;  // a saved run waits to be resumed
   /// Set for the first moments of a resumed run, while its objects must not set themselves up again.
   static inline bool _途中再開用セーブデータあり = false;
+  /// From save-and-quit until the program quits; cleared when its save failed and the game stays.
+  static inline bool _終了のセーブ中 = false;
 
  private:
   static void _ロード();

@@ -4,6 +4,7 @@
 
 #include "engine/archive.h"
 #include "engine/content.h"
+#include "engine/graphics.h"
 #include "engine/table.h"
 #include "スクリプト/エージェント削除処理.h"
 #include "スクリプト/ゲームマネジャー.h"
@@ -65,9 +66,20 @@ void 置いた物を検査(Object 物, const std::vector<Object>& 一覧) {
   if (!物.activeInTree()) throw Damaged(物.path() + " is hidden");
 }
 
+/// A picture's name becomes a file's path, so it must be one of the game's own.
+void 絵を検査(Object 物) {
+  for (int i = 0; i < 物.componentCount(); ++i) {
+    const auto* 絵 = dynamic_cast<const engine::Image*>(物.component(i));
+    if (絵 != nullptr && !engine::isPicture(絵->sprite)) {
+      throw Damaged(fmt::format("{} shows \"{}\", which is none of the game's pictures", 物.path(), 絵->sprite));
+    }
+  }
+}
+
 }  // namespace
 
 void 入れ物を検査(Object 入れ物) {
+  絵を検査(入れ物);
   const std::vector<Object> 一覧 = 置けるもの(入れ物);
   if (一覧.empty()) {
     部品を検査(入れ物);

@@ -7,7 +7,8 @@ namespace game {
 // A save can be well-formed and still describe a run that the game could never have reached, and cannot play.
 // These throw engine::archive::Damaged at one.
 
-/// Only the places hold copies, each of its own kind, and all else has the parts that it was built with.
+/// Only the places hold copies, each of its own kind, and all else has the parts that it was built with. Every
+/// picture is one of the game's own.
 void 入れ物を検査(Object 入れ物);
 /// The stage, the turn and the boss.
 void 進み具合を検査();

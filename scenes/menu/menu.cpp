@@ -4,6 +4,7 @@
 #include "scenes/menu/options.h"
 #include "scenes/motion.h"
 #include "scenes/pieces.h"
+#include "scenes/popups.h"
 #include "スクリプト/メニュー/カードのレベルアップ.h"
 #include "スクリプト/メニュー/メニューのセーブとロードの処理.h"
 
@@ -28,6 +29,7 @@ void buildMenuScene(Object root) {
   buildNotices(screens, menu);
   const Object title = buildTitle(root, menu);
   buildLoadingScreens(root, menu);
+  buildSaveFailureNotice(root);
 
   // Nothing is drawn under the title until that fades, and at the first launch it fades into the backdrop alone.
   showWhile(stage, [title] { return !title.active() || title.opacity() < 1; });

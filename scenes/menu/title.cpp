@@ -3,6 +3,7 @@
 #include "scenes/effects.h"
 #include "scenes/menu/menu.h"
 #include "scenes/motion.h"
+#include "スクリプト/セーブの知らせ.h"
 #include "スクリプト/メニュー/タイトル画面.h"
 #include "スクリプト/メニュー/言語の選択.h"
 
@@ -100,6 +101,15 @@ Object buildTitle(Object parent, Menu menu) {
     self.setOpacity(tap->interactable && !title->_クリック済み ? 0.75F + 0.25F * std::cos(seconds * 4) : 0);
   });
   prompt.object().setOpacity(0);
+
+  // What became of the save, until the player taps on.
+  const auto notice = picture(screen, "セーブの知らせ", "ui/plate", {0, -396, 1560, 84});
+  TextStyle noticeStyle = style::body(34);
+  noticeStyle.minSize = 26;
+  label(notice, "テキスト", {}, {0, 0, 1500, 72}, noticeStyle)->follow([](Object) {
+    return game::始まりの知らせ().value_or(Words{});
+  });
+  showWhile(notice, [title] { return !title->_クリック済み && game::始まりの知らせ(); });
 
   const Object confetti = hidden(group(screen, "紙吹雪", {0, 200}));
   confetti.setScale(3);

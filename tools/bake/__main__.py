@@ -14,13 +14,15 @@ from tables import Content, ContentError, Entry, write_json
 
 
 def bake_content(content, arguments):
+    """The tables, and the index of the sprites: a save may name only these."""
     content.write_tables(arguments.out / "content")
+    sprites = pictures.sprites(content)
+    write_json(arguments.out / "pictures.json", {s.name: {"scale": s.scale, "slice": s.slice} for s in sprites})
+    return sprites
 
 
 def bake_assets(content, arguments):
-    bake_content(content, arguments)
-    sprites = pictures.sprites(content)
-    write_json(arguments.out / "pictures.json", {s.name: {"scale": s.scale, "slice": s.slice} for s in sprites})
+    sprites = bake_content(content, arguments)
     # The music is slowest, so it starts first.
     jobs.bake([*audio.jobs(content), *(s.job for s in sprites), *copies.jobs(content)], content, arguments.out)
 
@@ -53,7 +55,7 @@ def parse_arguments():
         subparser.set_defaults(run=run)
         return subparser
 
-    command("content", bake_content, "check and write the tables only")
+    command("content", bake_content, "check and write the tables and the index of the sprites only")
     command("assets", bake_assets, "bake everything")
     subparser = command("sheet", sheet_of_sprites, "draw a contact sheet of sprites")
     subparser.add_argument("png", type=Path)

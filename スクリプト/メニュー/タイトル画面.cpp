@@ -1,5 +1,6 @@
 #include "スクリプト/メニュー/タイトル画面.h"
 
+#include "engine/save_store.h"
 #include "engine/services.h"
 #include "engine/table.h"
 #include "スクリプト/VibrationMng.h"
@@ -30,6 +31,7 @@ void タイトル画面::onSceneCreated() {
 
 void タイトル画面::_クリック() {
   if (std::exchange(_クリック済み, true)) return;
+  engine::saves().clearNotices();  // the title has told of them
   VibrationMng::短く振動();
   const bool 初めて = !メニューマネジャー::_チュートリアル済み;
   if (!初めて) {

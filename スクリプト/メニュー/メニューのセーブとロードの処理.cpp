@@ -5,6 +5,7 @@
 #include "スクリプト/カードのグレード.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/セーブとロードの処理.h"
+#include "スクリプト/セーブの知らせ.h"
 #include "スクリプト/メニュー/カードのレベルアップ.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 
@@ -18,41 +19,76 @@ namespace {
 
 using engine::saves;
 
-/// Says what was wrong with the save, and goes on with a value that the game can be played with.
-template <class T>
-void 直す(const std::string& キー, T& 値, T 代わり) {
-  saves().reportDamage("\"" + キー + "\" cannot be " + engine::showField(値));
-  値 = std::move(代わり);
+const std::string 控えを使う = "; the backup's value is used";
+
+/// The backup's value of the key in place of a rejected one, when it fits and passes the check.
+template <class T, class 検査>
+bool 控えから(const std::string& キー, T& 値, 検査 合う) {
+  T 控え{};
+  if (!saves().backupHas(キー) || !engine::FieldTraits<T>::fromValue(saves().backupGet(キー), 控え) || !合う(控え)) {
+    return false;
+  }
+  値 = std::move(控え);
+  return true;
+}
+
+/// Says what was wrong with the save, and goes on with the backup's value, or else with one that the game can be
+/// played with.
+template <class T, class 検査>
+void 直す(const std::string& キー, T& 値, T 代わり, 検査 合う) {
+  const std::string 問題 = "\"" + キー + "\" cannot be " + engine::showField(値);
+  const bool 控えの値 = 控えから(キー, 値, 合う);
+  if (!控えの値) 値 = std::move(代わり);
+  saves().reportDamage(問題 + (控えの値 ? 控えを使う : ""));
 }
 
 void 範囲を確かめる(const std::string& キー, int& 値, int 上限) {
-  if (値 < 0 || 値 > 上限) 直す(キー, 値, 0);
+  const auto 範囲内 = [上限](int 数) { return 数 >= 0 && 数 <= 上限; };
+  if (!範囲内(値)) 直す(キー, 値, 0, 範囲内);
+}
+
+/// A value of the wrong type gives way to the backup's.
+template <class T>
+void 読む(const std::string& キー, T& 値) {
+  if (!saves().has(キー) || engine::FieldTraits<T>::fromValue(saves().get(キー), 値)) return;
+  const bool 控えの値 = 控えから(キー, 値, [](const T&) { return true; });
+  saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""));
 }
 
 void 言語を読み込む() {
   std::string& 言語 = メニューマネジャー::_現在の言語;
   const std::string 端末の言語 = engine::device().systemLanguage() == "ja" ? "ja" : "en";
-  saves().read("現在の言語", 言語);
+  読む("現在の言語", 言語);
   if (言語.empty()) 言語 = 端末の言語;
-  if (言語 != "ja" && 言語 != "en") 直す("現在の言語", 言語, 端末の言語);
+  const auto 使える = [](const std::string& 名前) { return 名前 == "ja" || 名前 == "en"; };
+  if (!使える(言語)) 直す("現在の言語", 言語, 端末の言語, 使える);
   engine::selectLocale(言語);
 }
 
-/// Flag by flag, so that one damaged value costs no other card its level.
+/// Flag by flag, so that one damaged value costs no other card its level; a damaged flag takes the backup's.
 void カードのグレードを読み込む() {
   if (!saves().has("カードのグレード")) return;
   const engine::Value& 記録 = saves().get("カードのグレード");
-  bool 無傷 = 記録.isRecord();
+  const engine::Value& 控え = saves().backupGet("カードのグレード");
+  bool 無傷 = true;
+  bool 控えを使った = false;
   for (const engine::Field& 項目 : カードのグレード::classType().fields) {
-    if (項目.saved && 記録.has(項目.name) && !項目.write(nullptr, 記録[項目.name])) 無傷 = false;
+    if (!項目.saved || (記録.isRecord() && !記録.has(項目.name))) continue;
+    if (記録.has(項目.name) && 項目.write(nullptr, 記録[項目.name])) continue;
+    無傷 = false;
+    if (控え.has(項目.name) && 項目.write(nullptr, 控え[項目.name])) 控えを使った = true;
   }
-  if (!無傷) saves().reportDamage("\"カードのグレード\" holds a value of the wrong type");
+  if (!無傷) {
+    saves().reportDamage(std::string("\"カードのグレード\" holds a value of the wrong type") +
+                         (控えを使った ? "; the backup's flags are used where they fit" : ""));
+  }
 
   int& 数 = カードのグレード::_レベルアップしたカード数;
   const auto& カード = カードのグレード::対象のカード();
-  if (数 < 0 || 数 > std::ssize(カード)) {
+  const auto 範囲内 = [&カード](int 値) { return 値 >= 0 && 値 <= std::ssize(カード); };
+  if (!範囲内(数)) {
     直す("レベルアップしたカード数", 数,
-         static_cast<int>(std::ranges::count_if(カード, カードのグレード::レベルアップ済み)));
+         static_cast<int>(std::ranges::count_if(カード, カードのグレード::レベルアップ済み)), 範囲内);
   }
 }
 
@@ -61,16 +97,19 @@ void 進行状況を読み込む() {
   for (const engine::Field& 項目 : 進行::classType().fields) {
     const std::string キー = 項目.name.substr(1);
     if (項目.classWide && 項目.saved && saves().has(キー) && !項目.write(nullptr, saves().get(キー))) {
-      saves().reportDamage("\"" + キー + "\" holds a value of the wrong type");
+      const bool 控えの値 = saves().backupHas(キー) && 項目.write(nullptr, saves().backupGet(キー));
+      saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""));
     }
   }
-  saves().read("カードのアップグレード可能数", 状態::_カードのアップグレード可能数);
-  saves().read("チュートリアル済み", 進行::_チュートリアル済み);
-  saves().read("最終ターンパネル表示済み", 進行::_最終ターンパネル表示済み);
+  読む("カードのアップグレード可能数", 状態::_カードのアップグレード可能数);
+  読む("チュートリアル済み", 進行::_チュートリアル済み);
+  読む("最終ターンパネル表示済み", 進行::_最終ターンパネル表示済み);
 
-  if (!進行::_プレイモード.empty() && std::ranges::count(モードの種類, 進行::_プレイモード) == 0) {
-    直す<std::string>("プレイモード", 進行::_プレイモード, "ノーマル");
-  }
+  const auto モードである = [](const std::string& 名前) {
+    return 名前.empty() || std::ranges::count(モードの種類, 名前) != 0;
+  };
+  if (!モードである(進行::_プレイモード))
+    直す<std::string>("プレイモード", 進行::_プレイモード, "ノーマル", モードである);
   範囲を確かめる("使用リーダー", 進行::_使用リーダー, 4);
   範囲を確かめる("進行度", 進行::_進行度, 2);
   範囲を確かめる("カードのアップグレード可能数", 状態::_カードのアップグレード可能数,
@@ -99,7 +138,10 @@ void メニューのセーブとロードの処理::_メニューのセーブ() 
 
 void メニューのセーブとロードの処理::_セーブして終了() {
   メニューマネジャー::_サウンド呼び出し(決定の音);
-  run(_メニューのセーブ処理([] { engine::device().quit(); }));
+  run(_メニューのセーブ処理([] {
+    if (!saves().lastSaveFailed()) return engine::device().quit();
+    セーブの失敗の知らせ::終了をやめた();  // the game stays, and says so
+  }));
 }
 
 Routine メニューのセーブとロードの処理::_メニューのセーブ処理(Action _終了) {

@@ -14,6 +14,8 @@ COMPONENT_TABLE(中断) {
 void 中断::onFrame() {
   // A skill can still fire behind this panel. Saved half-way, it would act again in the resumed run.
   _終了ボタン->interactable = !状態::_処理中 && !状態::_スキル発動中;
+  // The save failed and the game stays: the panel is there again, to try once more or to play on.
+  if (_終了画面.active() && !セーブとロードの処理::_終了のセーブ中) _終了画面.setActive(false);
 }
 
 void 中断::_終了() {
