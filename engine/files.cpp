@@ -31,16 +31,18 @@ std::invoke_result_t<Call> checked(const std::string& path, Call call) {
 class OpenFile {
  public:
   OpenFile(std::string path, int flags)
-      : path_(std::move(path)), descriptor_(checked(path_, [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, 0644); })) {}
+      : path_(std::move(path)),
+        descriptor_(checked(path_, [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, 0644); })) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { ::close(descriptor_); }
 
   /// Refuses anything but a regular file before a byte is read, so that a pipe or a device is never waited on.
   std::string readAll(std::size_t largest) const {
-    struct stat status {};
+    struct stat status{};
     checked(path_, [&] { return ::fstat(descriptor_, &status); });
-    if (!S_ISREG(status.st_mode)) throw std::system_error(std::make_error_code(std::errc::invalid_argument), path_ + " is not a regular file");
+    if (!S_ISREG(status.st_mode))
+      throw std::system_error(std::make_error_code(std::errc::invalid_argument), path_ + " is not a regular file");
     if (static_cast<std::uintmax_t>(status.st_size) > largest) tooLarge(largest);
     std::string bytes;
     std::array<char, 65536> block;

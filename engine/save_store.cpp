@@ -179,7 +179,9 @@ SaveStore::Outcome SaveStore::load(const std::string& file, Value& values, bool 
 
 void SaveStore::setAside(const std::string& file, Kind kind, std::string_view problem) {
   const std::string_view what = kind == Kind::newer ? "newer" : kind == Kind::unreadable ? "unreadable" : "damaged";
-  const std::string_view said = kind == Kind::unreadable ? "cannot be read" : kind == Kind::newer ? "is kept" : "is damaged";
+  const std::string_view said = kind == Kind::unreadable ? "cannot be read"
+                                : kind == Kind::newer    ? "is kept"
+                                                         : "is damaged";
   try {
     const bool hasBackup = file != backupPath() && files_->exists(backupPath());
     for (int number = 1;; ++number) {
