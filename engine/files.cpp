@@ -1,10 +1,12 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -13,18 +15,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
+[[noreturn]] void fail(int error, const std::string& path) {
+  throw std::system_error(error, std::generic_category(), path);
+}
+
+/// Repeats a system call that a signal interrupted, and throws when it fails.
+template <class Call>
+std::invoke_result_t<Call> checked(const std::string& path, Call call) {
+  while (true) {
+    if (const auto result = call(); result >= 0) return result;
+    if (errno != EINTR) fail(errno, path);
+  }
+}
+
 class OpenFile {
  public:
   OpenFile(std::string path, int flags)
-      : path_(std::move(path)), descriptor_(checked([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, 0644); })) {}
+      : path_(std::move(path)),
+        descriptor_(checked(path_, [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, 0644); })) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { ::close(descriptor_); }
 
-  std::string readAll() const {
+  /// Refuses anything but a regular file before a byte is read, so that a pipe or a device is never waited on.
+  std::string readAll(std::size_t largest) const {
+    struct stat status{};
+    checked(path_, [&] { return ::fstat(descriptor_, &status); });
+    if (!S_ISREG(status.st_mode))
+      throw std::system_error(std::make_error_code(std::errc::invalid_argument), path_ + " is not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) tooLarge(largest);
     std::string bytes;
     std::array<char, 65536> block;
-    while (const auto count = checked([&] { return ::read(descriptor_, block.data(), block.size()); })) {
+    while (const auto count = checked(path_, [&] { return ::read(descriptor_, block.data(), block.size()); })) {
+      if (static_cast<std::size_t>(count) > largest - bytes.size()) tooLarge(largest);  // it grew meanwhile
       bytes.append(block.data(), count);
     }
     return bytes;
@@ -32,22 +55,18 @@ class OpenFile {
 
   void writeAll(std::string_view bytes) const {
     while (!bytes.empty()) {
-      bytes.remove_prefix(checked([&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+      bytes.remove_prefix(checked(path_, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
     }
   }
 
   void sync() const {
-    checked([&] { return ::fsync(descriptor_); });
+    checked(path_, [&] { return ::fsync(descriptor_); });
   }
 
  private:
-  /// Repeats a system call that a signal interrupted, and throws when it fails.
-  template <class Call>
-  std::invoke_result_t<Call> checked(Call call) const {
-    while (true) {
-      if (const auto result = call(); result >= 0) return result;
-      if (errno != EINTR) throw std::system_error(errno, std::generic_category(), path_);
-    }
+  [[noreturn]] void tooLarge(std::size_t largest) const {
+    throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                            path_ + " holds more than " + std::to_string(largest) + " bytes");
   }
 
   std::string path_;
@@ -71,9 +90,14 @@ Files& Files::unsynced() {
   return files;
 }
 
-std::optional<std::string> Files::read(const std::string& path) {
-  if (!fs::exists(path)) return std::nullopt;
-  return OpenFile(path, O_RDONLY).readAll();
+std::optional<std::string> Files::read(const std::string& path, std::size_t largest) {
+  try {
+    // Not blocking matters only to a pipe, whose opening would wait for a writer; a regular file ignores it.
+    return OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY).readAll(largest);
+  } catch (const std::system_error& error) {
+    if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+    throw;
+  }
 }
 
 bool Files::exists(const std::string& path) { return fs::exists(path); }
@@ -84,9 +108,21 @@ void Files::write(const std::string& path, std::string_view bytes) {
   OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).writeAll(bytes);
 }
 
+void Files::create(const std::string& path, std::string_view bytes) {
+  OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW).writeAll(bytes);
+}
+
 void Files::sync(const std::string& path) { OpenFile(path, O_RDONLY).sync(); }
 
 void Files::rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
+
+void Files::moveAside(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (errno != EINVAL && errno != ENOSYS) fail(errno, from);
+  // A file system that cannot rename without replacing can still make a name that nothing has.
+  checked(to, [&] { return ::link(from.c_str(), to.c_str()); });
+  checked(from, [&] { return ::unlink(from.c_str()); });
+}
 
 void Files::duplicate(const std::string& from, const std::string& to) {
   std::error_code noLinks;
@@ -95,5 +131,15 @@ void Files::duplicate(const std::string& from, const std::string& to) {
 }
 
 void Files::remove(const std::string& path) { fs::remove(path); }
+
+std::vector<std::string> Files::regularFiles(const std::string& folder, std::string_view prefix) {
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && entry.is_regular_file() && !entry.is_symlink()) names.push_back(std::move(name));
+  }
+  return names;
+}
 
 }  // namespace engine

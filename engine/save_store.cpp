@@ -1,26 +1,78 @@
 #include "engine/save_store.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <new>
+#include <random>
 #include <system_error>
+#include <utility>
 
 #include "engine/json.h"
 
 namespace engine {
 namespace {
 
-void tell(std::string_view message) { std::fputs(fmt::format("five-rows: {}\n", message).c_str(), stderr); }
+using Kind = SaveNotice::Kind;
+
+constexpr std::string_view temporaryPrefix = "save.json.new-";
+
+void tell(std::string_view message) noexcept {
+  try {
+    std::fputs(fmt::format("five-rows: {}\n", message).c_str(), stderr);
+  } catch (...) {
+    std::fputs("five-rows: a save could not be described for want of memory\n", stderr);
+  }
+}
+
+std::string nameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+bool isPermission(const std::error_code& code) {
+  return code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
+}
+
+/// Six letters or digits that another process, or a link planted beforehand, cannot foresee.
+std::string unforeseeable() {
+  static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+  std::string name(6, ' ');
+  for (char& letter : name) letter = letters[pick(source)];
+  return name;
+}
+
+/// Why a file is of no use, for stderr.
+struct Refusal {
+  Kind kind;
+  std::string problem;
+};
 
 }  // namespace
 
 SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folder)), files_(&files) {
-  if (!load(path())) load(backupPath());
+  removeStaleTemporaries();
+  const Outcome saved = load(path(), cache_);
+  Value backup = Value::Record();
+  if (saved == Outcome::used) {
+    // Only for readers that try the backup's copy of a part they reject; a backup of no use is rotated away as ever.
+    if (load(backupPath(), backup, /*quietly=*/true) == Outcome::used) backup_ = std::move(backup);
+  } else if (load(backupPath(), backup) == Outcome::used) {
+    cache_ = backup;
+    backup_ = std::move(backup);
+  }
 }
 
 bool SaveStore::has(std::string_view key) const { return cache_.has(key); }
 
 const Value& SaveStore::get(std::string_view key) const { return cache_[key]; }
+
+bool SaveStore::backupHas(std::string_view key) const { return backup_.has(key); }
+
+const Value& SaveStore::backupGet(std::string_view key) const { return backup_[key]; }
 
 void SaveStore::set(std::string_view key, Value value) { cache_.set(key, std::move(value)); }
 
@@ -30,20 +82,51 @@ bool SaveStore::write(std::string_view key, Value value) {
 }
 
 bool SaveStore::flush() {
-  if (!mayWrite_) return false;
-  const std::string temporary = path() + ".new";
+  if (!mayWrite_) {
+    lastSaveFailed_ = true;  // told once already, as notKept
+    return false;
+  }
+  std::string temporary;
+  std::string problem;
   try {
+    const std::string bytes = fmt::format("{{\"format\":{},\"values\":{}}}\n", formatVersion, json::write(cache_));
     files_->createFolder(folder_);
-    files_->write(temporary, fmt::format("{{\"format\":{},\"values\":{}}}\n", formatVersion, json::write(cache_)));
+    // A fresh name each time: whatever lies at an older one, a link or a folder, is neither followed nor in the way.
+    for (int attempt = 0; temporary.empty(); ++attempt) {
+      temporary = fmt::format("{}/{}{}", folder_, temporaryPrefix, unforeseeable());
+      try {
+        files_->create(temporary, bytes);
+      } catch (const std::system_error& error) {
+        if (error.code() != std::errc::file_exists || attempt == 99) {
+          temporary.clear();
+          throw;
+        }
+        temporary.clear();
+      }
+    }
     files_->sync(temporary);
     keepBackup();
     files_->rename(temporary, path());
+    temporary.clear();
     files_->sync(folder_);
+    lastSaveFailed_ = false;
     return true;
   } catch (const std::system_error& error) {
-    tell(fmt::format("could not save to {}: {}", path(), error.code().message()));
-    return false;
+    problem = error.code().message();
+  } catch (const std::bad_alloc&) {
+    problem = "out of memory";
   }
+  tell(fmt::format("could not save to {}: {}; the last save is kept", path(), problem));
+  if (!temporary.empty()) {
+    try {
+      files_->remove(temporary);
+    } catch (const std::system_error&) {
+      // removed at the next start
+    }
+  }
+  lastSaveFailed_ = true;
+  notices_.push_back({Kind::saveFailed, ""});
+  return false;
 }
 
 // The save keeps its name throughout, so there is no moment without one.
@@ -57,62 +140,129 @@ void SaveStore::keepBackup() {
   }
 }
 
-bool SaveStore::load(const std::string& file) {
+// Only a process killed while it saved leaves one; the names are ours, and a link or a folder is left alone.
+void SaveStore::removeStaleTemporaries() {
   try {
-    const auto bytes = files_->read(file);
-    if (!bytes) return false;
-    const Value stored = json::parse(*bytes);
-    if (stored["format"].asInt() > formatVersion) {
-      tell(fmt::format("{} is from a newer version of the game; it is left as it is, and nothing will be saved", file));
-      mayWrite_ = false;
-      return true;
+    for (const std::string& name : files_->regularFiles(folder_, temporaryPrefix)) {
+      if (name.size() == temporaryPrefix.size() + 6) files_->remove(folder_ + "/" + name);
     }
-    if (stored["format"] != formatVersion || !stored["values"].isRecord()) throw json::Malformed("not a save file");
-    cache_ = stored["values"];
-    return true;
-  } catch (const json::Malformed& error) {
-    setAside(file, error.what());
-  } catch (const std::system_error& error) {
-    setAside(file, error.code().message());
+  } catch (const std::system_error&) {
+    // harmless where they stay
+  } catch (const std::bad_alloc&) {
   }
-  return false;
 }
 
-void SaveStore::setAside(const std::string& file, std::string_view problem) {
+SaveStore::Outcome SaveStore::load(const std::string& file, Value& values, bool quietly) {
+  std::optional<Refusal> refusal;
   try {
-    const std::string aside = damagedPath(std::nullopt);
-    const bool hasBackup = file != backupPath() && files_->exists(backupPath());
-    files_->rename(file, aside);
-    tell(fmt::format("{} is damaged ({}); it is kept as {}, and the game starts {}", file, problem, aside,
-                     hasBackup ? "from the backup" : "afresh"));
+    const auto bytes = files_->read(file, largestFile);
+    if (!bytes) return Outcome::missing;
+    Value stored = json::parse(*bytes);
+    if (stored["format"].asInt() > formatVersion) {
+      refusal = Refusal{Kind::newer, "it is from a newer version of the game"};
+    } else if (stored["format"] != formatVersion || !stored["values"].isRecord()) {
+      refusal = Refusal{Kind::setAside, "not a save file"};
+    } else {
+      values = stored["values"];
+      return Outcome::used;
+    }
+  } catch (const json::Malformed& error) {
+    refusal = Refusal{Kind::setAside, error.what()};
   } catch (const std::system_error& error) {
-    tell(fmt::format("{} is damaged ({}) and could not be set aside ({}); nothing will be saved", file, problem,
-                     error.code().message()));
-    mayWrite_ = false;
+    refusal = Refusal{isPermission(error.code()) ? Kind::unreadable : Kind::setAside, error.what()};
+  } catch (const std::bad_alloc&) {
+    refusal = Refusal{Kind::setAside, "too large for the memory there is"};
   }
+  if (!quietly) setAside(file, refusal->kind, refusal->problem);
+  return Outcome::refused;
 }
 
-std::string SaveStore::damagedPath(const std::optional<std::string>& bytes) const {
+void SaveStore::setAside(const std::string& file, Kind kind, std::string_view problem) {
+  const std::string_view what = kind == Kind::newer ? "newer" : kind == Kind::unreadable ? "unreadable" : "damaged";
+  const std::string_view said = kind == Kind::unreadable ? "cannot be read"
+                                : kind == Kind::newer    ? "is kept"
+                                                         : "is damaged";
+  try {
+    const bool hasBackup = file != backupPath() && files_->exists(backupPath());
+    for (int number = 1;; ++number) {
+      const std::string aside = fmt::format("{}/save.{}-{}.json", folder_, what, number);
+      if (files_->exists(aside)) continue;
+      try {
+        files_->moveAside(file, aside);
+      } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_exists) continue;
+        throw;
+      }
+      notices_.push_back({kind, nameOf(aside)});
+      tell(fmt::format("{} {} ({}); it is kept as {}, and the game starts {}", file, said, problem, aside,
+                       hasBackup ? "from the backup" : "afresh"));
+      return;
+    }
+  } catch (const std::system_error& error) {
+    tell(fmt::format("{} {} ({}) and could not be set aside ({}); nothing will be saved", file, said, problem,
+                     error.code().message()));
+  } catch (const std::bad_alloc&) {
+    tell("a save file could not be set aside for want of memory; nothing will be saved");
+  }
+  if (kind == Kind::unreadable) notices_.push_back({kind, nameOf(file)});
+  tellNotKept();
+}
+
+void SaveStore::tellNotKept() {
+  if (mayWrite_) notices_.push_back({Kind::notKept, ""});
+  mayWrite_ = false;
+}
+
+std::string SaveStore::freshPath(std::string_view kind, const std::optional<std::string>& bytes) const {
   for (int number = 1;; ++number) {
-    std::string candidate = fmt::format("{}/save.damaged-{}.json", folder_, number);
-    if (!files_->exists(candidate) || (bytes && files_->read(candidate) == bytes)) return candidate;
+    std::string candidate = fmt::format("{}/save.{}-{}.json", folder_, kind, number);
+    if (!files_->exists(candidate) || (bytes && files_->read(candidate, largestFile) == bytes)) return candidate;
   }
 }
 
 void SaveStore::reportDamage(std::string_view problem) {
   std::string outcome;
   try {
-    auto bytes = files_->read(path());
-    if (!bytes) bytes = files_->read(backupPath());
-    if (bytes) {
-      const std::string copy = damagedPath(bytes);
-      if (!files_->exists(copy)) files_->write(copy, *bytes);
-      outcome = "; a copy is kept as " + copy;
+    // The backup too: it may hold the only good copy of the rejected part, and later saves rotate it away.
+    for (const std::string& file : {path(), backupPath()}) {
+      const auto bytes = files_->read(file, largestFile);
+      if (!bytes) continue;
+      const std::string copy = freshPath("damaged", bytes);
+      if (!files_->exists(copy)) files_->create(copy, *bytes);
+      outcome += "; a copy of " + nameOf(file) + " is kept as " + copy;
     }
   } catch (const std::system_error& error) {
-    outcome = "; no copy could be kept: " + error.code().message();
+    outcome += "; no copy could be kept: " + error.code().message();
+  } catch (const std::bad_alloc&) {
+    outcome += "; no copy could be kept for want of memory";
   }
   tell(fmt::format("part of {} is damaged and is skipped ({}){}", path(), problem, outcome));
+}
+
+std::optional<FolderLock> FolderLock::take(const std::string& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return FolderLock(-1);
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor);
+  const int error = errno;
+  ::close(descriptor);
+  if (error == EWOULDBLOCK) return std::nullopt;
+  return FolderLock(-1);
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 }  // namespace engine

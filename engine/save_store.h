@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/field.h"
 #include "engine/files.h"
@@ -11,12 +13,29 @@
 
 namespace engine {
 
+/// Something about the save folder that the player is to be told.
+struct SaveNotice {
+  enum class Kind : std::uint8_t {
+    setAside,    // a damaged file was kept aside as keptAs; the game went on from the backup or afresh
+    newer,       // a file of a newer format was kept aside as keptAs, untouched; the game went on as usual
+    unreadable,  // a file could not be read (permission); keptAs names it (left where it is, or moved aside)
+    notKept,     // nothing can be saved in this folder: progress will not be kept
+    saveFailed,  // the last save failed (full disk, read-only folder, ...); the old save is whole
+  };
+  Kind kind;
+  std::string keptAs;  // a file name within the save folder, such as "save.damaged-1.json"; may be empty
+
+  friend bool operator==(const SaveNotice&, const SaveNotice&) = default;
+};
+
 /// One file of typed values by key, behind a cache. The file is read once, when the store is made.
-/// Wherever a write is cut off, the next start finds the old or the new values. A damaged file is set aside and its
-/// backup used; a file of a newer format is never touched.
+/// Wherever a write is cut off, the next start finds the old or the new values. A file that cannot be used is moved
+/// aside under a fresh name with its bytes as they were, and the backup used; what could not be done is told.
 class SaveStore {
  public:
   static constexpr int formatVersion = 1;
+  /// A file larger than this is refused unread; a real save holds about 60 KiB.
+  static constexpr std::size_t largestFile = std::size_t{4} << 20U;
 
   explicit SaveStore(std::string folder, Files& files = Files::real());
 
@@ -35,27 +54,67 @@ class SaveStore {
 
   /// Into the cache.
   void set(std::string_view key, Value value);
-  /// Stores the cache. A failure is reported on stderr and leaves the old file whole.
+  /// Stores the cache. A failure is reported on stderr and as a saveFailed notice, and leaves the old file whole.
   bool flush();
   /// Into the cache and the file at once.
   bool write(std::string_view key, Value value);
 
-  /// For a reader that finds nonsense in a well-formed file: one line on stderr, and a copy of the file is kept.
+  /// For a reader that finds nonsense in a well-formed file: one line on stderr, and a copy of the file, and of the
+  /// backup, is kept, so that no later save replaces the only good copy of the rejected part.
   void reportDamage(std::string_view problem);
 
+  /// What happened while loading, then every failed save, in order. The game shows them and calls
+  /// clearNotices() once the player has seen them.
+  const std::vector<SaveNotice>& notices() const { return notices_; }
+  void clearNotices() { notices_.clear(); }
+  /// True while the most recent flush failed (flush() also returns false and adds a saveFailed notice).
+  bool lastSaveFailed() const { return lastSaveFailed_; }
+
+  /// The backup's values as read at start (an empty record when there is none or it is of no use), so that a reader
+  /// whose part of save.json was rejected can try the backup's copy of that part before giving it up.
+  bool backupHas(std::string_view key) const;
+  const Value& backupGet(std::string_view key) const;
+
  private:
+  enum class Outcome : std::uint8_t { missing, used, refused };
+
   std::string backupPath() const { return folder_ + "/save.backup.json"; }
-  /// False when the file is missing or of no use, so that the backup is worth a try.
-  bool load(const std::string& file);
-  void setAside(const std::string& file, std::string_view problem);
-  /// A name for a damaged file that no other file has, or that of an earlier copy of these very bytes.
-  std::string damagedPath(const std::optional<std::string>& bytes) const;
+  /// Quietly: nothing is set aside or told, for a file that is only looked at.
+  Outcome load(const std::string& file, Value& values, bool quietly = false);
+  /// Moves a file that cannot be used out of the way of later saves, keeping its bytes, and tells what was done.
+  void setAside(const std::string& file, SaveNotice::Kind kind, std::string_view problem);
+  /// A name that no other file has, or that of an earlier copy of these very bytes.
+  std::string freshPath(std::string_view kind, const std::optional<std::string>& bytes) const;
   void keepBackup();
+  void removeStaleTemporaries();
+  void tellNotKept();
 
   std::string folder_;
   Files* files_;
   Value cache_ = Value::Record();
+  Value backup_ = Value::Record();
+  std::vector<SaveNotice> notices_;
   bool mayWrite_ = true;  // false while writing would destroy a file that has to be kept
+  bool lastSaveFailed_ = false;
+};
+
+/// An exclusive lock on a save folder, held for the life of the object (flock on the folder itself, so no file
+/// is created or touched). Nothing when another process holds it. The folder is made when it is not there yet; where
+/// it can be neither made nor opened, the lock holds nothing, and the store tells what it cannot do.
+class FolderLock {
+ public:
+  static std::optional<FolderLock> take(const std::string& folder);
+
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+
+  int descriptor_ = -1;
 };
 
 }  // namespace engine

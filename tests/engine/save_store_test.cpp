@@ -39,9 +39,9 @@ class FailingFiles : public Files {
     pass();
     unsynced_.erase(path);
   }
-  void write(const std::string& path, std::string_view bytes) override {
+  void create(const std::string& path, std::string_view bytes) override {
     unsynced_.insert(path);
-    Files::write(path, bytes.substr(0, bytes.size() / 2));
+    Files::create(path, bytes.substr(0, bytes.size() / 2));
     pass().write(path, bytes);
   }
 

@@ -118,8 +118,8 @@ TEST_F(DamagedSave, AFileOfANewerVersionOutlastsARunUntouched) {
   EXPECT_THAT(GetCapturedStderr(), HasSubstr("newer version"));
   startRun(program);
   playOneTurn(program);
-  EXPECT_EQ(bytesOf("save.json"), newer);
-  EXPECT_EQ(bytesOf("save.backup.json"), "missing");
+  EXPECT_EQ(bytesOf("save.newer-1.json"), newer);
+  EXPECT_NE(bytesOf("save.json"), "missing");
 }
 
 // A limit on the size of files stops a write part of the way, as a full disk does.
