@@ -19,9 +19,7 @@
 
 namespace game {
 
-COMPONENT_TABLE(セーブとロードの処理) {
-  TRANSIENT(_セーブ, _セーブして終了, _ロードする, _途中再開用セーブデータあり, _終了のセーブ中);
-}
+COMPONENT_TABLE(セーブとロードの処理) { TRANSIENT(_セーブ, _セーブして終了, _ロードする, _途中再開用セーブデータあり); }
 
 namespace {
 
@@ -115,6 +113,7 @@ void セーブとロードの処理::onSceneCreated() {
     engine::archive::remember(一覧);
 
   _初期化();
+  _終了のセーブ中 = false;
   if (_ロードする && !チュートリアルマネジャー::_チュートリアル中) _ロード();
   saves().read("現在の言語", メニューマネジャー::_現在の言語);
   if (!メニューマネジャー::_現在の言語.empty()) engine::selectLocale(メニューマネジャー::_現在の言語);

@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/graphics.h"
 #include "engine/json.h"
 #include "engine/world.h"
 #include "tools/harness/arranging.h"
+#include "tools/harness/gestures.h"
+#include "tools/harness/screen.h"
 #include "tools/harness/trial.h"
 #include "スクリプト/カードのグレード.h"
 #include "スクリプト/ゲームマネジャー.h"
@@ -57,6 +60,21 @@ class DamagedSave : public testing::Test {
     EXPECT_NO_THROW(EXPECT_TRUE(enterRun(program)));
     return GetCapturedStderr();
   }
+
+  /// Plants the save, with the good one as its backup.
+  void plantWithBackup(const std::string& bytes, const std::string& backup) {
+    plantSave(program, bytes);
+    engine::Files::real().write(pathOf("save.backup.json"), backup);
+  }
+
+  static std::string textOf(Object shown) {
+    return shown && shown.activeInTree() && shown.opacity() > 0 ? shown.find("テキスト").get<engine::Text>()->get()
+                                                                : "";
+  }
+  /// The title's line about the save, or nothing.
+  static std::string titleLine() { return textOf(engine::sceneRoot().search("セーブの知らせ")); }
+  /// The note of a failed save, or nothing.
+  static std::string failureNote() { return textOf(engine::sceneRoot().find("セーブ失敗の知らせ/表示")); }
 
   static void expectProgressKept() {
     EXPECT_TRUE(game::メニューマネジャー::_ハードモード解禁);
@@ -137,6 +155,171 @@ TEST_F(DamagedSave, OnAFullDiskTheGameGoesOnAndTheOldSaveStays) {
   EXPECT_EQ(bytesOf("save.json"), good);
 
   EXPECT_EQ(autosave(program)["ゲームマネジャー"]["_ターン数"], 5) << "once there is room again";
+}
+
+/// A limit on the size of files stops every write part of the way, as a full disk does.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit full{room, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit usual_{};
+  void (*handler_)(int);
+};
+
+TEST_F(DamagedSave, TheTitleSaysWhatBecameOfTheSaveUntilThePlayerTapsOn) {
+  struct Case {
+    std::string bytes, said;
+  };
+  const std::vector<Case> cases{
+      {good.substr(0, good.size() / 2), "セーブデータが壊れていたため、save.damaged-1.json として残しました"},
+      {edited(R"("format":1)", R"("format":2)"), "save.newer-1.json は新しい版のセーブデータです"},
+  };
+  for (const auto& [bytes, said] : cases) {
+    SCOPED_TRACE(said);
+    plantSave(program, bytes);
+    CaptureStderr();
+    program.restart();
+    GetCapturedStderr();
+    EXPECT_THAT(titleLine(), HasSubstr(said));
+    press("タイトル画面::_クリック");
+    program.settle();
+    EXPECT_EQ(titleLine(), "");
+
+    program.device.language = "en";
+    plantSave(program, bytes);
+    CaptureStderr();
+    program.restart();
+    GetCapturedStderr();
+    EXPECT_THAT(titleLine(), testing::AnyOf(HasSubstr("The save was damaged; it is kept as save.damaged-1.json"),
+                                            HasSubstr("save.newer-1.json is from a newer version")));
+    program.device.language = "ja";
+  }
+  program.restart();
+  EXPECT_EQ(titleLine(), "") << "a clean start says nothing";
+}
+
+TEST_F(DamagedSave, ARejectedPartIsTakenWholeFromTheBackup) {
+  const std::size_t sprite = good.find(R"("sprite":")") + 10;
+  ASSERT_NE(sprite, std::string::npos + 10) << "the run shows no picture of its own";
+  const std::string picture = good.substr(sprite, good.find('"', sprite) - sprite);
+  const auto showing = [&](const std::string& name) { return edited('"' + picture + '"', '"' + name + '"'); };
+  const std::string noBoss = edited('"' + 状態::_現在のボス名 + '"', R"("誰か")");
+  // The file's run differs from the backup's in a good value as well, which must not be kept from it.
+  const std::string turn4 = R"("_ターン数":4)";
+  const std::string laterNoBoss = std::string(noBoss).replace(noBoss.find(turn4), turn4.size(), R"("_ターン数":3)");
+  struct Case {
+    std::string save, backup, said;
+    int stage, turn;
+  };
+  const std::vector<Case> cases{
+      {laterNoBoss, good, R"(there is no boss "誰か"; it goes on from the backup)", 5, 4},
+      {showing("../../../../x"), good, "none of the game's pictures; it goes on from the backup", 5, 4},
+      {showing("/usr/share/pixmaps/x"), "", "which is none of the game's pictures", 1, 1},
+      {showing("果物/ドリアン"), "", "which is none of the game's pictures", 1, 1},
+      {noBoss, noBoss, R"(there is no boss "誰か")", 1, 1},
+  };
+  for (const auto& [save, backup, said, stage, turn] : cases) {
+    SCOPED_TRACE(said);
+    plantSave(program, save);
+    if (!backup.empty()) engine::Files::real().write(pathOf("save.backup.json"), backup);
+    EXPECT_THAT(enter(), HasSubstr(said));
+    EXPECT_EQ(状態::_ステージ番号, stage);
+    EXPECT_EQ(状態::_ターン数, turn);
+    expectProgressKept();
+
+    状態::_ライフポイント = 99;
+    playOneTurn(program);
+    EXPECT_EQ(enter(), "");
+    EXPECT_EQ(状態::_ステージ番号, stage);
+    EXPECT_EQ(状態::_ターン数, turn + 1);
+  }
+}
+
+TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
+  struct Case {
+    std::string key, from, to, backup, said;
+    int kept;
+  };
+  const std::vector<Case> cases{
+      {"進行度", R"("進行度":0)", R"("進行度":7)", R"("進行度":2)", R"("進行度" cannot be 7; the backup's value)", 2},
+      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":2)", "wrong type; the backup's value", 2},
+      {"進行度", R"("進行度":0)", R"("進行度":-1)", R"("進行度":9)", R"("進行度" cannot be -1)", 0},
+      {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":5)", R"("使用リーダー":3)", "cannot be 5; the backup's",
+       3},
+  };
+  for (const auto& [key, from, to, backup, said, kept] : cases) {
+    SCOPED_TRACE(to);
+    plantWithBackup(edited(from, to), edited(from, backup));
+    CaptureStderr();
+    program.restart();
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr(said));
+    const int& value = key == "進行度" ? game::メニューマネジャー::_進行度 : game::メニューマネジャー::_使用リーダー;
+    EXPECT_EQ(value, kept);
+    expectProgressKept();
+    enterRun(program);
+    playOneTurn(program);
+    playOneTurn(program);
+    EXPECT_EQ(program.savedValues()[key], kept) << "and the saves keep it";
+  }
+}
+
+TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
+  enter();
+  {
+    const FullDisk full(good.size() / 2);
+    CaptureStderr();
+    状態::_ライフポイント = 99;
+    playOneTurn(program);
+    EXPECT_EQ(failureNote(), "セーブできませんでした。前のセーブデータは無事です") << "the autosave";
+
+    press("_中断表示");
+    program.settle();
+    press("中断::_終了");
+    program.settle();
+    EXPECT_FALSE(program.device.hasQuit);
+    EXPECT_EQ(failureNote(), "セーブできなかったため、終了しませんでした");
+    EXPECT_EQ(topPanel().name(), "中断") << "to try again, or to play on";
+    EXPECT_FALSE(topPanel().find("終了画面").active());
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("could not save"));
+  }
+  wait(5);
+  EXPECT_EQ(failureNote(), "") << "the note goes by itself";
+  press("中断::_終了");
+  program.settle();
+  EXPECT_TRUE(program.device.hasQuit) << "once there is room again";
+
+  // The menu's save-and-quit, in English: the title leads to the menu, where no notice waits.
+  setLanguage("en");
+  game::メニューマネジャー::_ハードモード解禁パネル表示済み = true;
+  game::メニューマネジャー::_カードのレベルアップ解除解禁パネル表示済み = true;
+  game::メニューマネジャー::進行状況を書き込む();
+  engine::saves().write("ロードする", false);
+  program.restart();
+  press("タイトル画面::_クリック");
+  program.settle();
+  {
+    const FullDisk full(good.size() / 2);
+    CaptureStderr();
+    press("メニューのセーブとロードの処理::_セーブして終了");
+    program.settle();
+    GetCapturedStderr();
+    EXPECT_FALSE(program.device.hasQuit);
+    EXPECT_EQ(failureNote(), "Could not save, so the game did not quit");
+  }
+  press("メニューのセーブとロードの処理::_セーブして終了");
+  program.settle();
+  EXPECT_TRUE(program.device.hasQuit);
 }
 
 /// The saves are told apart by a counter; `finished` is that of the last one that was seen through.
