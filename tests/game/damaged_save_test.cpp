@@ -9,10 +9,14 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <random>
 
 #include "engine/graphics.h"
 #include "engine/json.h"
+#include "engine/save_store.h"
+#include "engine/scratch_folder.h"
 #include "engine/world.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
@@ -320,6 +324,42 @@ TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
   press("メニューのセーブとロードの処理::_セーブして終了");
   program.settle();
   EXPECT_TRUE(program.device.hasQuit);
+}
+
+/// The files in the folder, with their bytes.
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    contents[file.path().filename()] = engine::Files::real().read(file.path()).value_or("?");
+  }
+  return contents;
+}
+
+TEST(SaveFolder, ASecondCopyOfTheGameIsRefusedAndTouchesNothing) {
+  const engine::ScratchFolder scratch;
+  const std::string folder = scratch.path() + "/five-rows";
+  std::optional<engine::FolderLock> first = engine::FolderLock::take(folder);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(engine::FolderLock::take(folder)) << "within one process";
+
+  engine::Files::real().write(folder + "/save.json", R"({"format":1,"values":{}})");
+  const auto before = contentsOf(folder);
+  const auto game = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "five-rows";
+  // With no display to show it on, the game's message goes to stderr alone.
+  const std::string command =
+      fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy XDG_DATA_HOME='{}' timeout 60 '{}' 2>&1",
+                  scratch.path(), game.string());
+  FILE* const pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said(4096, '\0');
+  said.resize(std::fread(said.data(), 1, said.size(), pipe));
+  const int status = pclose(pipe);
+  EXPECT_THAT(said, HasSubstr("Five Rows is already running"));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(contentsOf(folder), before);
+
+  first.reset();
+  EXPECT_TRUE(engine::FolderLock::take(folder)) << "once the first copy has gone";
 }
 
 /// The saves are told apart by a counter; `finished` is that of the last one that was seen through.
