@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <thread>
 
 #include "engine/content.h"
-#include "engine/locale.h"
 #include "engine/random.h"
 #include "engine/save_store.h"
 #include "engine/world.h"
@@ -48,11 +48,19 @@ void runUntilClosed(platform::Window& window) {
 }
 
 /// A second copy would save over the first one's progress, so it says why it goes, and touches nothing.
-int tellAlreadyRunning() {
-  const engine::Words words = engine::content("セーブの知らせ", "alreadyRunning")["text"].asWords();
-  const std::string text = words.ja + "\n" + words.en;
-  fmt::print(stderr, "five-rows: {}\n", words.en);
-  platform::showMessage("Five Rows", text);
+int tellAlreadyRunning(bool fullScreen) {
+  fmt::print(stderr, "five-rows: {}\n", engine::content("セーブの知らせ", "alreadyRunning")["text"].asWords().en);
+  std::optional<platform::Window> window;
+  try {
+    window.emplace(fullScreen);
+  } catch (const std::runtime_error&) {
+    return 1;  // there is nowhere to say more
+  }
+  platform::Desktop device;
+  engine::provide({.device = &device});
+  scenes::startAlreadyRunning();
+  runUntilClosed(*window);
+  engine::reset();
   return 1;
 }
 
@@ -60,7 +68,7 @@ int play(bool fullScreen) {
   const std::string folder = platform::dataFolder();
   // Held until the game ends, by every copy that plays on this folder.
   const auto lock = engine::FolderLock::take(folder);
-  if (!lock) return tellAlreadyRunning();
+  if (!lock) return tellAlreadyRunning(fullScreen);
   platform::Window window(fullScreen);
   platform::Desktop device;
   platform::Speakers speakers;

@@ -50,10 +50,6 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-bool showMessage(const std::string& heading, const std::string& text) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, heading.c_str(), text.c_str(), nullptr) == 0;
-}
-
 Window::Window(bool fullScreen) {
   const Uint32 mode = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   const bool accelerated = drawsWithGraphicsCard();

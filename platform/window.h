@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/gpu_canvas.h"
 #include "platform/renderer.h"
@@ -46,9 +45,5 @@ class Window {
   bool damaged_ = true;
   std::int64_t stillFrames_ = 0;  // without input, a change, or anything running
 };
-
-/// A few lines in a box of their own with an OK button, for when the game cannot open its window. Waits for the OK;
-/// false when there is no display to show it on.
-bool showMessage(const std::string& heading, const std::string& text);
 
 }  // namespace platform

@@ -106,6 +106,7 @@ Object buildTitle(Object parent, Menu menu) {
   const auto notice = picture(screen, "セーブの知らせ", "ui/plate", {0, -396, 1560, 84});
   TextStyle noticeStyle = style::body(34);
   noticeStyle.minSize = 26;
+  noticeStyle.numberColour = engine::transparent;  // a file's number is no score
   label(notice, "テキスト", {}, {0, 0, 1500, 72}, noticeStyle)->follow([](Object) {
     return game::始まりの知らせ().value_or(Words{});
   });

@@ -347,7 +347,7 @@ TEST(SaveFolder, ASecondCopyOfTheGameIsRefusedAndTouchesNothing) {
   const auto game = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "five-rows";
   // With no display to show it on, the game's message goes to stderr alone.
   const std::string command =
-      fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy XDG_DATA_HOME='{}' timeout 60 '{}' 2>&1",
+      fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{}' timeout 60 '{}' 2>&1",
                   scratch.path(), game.string());
   FILE* const pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
