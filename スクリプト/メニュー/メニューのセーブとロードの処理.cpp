@@ -19,7 +19,7 @@ namespace {
 
 using engine::saves;
 
-const std::string 控えを使う = "; the backup's value is used";
+constexpr const char* 控えを使う = "; the backup's value is used";
 
 /// The backup's value of the key in place of a rejected one, when it fits and passes the check.
 template <class T, class 検査>
