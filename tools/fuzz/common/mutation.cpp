@@ -1,7 +1,11 @@
-#include "tools/fuzz/mutation.h"
+#include "tools/fuzz/common/mutation.h"
 
 #include <array>
 #include <limits>
+
+#include "engine/json.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace fuzz {
 
@@ -114,6 +118,16 @@ Value mutated(const Value& save, Random& dice) {
     result.set("values", Mutation(save["values"], dice).within(save["values"], "values"));
   }
   return result;
+}
+
+std::size_t mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) try {
+  engine::Random dice(seed);
+  if (dice.oneIn(16)) return LLVMFuzzerMutate(data, size, maxSize);
+  Value save = engine::json::parse({reinterpret_cast<const char*>(data), size});
+  for (int changes = dice.range(1, 5); changes > 0; --changes) save = mutated(save, dice);
+  return engine::json::write(save).copy(reinterpret_cast<char*>(data), maxSize);
+} catch (const engine::json::Malformed&) {
+  return LLVMFuzzerMutate(data, size, maxSize);
 }
 
 }  // namespace fuzz
