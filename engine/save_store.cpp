@@ -152,13 +152,12 @@ SaveStore::Outcome SaveStore::load(const std::string& file, Value& values, bool 
   try {
     const auto bytes = files_->read(file, largestFile);
     if (!bytes) return Outcome::missing;
-    const Value stored = json::parse(*bytes);
+    Value stored = json::parse(*bytes);
     if (stored["format"].asInt() > formatVersion) return refuse(Kind::newer, "from a newer version of the game");
     if (stored["format"] != formatVersion || !stored["values"].isRecord()) {
       return refuse(Kind::setAside, "not a save file");
     }
-    Value copy = stored["values"];  // where memory runs out midway, the values stay as they were
-    values = std::move(copy);
+    values = stored.take("values");
     return Outcome::used;
   } catch (const json::Malformed& error) {
     return refuse(Kind::setAside, error.what());

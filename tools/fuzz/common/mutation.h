@@ -9,7 +9,7 @@
 namespace fuzz {
 
 /// The save with one value changed, dropped, doubled, or brought in from elsewhere in the file.
-engine::Value mutated(const engine::Value& save, engine::Random& dice);
+void change(engine::Value& save, engine::Random& dice);
 
 /// Both targets' mutator. Changed bytes seldom get past the JSON parser, so most changes are made to the parsed values.
 std::size_t mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed);

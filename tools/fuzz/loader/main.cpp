@@ -1,6 +1,6 @@
 // The save loader alone under libFuzzer: the store reads an input as save.json, and the game restores the run in it
-// and checks it, in a scene that is built once. No frame runs, so thousands of inputs go through in a second. A crash,
-// an exception other than the loader's own, or a fault that the engine caught is a finding.
+// and checks it, in a scene that is built once. No frame runs and no scene is built per input. A crash, an exception
+// other than the loader's own, or a fault that the engine caught is a finding.
 
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
@@ -71,17 +71,11 @@ engine::SaveStore& idleStore() {
   return store;
 }
 
-/// The run scene, freshly built. A scene that a damaged save left half restored is built anew before the next input.
-harness::Program& runScene(bool anew) {
+/// The run scene, built once. Each input is restored over what the one before it left, half restored or not: restoring
+/// makes every holder as stored from whatever is there. A finding is confirmed by running its file alone, on a freshly
+/// built scene, as the game always restores into one.
+harness::Program& runScene() {
   static harness::Program program;
-  static bool built = false;
-  if (!built) {
-    harness::startRun(program);
-    built = true;
-  } else if (anew && std::getenv("REBUILD")) {
-    engine::loadScene(engine::sceneName());
-    harness::step();
-  }
   return program;
 }
 
@@ -93,7 +87,8 @@ void provideStore(harness::Program& program, engine::SaveStore& store) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Quiet::prepare();
-  provideStore(runScene(false), idleStore());
+  harness::startRun(runScene());
+  provideStore(runScene(), idleStore());
   return 0;
 }
 
@@ -103,9 +98,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static bool halfRestored = false;
-  harness::Program& program = runScene(halfRestored);
-  halfRestored = false;
+  harness::Program& program = runScene();
   InputOnly files({reinterpret_cast<const char*>(data), size});
   try {
     const Quiet quiet;
@@ -115,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       game::セーブとロードの処理::ランだけを読み込む();
     } catch (const engine::archive::Damaged&) {
-      halfRestored = true;
+      // what the loader says of a save that it turns down
     }
   } catch (const std::exception& error) {
     finding(fmt::format("{} escaped the loader", error.what()));
