@@ -24,14 +24,15 @@ class Builder : public Json::json_sax_t {
     return add(static_cast<std::int64_t>(std::min<std::uint64_t>(value, std::numeric_limits<std::int64_t>::max())));
   }
   bool number_float(double value, const std::string&) override { return add(value); }
-  bool string(std::string& value) override { return add(value); }
+  // The parser clears its buffer before it reads on, so what it hands over may be moved from.
+  bool string(std::string& value) override { return add(std::move(value)); }
   bool binary(binary_t&) override { return false; }
   bool start_object(std::size_t) override { return open(); }
   bool start_array(std::size_t) override { return open(); }
   bool end_object() override { return add(close().record); }
   bool end_array() override { return add(close().list); }
   bool key(std::string& name) override {
-    open_.back().record.emplace_back(name, Value());
+    open_.back().record.emplace_back(std::move(name), Value());
     return true;
   }
   bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {

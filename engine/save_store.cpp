@@ -45,24 +45,16 @@ std::string unforeseeable() {
   return name;
 }
 
-/// Why a file is of no use, for stderr.
-struct Refusal {
-  Kind kind;
-  std::string problem;
-};
-
 }  // namespace
 
 SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folder)), files_(&files) {
   removeStaleTemporaries();
-  const Outcome saved = load(path(), cache_);
-  Value backup = Value::Record();
-  if (saved == Outcome::used) {
+  if (load(path(), cache_) == Outcome::used) {
     // Only for readers that try the backup's copy of a part they reject; a backup of no use is rotated away as ever.
-    if (load(backupPath(), backup, /*quietly=*/true) == Outcome::used) backup_ = std::move(backup);
-  } else if (load(backupPath(), backup) == Outcome::used) {
-    cache_ = backup;
-    backup_ = std::move(backup);
+    load(backupPath(), backup_, /*quietly=*/true);
+  } else {
+    // Then the backup's values are the cache's, and a part rejected there has no other copy to try.
+    load(backupPath(), cache_);
   }
 }
 
@@ -87,21 +79,19 @@ bool SaveStore::flush() {
     return false;
   }
   std::string temporary;
-  std::string problem;
+  std::string_view problem;
+  std::error_code code;
   try {
     const std::string bytes = fmt::format("{{\"format\":{},\"values\":{}}}\n", formatVersion, json::write(cache_));
     files_->createFolder(folder_);
     // A fresh name each time: whatever lies at an older one, a link or a folder, is neither followed nor in the way.
-    for (int attempt = 0; temporary.empty(); ++attempt) {
-      temporary = fmt::format("{}/{}{}", folder_, temporaryPrefix, unforeseeable());
+    for (int attempt = 1; temporary.empty(); ++attempt) {
+      std::string fresh = fmt::format("{}/{}{}", folder_, temporaryPrefix, unforeseeable());
       try {
-        files_->create(temporary, bytes);
+        files_->create(fresh, bytes);
+        temporary = std::move(fresh);
       } catch (const std::system_error& error) {
-        if (error.code() != std::errc::file_exists || attempt == 99) {
-          temporary.clear();
-          throw;
-        }
-        temporary.clear();
+        if (error.code() != std::errc::file_exists || attempt == 100) throw;
       }
     }
     files_->sync(temporary);
@@ -112,20 +102,21 @@ bool SaveStore::flush() {
     lastSaveFailed_ = false;
     return true;
   } catch (const std::system_error& error) {
-    problem = error.code().message();
+    code = error.code();
   } catch (const std::bad_alloc&) {
     problem = "out of memory";
   }
-  tell(fmt::format("could not save to {}: {}; the last save is kept", path(), problem));
-  if (!temporary.empty()) {
-    try {
-      files_->remove(temporary);
-    } catch (const std::system_error&) {
-      // removed at the next start
-    }
-  }
   lastSaveFailed_ = true;
-  notices_.push_back({Kind::saveFailed, ""});
+  try {
+    tell(fmt::format("could not save to {}: {}; the last save is kept", path(),
+                     problem.empty() ? code.message() : std::string(problem)));
+    if (!temporary.empty()) files_->remove(temporary);
+  } catch (const std::system_error&) {
+    // removed at the next start
+  } catch (const std::bad_alloc&) {
+    tell("could not save, for want of memory; the last save is kept");
+  }
+  notify({Kind::saveFailed, ""});
   return false;
 }
 
@@ -152,32 +143,32 @@ void SaveStore::removeStaleTemporaries() {
   }
 }
 
-SaveStore::Outcome SaveStore::load(const std::string& file, Value& values, bool quietly) {
-  std::optional<Refusal> refusal;
+// Whatever goes wrong in here, running out of memory too, ends with the file set aside.
+SaveStore::Outcome SaveStore::load(const std::string& file, Value& values, bool quietly) noexcept {
+  const auto refuse = [&](Kind kind, std::string_view problem) {
+    if (!quietly) setAside(file, kind, problem);
+    return Outcome::refused;
+  };
   try {
     const auto bytes = files_->read(file, largestFile);
     if (!bytes) return Outcome::missing;
     Value stored = json::parse(*bytes);
-    if (stored["format"].asInt() > formatVersion) {
-      refusal = Refusal{Kind::newer, "it is from a newer version of the game"};
-    } else if (stored["format"] != formatVersion || !stored["values"].isRecord()) {
-      refusal = Refusal{Kind::setAside, "not a save file"};
-    } else {
-      values = stored["values"];
-      return Outcome::used;
+    if (stored["format"].asInt() > formatVersion) return refuse(Kind::newer, "from a newer version of the game");
+    if (stored["format"] != formatVersion || !stored["values"].isRecord()) {
+      return refuse(Kind::setAside, "not a save file");
     }
+    values = stored.take("values");
+    return Outcome::used;
   } catch (const json::Malformed& error) {
-    refusal = Refusal{Kind::setAside, error.what()};
+    return refuse(Kind::setAside, error.what());
   } catch (const std::system_error& error) {
-    refusal = Refusal{isPermission(error.code()) ? Kind::unreadable : Kind::setAside, error.what()};
+    return refuse(isPermission(error.code()) ? Kind::unreadable : Kind::setAside, error.what());
   } catch (const std::bad_alloc&) {
-    refusal = Refusal{Kind::setAside, "too large for the memory there is"};
+    return refuse(Kind::setAside, "too large for the memory there is");
   }
-  if (!quietly) setAside(file, refusal->kind, refusal->problem);
-  return Outcome::refused;
 }
 
-void SaveStore::setAside(const std::string& file, Kind kind, std::string_view problem) {
+void SaveStore::setAside(const std::string& file, Kind kind, std::string_view problem) noexcept {
   const std::string_view what = kind == Kind::newer ? "newer" : kind == Kind::unreadable ? "unreadable" : "damaged";
   const std::string_view said = kind == Kind::unreadable ? "cannot be read"
                                 : kind == Kind::newer    ? "is kept"
@@ -193,7 +184,7 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
         if (error.code() == std::errc::file_exists) continue;
         throw;
       }
-      notices_.push_back({kind, nameOf(aside)});
+      notify({kind, nameOf(aside)});
       tell(fmt::format("{} {} ({}); it is kept as {}, and the game starts {}", file, said, problem, aside,
                        hasBackup ? "from the backup" : "afresh"));
       return;
@@ -204,13 +195,24 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
   } catch (const std::bad_alloc&) {
     tell("a save file could not be set aside for want of memory; nothing will be saved");
   }
-  if (kind == Kind::unreadable) notices_.push_back({kind, nameOf(file)});
-  tellNotKept();
+  if (kind == Kind::unreadable) {
+    try {
+      notify({kind, nameOf(file)});
+    } catch (const std::bad_alloc&) {
+      notify({kind, ""});
+    }
+  }
+  if (mayWrite_) notify({Kind::notKept, ""});
+  mayWrite_ = false;
 }
 
-void SaveStore::tellNotKept() {
-  if (mayWrite_) notices_.push_back({Kind::notKept, ""});
-  mayWrite_ = false;
+// Only where memory runs out is the player not told; the store goes on as safely as before.
+void SaveStore::notify(SaveNotice notice) noexcept {
+  try {
+    notices_.push_back(std::move(notice));
+  } catch (const std::bad_alloc&) {
+    tell("a notice about the save is lost for want of memory");
+  }
 }
 
 std::string SaveStore::freshPath(std::string_view kind, const std::optional<std::string>& bytes) const {
@@ -220,23 +222,25 @@ std::string SaveStore::freshPath(std::string_view kind, const std::optional<std:
   }
 }
 
-void SaveStore::reportDamage(std::string_view problem) {
-  std::string outcome;
+void SaveStore::reportDamage(std::string_view problem) noexcept {
   try {
-    // The backup too: it may hold the only good copy of the rejected part, and later saves rotate it away.
-    for (const std::string& file : {path(), backupPath()}) {
-      const auto bytes = files_->read(file, largestFile);
-      if (!bytes) continue;
-      const std::string copy = freshPath("damaged", bytes);
-      if (!files_->exists(copy)) files_->create(copy, *bytes);
-      outcome += "; a copy of " + nameOf(file) + " is kept as " + copy;
+    std::string outcome;
+    try {
+      // The backup too: it may hold the only good copy of the rejected part, and later saves rotate it away.
+      for (const std::string& file : {path(), backupPath()}) {
+        const auto bytes = files_->read(file, largestFile);
+        if (!bytes) continue;
+        const std::string copy = freshPath("damaged", bytes);
+        if (!files_->exists(copy)) files_->create(copy, *bytes);
+        outcome += fmt::format("; a copy of {} is kept as {}", nameOf(file), copy);
+      }
+    } catch (const std::system_error& error) {
+      outcome += "; no copy could be kept: " + error.code().message();
     }
-  } catch (const std::system_error& error) {
-    outcome += "; no copy could be kept: " + error.code().message();
+    tell(fmt::format("part of {} is damaged and is skipped ({}){}", path(), problem, outcome));
   } catch (const std::bad_alloc&) {
-    outcome += "; no copy could be kept for want of memory";
+    tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
   }
-  tell(fmt::format("part of {} is damaged and is skipped ({}){}", path(), problem, outcome));
 }
 
 std::optional<FolderLock> FolderLock::take(const std::string& folder) {

@@ -61,7 +61,7 @@ class SaveStore {
 
   /// For a reader that finds nonsense in a well-formed file: one line on stderr, and a copy of the file, and of the
   /// backup, is kept, so that no later save replaces the only good copy of the rejected part.
-  void reportDamage(std::string_view problem);
+  void reportDamage(std::string_view problem) noexcept;
 
   /// What happened while loading, then every failed save, in order. The game shows them and calls
   /// clearNotices() once the player has seen them.
@@ -80,14 +80,15 @@ class SaveStore {
 
   std::string backupPath() const { return folder_ + "/save.backup.json"; }
   /// Quietly: nothing is set aside or told, for a file that is only looked at.
-  Outcome load(const std::string& file, Value& values, bool quietly = false);
+  Outcome load(const std::string& file, Value& values, bool quietly = false) noexcept;
   /// Moves a file that cannot be used out of the way of later saves, keeping its bytes, and tells what was done.
-  void setAside(const std::string& file, SaveNotice::Kind kind, std::string_view problem);
+  /// Where that cannot be done, nothing is saved from then on.
+  void setAside(const std::string& file, SaveNotice::Kind kind, std::string_view problem) noexcept;
+  void notify(SaveNotice notice) noexcept;
   /// A name that no other file has, or that of an earlier copy of these very bytes.
   std::string freshPath(std::string_view kind, const std::optional<std::string>& bytes) const;
   void keepBackup();
   void removeStaleTemporaries();
-  void tellNotKept();
 
   std::string folder_;
   Files* files_;

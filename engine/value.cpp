@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -65,6 +66,13 @@ void Value::set(std::string_view key, Value value) {
   } else {
     record.emplace_back(key, std::move(value));
   }
+}
+
+Value Value::take(std::string_view key) noexcept {
+  auto* record = std::get_if<Record>(&data_);
+  if (record == nullptr) return {};
+  const auto entry = findKey(*record, key);
+  return entry != record->end() ? std::exchange(entry->second, Value()) : Value();
 }
 
 bool operator==(const Value& a, const Value& b) { return a.data_ == b.data_; }

@@ -49,6 +49,11 @@ class Value {
   const Value& operator[](std::string_view key) const;
   /// Adds or replaces a key. Anything but a record becomes one first.
   void set(std::string_view key, Value value);
+  /// Moves a key's value out, leaving null there; null when there is no such key.
+  Value take(std::string_view key) noexcept;
+  /// For changing a value in place: the list or record that it holds, or nullptr.
+  List* listIf() { return std::get_if<List>(&data_); }
+  Record* recordIf() { return std::get_if<Record>(&data_); }
 
   friend bool operator==(const Value&, const Value&);
 

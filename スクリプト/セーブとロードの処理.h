@@ -24,6 +24,9 @@ class セーブとロードの処理 : public Script<セーブとロードの処
   static void 報酬を計算();
   /// The state of a new run.
   static void _初期化();
+  /// Makes this scene the saved run and checks it, as a resumed run starts; throws engine::archive::Damaged, after
+  /// which the scene is to be built anew. For trying the loader on its own.
+  static void ランだけを読み込む();
 
   static inline bool _ロードする = false;  // a saved run waits to be resumed
   /// Set for the first moments of a resumed run, while its objects must not set themselves up again.

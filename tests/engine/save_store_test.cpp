@@ -1,12 +1,61 @@
 #include "engine/save_store.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <set>
 #include <system_error>
 
 #include "engine/json.h"
 #include "engine/scratch_folder.h"
+
+namespace {
+
+/// While armed, the allocation with this number fails, once, as one too large for the memory there is would.
+std::atomic<long> allocationsToFailure{-1};
+
+void* allocate(std::size_t size, std::size_t alignment) {
+  if (allocationsToFailure.load(std::memory_order_relaxed) >= 0 && allocationsToFailure.fetch_sub(1) == 0) {
+    throw std::bad_alloc();
+  }
+  void* memory = alignment <= alignof(std::max_align_t)
+                     ? std::malloc(size == 0 ? 1 : size)
+                     : std::aligned_alloc(alignment, (size + alignment - 1) & ~(alignment - 1));
+  if (memory == nullptr) throw std::bad_alloc();
+  return memory;
+}
+
+}  // namespace
+
+// Every form, so that none of the library's own is linked beside these.
+void* operator new(std::size_t size) { return allocate(size, 0); }
+void* operator new[](std::size_t size) { return allocate(size, 0); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return allocate(size, std::size_t(alignment)); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return allocate(size, std::size_t(alignment)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return allocate(size, 0);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -70,6 +119,52 @@ class SaveStoreTest : public testing::Test {
   ScratchFolder folder;
 };
 
+/// What permissions do to anyone but the superuser, who runs tests often enough: the chosen files cannot be read, and
+/// in a shut folder nothing can be made, renamed or removed.
+class Forbidding : public Files {
+ public:
+  std::optional<std::string> read(const std::string& path, std::size_t largest) override {
+    if (unreadable.contains(std::filesystem::path(path).filename())) deny(path);
+    return Files::read(path, largest);
+  }
+  void create(const std::string& path, std::string_view bytes) override {
+    if (shut) deny(path);
+    Files::create(path, bytes);
+  }
+  void rename(const std::string& from, const std::string& to) override {
+    if (shut) deny(from);
+    Files::rename(from, to);
+  }
+  void moveAside(const std::string& from, const std::string& to) override {
+    if (shut) deny(from);
+    Files::moveAside(from, to);
+  }
+  void remove(const std::string& path) override {
+    if (shut) deny(path);
+    Files::remove(path);
+  }
+  void sync(const std::string&) override {}
+
+  std::set<std::string> unreadable;
+  bool shut = false;
+
+ private:
+  [[noreturn]] static void deny(const std::string& path) {
+    throw std::system_error(std::make_error_code(std::errc::permission_denied), path);
+  }
+};
+
+/// What lies at a name: the bytes of a regular file, or what else it is.
+std::string whatIs(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::file_status status = fs::symlink_status(path);
+  if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(path).string();
+  if (fs::is_fifo(status)) return "a pipe";
+  if (fs::is_directory(status)) return "a folder";
+  if (!fs::exists(status)) return "missing";
+  return Files::real().read(path).value_or("missing");
+}
+
 TEST_F(SaveStoreTest, ValuesKeepTheirTypesAndReachTheFileOnlyWhenFlushed) {
   const Value::Record values{{"音量", -12.0},     {"進行度", 2},     {"済み", true},
                              {"text", "\"a\"\n"}, {"none", Value()}, {"list", Value::List{1, Value::Record{}, 0.1F}}};
@@ -130,19 +225,151 @@ TEST_F(SaveStoreTest, ADamagedFileIsSetAsideUnderAFreshNameAndTheBackupUsed) {
   }
 }
 
-TEST_F(SaveStoreTest, AFileThatCannotBeSetAsideOrIsOfANewerFormatIsNeverWrittenOver) {
-  for (const char* bytes : {"rubbish", R"({"format":2,"values":{"turn":9}})"}) {
-    put("save.json", bytes);
-    FailingFiles files;
-    files.arm(0, FailingFiles::How::once);
+// Each odd shape of the save folder: the game starts at once, the player is told, the odd thing stays on disk, and what
+// is played afterwards is saved wherever that is possible at all.
+TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
+  using Kind = SaveNotice::Kind;
+  const std::string newer = R"({"format":2,"values":{"turn":9}})";
+  const std::string huge =
+      R"({"format":1,"values":{"turn":7,"list":[)" + std::string(SaveStore::largestFile, '0') + "]}}";
+  const std::string outside = folder.path() + "-outside";
+  struct Case {
+    const char* what;
+    std::function<void(Forbidding&)> plant;
+    std::vector<SaveNotice> told;
+    int turn;  // where the game starts: 2 from the save, 1 from the backup, 0 afresh
+    std::vector<std::pair<std::string, std::string>> onDisk;
+    bool kept = true;
+  };
+  const auto link = [&](const char* name, const std::string& to) {
+    std::filesystem::remove(pathOf(name));
+    std::filesystem::create_symlink(to, pathOf(name));
+  };
+  const auto pipe = [&](const char* name) {
+    std::filesystem::remove(pathOf(name));
+    ASSERT_EQ(mkfifo(pathOf(name).c_str(), 0600), 0);
+  };
+  const std::vector<Case> cases{
+      {"a newer save",
+       [&](Forbidding&) { put("save.json", newer); },
+       {{Kind::newer, "save.newer-1.json"}},
+       1,
+       {{"save.newer-1.json", newer}}},
+      {"a damaged save",
+       [&](Forbidding&) { put("save.json", "rubbish"); },
+       {{Kind::setAside, "save.damaged-1.json"}},
+       1,
+       {{"save.damaged-1.json", "rubbish"}}},
+      {"a damaged save in a shut folder",
+       [&](Forbidding& files) {
+         put("save.json", "rubbish");
+         files.shut = true;
+       },
+       {{Kind::notKept, ""}},
+       1,
+       {{"save.json", "rubbish"}},
+       false},
+      {"a newer save in a shut folder",
+       [&](Forbidding& files) {
+         put("save.json", newer);
+         files.shut = true;
+       },
+       {{Kind::notKept, ""}},
+       1,
+       {{"save.json", newer}},
+       false},
+      {"an unreadable save",
+       [&](Forbidding& files) { files.unreadable = {"save.json"}; },
+       {{Kind::unreadable, "save.unreadable-1.json"}},
+       1,
+       {{"save.unreadable-1.json", "turn 2"}}},
+      {"an unreadable save in a shut folder",
+       [&](Forbidding& files) {
+         files.unreadable = {"save.json"};
+         files.shut = true;
+       },
+       {{Kind::unreadable, "save.json"}, {Kind::notKept, ""}},
+       1,
+       {{"save.json", "turn 2"}},
+       false},
+      {"a pipe as the save",
+       [&](Forbidding&) { pipe("save.json"); },
+       {{Kind::setAside, "save.damaged-1.json"}},
+       1,
+       {{"save.damaged-1.json", "a pipe"}}},
+      {"a pipe as the backup of a damaged save",
+       [&](Forbidding&) {
+         put("save.json", "");
+         pipe("save.backup.json");
+       },
+       {{Kind::setAside, "save.damaged-1.json"}, {Kind::setAside, "save.damaged-2.json"}},
+       0,
+       {{"save.damaged-1.json", ""}, {"save.damaged-2.json", "a pipe"}}},
+      {"a pipe as the backup of a good save", [&](Forbidding&) { pipe("save.backup.json"); }, {}, 2, {}},
+      {"a link to an endless device",
+       [&](Forbidding&) { link("save.json", "/dev/zero"); },
+       {{Kind::setAside, "save.damaged-1.json"}},
+       1,
+       {{"save.damaged-1.json", "a link to /dev/zero"}}},
+      {"a huge valid save",
+       [&](Forbidding&) { put("save.json", huge); },
+       {{Kind::setAside, "save.damaged-1.json"}},
+       1,
+       {{"save.damaged-1.json", huge}}},
+      {"a link in the way of the new file",
+       [&](Forbidding&) {
+         Files::real().write(outside, "theirs");
+         link("save.json.new", outside);
+       },
+       {},
+       2,
+       {{"save.json.new", "a link to " + outside}, {outside, "theirs"}}},
+      {"a folder in the way of the new file",
+       [&](Forbidding&) { std::filesystem::create_directory(pathOf("save.json.new")); },
+       {},
+       2,
+       {{"save.json.new", "a folder"}}},
+      {"new files left by a killed save",
+       [&](Forbidding&) {
+         put("save.json.new-k1ll3d", "half");
+         link("save.json.new-l1nk3d", outside);
+       },
+       {},
+       2,
+       {{"save.json.new-k1ll3d", "missing"}, {"save.json.new-l1nk3d", "a link to " + outside}}},
+  };
+  alarm(60);  // a pipe that is waited on ends the test program rather than hanging it
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+    std::filesystem::remove(outside);
+    open().write("turn", 1);
+    open().write("turn", 2);
+    const std::string second = bytesOf("save.json");
+    Forbidding files;
+    row.plant(files);
     CaptureStderr();
     SaveStore store(folder.path(), files);
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr("nothing will be saved"));
-    files.arm(-1, FailingFiles::How::once);
-    EXPECT_FALSE(store.write("turn", 1));
-    EXPECT_EQ(store.get("turn"), 1);
-    EXPECT_EQ(bytesOf("save.json"), bytes);
+    EXPECT_EQ(GetCapturedStderr().empty(), row.told.empty());
+    EXPECT_EQ(store.notices(), row.told);
+    EXPECT_EQ(store.get("turn"), row.turn == 0 ? Value() : Value(row.turn));
+
+    CaptureStderr();
+    EXPECT_EQ(store.write("turn", 3), row.kept);
+    EXPECT_EQ(store.lastSaveFailed(), !row.kept);
+    GetCapturedStderr();
+    EXPECT_EQ(store.notices(), row.told) << "a save that cannot be kept is told once, as notKept";
+    for (const auto& [name, held] : row.onDisk) {
+      EXPECT_EQ(whatIs(name.starts_with('/') ? name : pathOf(name)), held == "turn 2" ? second : held) << name;
+    }
+    files.shut = false;
+    files.unreadable.clear();
+    CaptureStderr();
+    EXPECT_EQ(SaveStore(folder.path(), files).get("turn") == 3, row.kept);
+    GetCapturedStderr();
   }
+  std::filesystem::remove(outside);
+  alarm(0);
 }
 
 TEST_F(SaveStoreTest, AValueOfTheWrongTypeIsSkippedAndTheFileCopiedOnce) {

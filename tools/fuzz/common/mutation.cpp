@@ -1,7 +1,11 @@
-#include "tools/fuzz/mutation.h"
+#include "tools/fuzz/common/mutation.h"
 
 #include <array>
 #include <limits>
+
+#include "engine/json.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace fuzz {
 
@@ -10,41 +14,48 @@ namespace {
 using engine::Random;
 using engine::Value;
 
-/// A key with its value, from any depth.
+/// A key with its value, from any depth. Only what is picked is copied: the fuzzer calls this thousands of times a
+/// second.
 std::pair<std::string, Value> anyEntry(const Value& from, Random& dice) {
-  std::pair<std::string, Value> entry{"", from};
+  static const std::string none;
+  const std::string* key = &none;
+  const Value* value = &from;
   do {
-    if (!entry.second.asRecord().empty()) {
-      entry = dice.pick(entry.second.asRecord());
-    } else if (!entry.second.asList().empty()) {
-      entry.second = dice.pick(entry.second.asList());
+    if (const Value::Record& record = value->asRecord(); !record.empty()) {
+      const auto& entry = record[dice.below(std::ssize(record))];
+      key = &entry.first;
+      value = &entry.second;
+    } else if (const Value::List& list = value->asList(); !list.empty()) {
+      value = &list[dice.below(std::ssize(list))];
     } else {
       break;
     }
   } while (!dice.oneIn(5));
-  return entry;
+  return {*key, *value};
 }
 
 class Mutation {
  public:
   Mutation(const Value& values, Random& dice) : values_(values), dice_(dice) {}
 
-  /// Goes down into the tree, and changes the value at which it stops.
-  Value within(const Value& value, const std::string& key) {
+  /// Goes down into the tree, and changes the value at which it stops. In place, as copies of a whole save would cost
+  /// more than the input's run.
+  void within(Value& value, const std::string& key) {
     const bool stops = key != "values" && dice_.oneIn(6);
-    if (Value::Record record = value.asRecord(); !record.empty() && !stops) {
+    if (Value::Record* record = value.recordIf(); record != nullptr && !record->empty() && !stops) {
       // Of two entries the one with more in it, or the many plain flags would get most of the attention.
-      auto* entry = &record[dice_.below(std::ssize(record))];
-      if (entry->second.isBool() || entry->second.asRecord().empty()) entry = &record[dice_.below(std::ssize(record))];
-      entry->second = within(entry->second, entry->first);
-      return record;
+      auto* entry = &(*record)[dice_.below(std::ssize(*record))];
+      if (entry->second.isBool() || entry->second.asRecord().empty()) {
+        entry = &(*record)[dice_.below(std::ssize(*record))];
+      }
+      within(entry->second, entry->first);
+      return;
     }
-    if (Value::List list = value.asList(); !list.empty() && !stops) {
-      Value& element = list[dice_.below(std::ssize(list))];
-      element = within(element, key);
-      return list;
+    if (Value::List* list = value.listIf(); list != nullptr && !list->empty() && !stops) {
+      within((*list)[dice_.below(std::ssize(*list))], key);
+      return;
     }
-    return changed(value, key);
+    value = changed(value, key);
   }
 
  private:
@@ -104,16 +115,24 @@ class Mutation {
 
 }  // namespace
 
-Value mutated(const Value& save, Random& dice) {
-  Value result = save;
-  Value::Record values = save["values"].asRecord();
-  if (!values.empty() && dice.oneIn(20)) {
-    values.erase(values.begin() + dice.below(std::ssize(values)));
-    result.set("values", std::move(values));
+void change(Value& save, Random& dice) {
+  Value values = save.take("values");
+  if (Value::Record* record = values.recordIf(); record != nullptr && !record->empty() && dice.oneIn(20)) {
+    record->erase(record->begin() + dice.below(std::ssize(*record)));
   } else {
-    result.set("values", Mutation(save["values"], dice).within(save["values"], "values"));
+    Mutation(values, dice).within(values, "values");
   }
-  return result;
+  save.set("values", std::move(values));
+}
+
+std::size_t mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) try {
+  engine::Random dice(seed);
+  if (dice.oneIn(16)) return LLVMFuzzerMutate(data, size, maxSize);
+  Value save = engine::json::parse({reinterpret_cast<const char*>(data), size});
+  for (int changes = dice.range(1, 5); changes > 0; --changes) change(save, dice);
+  return engine::json::write(save).copy(reinterpret_cast<char*>(data), maxSize);
+} catch (const engine::json::Malformed&) {
+  return LLVMFuzzerMutate(data, size, maxSize);
 }
 
 }  // namespace fuzz
