@@ -73,4 +73,14 @@ void buildSkillTemplates(Object skills, Object displayCards, bool tutorial) {
   }
 }
 
+void wireSkillPools(const std::array<std::vector<Object>*, 4>& pools, Object templates) {
+  for (const Object skill : templates.children()) {
+    const std::string& key = skill.name();
+    if (key.ends_with("チュートリアル")) continue;
+    const int pool = key.front() - 'A';
+    if (pool < 0 || pool >= std::ssize(pools)) throw std::runtime_error("the skill \"" + key + "\" belongs to no pool");
+    pools.at(pool)->push_back(skill);
+  }
+}
+
 }  // namespace scenes

@@ -41,7 +41,7 @@ std::vector<Object> 置けるもの(Object 物) {
 
 /// A run drops the templates that its leader has no use for.
 bool 無くてもよい(Object 親, const std::string& 名前) {
-  if (親 == 盤面._スキル一覧) return !スキルの生成::リーダーのスキル(名前);
+  if (親 == 盤面._スキル一覧) return 盤面.係<スキルの生成>()->無くてもよい(名前);
   return 名前 == "特殊アンコ-エージェント" && !エージェント削除処理::リーダーが使う();
 }
 
