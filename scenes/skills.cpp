@@ -48,6 +48,7 @@ void buildSkill(Parent parent, const Entry& entry) {
   addChargeAndOdds(frame, entry, {-316, -96, 124, 68}, {-316, -102, 168, 48});
   glossary(skill, "用語説明", entry, {660, 0, 460, 292}, 30);
 
+  engine::Localiser::attach(frame.object().find("テキスト（スキル効果）").get<Text>());
   const auto script = skill.add<game::スキルの処理>();
   script->_元のチャージポイント = entry["charge"].asInt();
   script->_具体的な数値のある強化スキル = entry["statedBuff"].asBool();
