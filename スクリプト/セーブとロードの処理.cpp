@@ -80,6 +80,7 @@ void ランを読み込む() {
   進み具合を検査();
   for (const auto& もの : 保存されたもの) 入れ物を検査(もの.holder);
   for (const auto* クラス : 保存するクラス()) 数を検査(*クラス);
+  割合を検査();
 }
 
 }  // namespace

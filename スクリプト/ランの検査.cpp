@@ -6,6 +6,7 @@
 #include "engine/content.h"
 #include "engine/table.h"
 #include "スクリプト/エージェント削除処理.h"
+#include "スクリプト/カードリスト.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/スキルの生成.h"
 #include "スクリプト/盤面.h"
@@ -87,6 +88,12 @@ void 進み具合を検査() {
   }
   if (engine::content("ボス", 状態::_現在のボス名).isNull()) {
     throw Damaged(fmt::format("there is no boss \"{}\"", 状態::_現在のボス名));
+  }
+}
+
+void 割合を検査() {
+  if (カードリスト::_カード割合リストのリスト.size() != カードリスト::信用の上限 + 1) {
+    throw Damaged("the odds of the cards are not whole");
   }
 }
 
