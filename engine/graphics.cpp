@@ -77,6 +77,18 @@ void Text::follow(Source source) {
   source_ = std::move(source);
 }
 
+COMPONENT_TABLE(Localiser) { TRANSIENT(words); }
+
+Ref<Localiser> Localiser::attach(Ref<Text> text) {
+  const Ref<Localiser> localiser = text.object().add<Localiser>();
+  localiser->words = text->words();
+  text->follow([](Object object) {
+    const Ref<Localiser> filler = object.get<Localiser>();
+    return filler && filler->enabled() ? filler->words : Words{};
+  });
+  return localiser;
+}
+
 COMPONENT_TABLE(Mask) {}
 
 }  // namespace engine

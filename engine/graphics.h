@@ -80,6 +80,17 @@ class Text : public Script<Text> {
   Source source_;
 };
 
+/// The localisation of a template's text: while it is switched on, the text of its object shows these words in the
+/// selected language. A script that writes the text itself switches it off first; switched off, it fills nothing.
+class Localiser : public Script<Localiser> {
+  COMPONENT(Localiser);
+
+  /// Puts that text under a new localiser, with the words that the text has now.
+  static Ref<Localiser> attach(Ref<Text> text);
+
+  Words words;
+};
+
 /// Clips what its descendants draw and catch to its object's box.
 class Mask : public Script<Mask> {
   COMPONENT(Mask);

@@ -44,6 +44,7 @@ void buildBossSkillTemplates(Object holder) {
     // They stay blank on a card that draws no fruit.
     for (const char* fruit : {"果物", "果物2"})
       effect->inlays.push_back(picture(card, fruit, "blank", square(0, 0, 48)));
+    engine::Localiser::attach(effect);
     addPointOfView(card);
     glossary(card, "用語説明", entry, {-735, 0, 460, 292}, 30);
 

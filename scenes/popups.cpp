@@ -22,6 +22,7 @@ Object buildProfileCard(Object holder, std::string name, Words heading, Colour l
   label(card, "テキスト（名前）", {}, {176, 136, 460, 72}, style::title(48, palette::gold));
   picture(card, "紙", "ui/paper", {176, -62, 470, 300});
   label(card, "テキスト（効果）", {}, {176, -62, 420, 264}, style::left(effectStyle(32, 24)));
+  engine::Localiser::attach(card.find("テキスト（効果）").get<Text>());
   return card;
 }
 
@@ -41,6 +42,7 @@ Object buildEnemyCard(Object holder) {
   label(card, "注", {"※ 敵から見た対面・敵 ＝ あなたの味方", "* Its \"enemy\" is your ally."}, {0, -360, 500, 40},
         {.size = 24, .colour = rgb(0x7a6a8f)});
   effect->inlays.push_back(picture(card, "果物", "blank", square(0, 0, 52)));
+  engine::Localiser::attach(effect);
   label(card, "効果なし", {"効果なし", "No ability"}, {0, -20, 400, 56}, style::ink(38));
   return card;
 }

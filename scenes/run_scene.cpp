@@ -18,6 +18,7 @@
 #include "スクリプト/カードリスト.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/スキルの生成.h"
+#include "スクリプト/スキル情報の生成.h"
 #include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/ターンごとのアイテムの処理.h"
 #include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
@@ -76,6 +77,7 @@ void buildRunScene(Object root, bool tutorial) {
   buildTemplates(tutorial);
   buildPopups(root.find("一覧"));
   buildSkillList(盤面._進行パネル一覧, 盤面._ゲーム画面.search("メニューボタン"));
+  wireSkillPools(盤面._進行パネル一覧.find("スキル情報").get<game::スキル情報の生成>()->プール(), 盤面._スキル情報一覧);
   buildRunOptions(tutorial);
 
   // Components are set up in the order in which they were added. A saved run is restored by copying templates, so those
@@ -83,7 +85,7 @@ void buildRunScene(Object root, bool tutorial) {
   managers.add<game::セーブとロードの処理>();
   managers.add<game::カードリスト>();
   managers.add<game::敵の生成>();
-  managers.add<game::スキルの生成>();
+  wireSkillPools(managers.add<game::スキルの生成>()->プール(), 盤面._スキル一覧);
   managers.add<game::ボススキルの生成>();
   managers.add<game::イベントの生成>();
   managers.add<game::ターンごとのアイテムの処理>();

@@ -48,6 +48,7 @@ void buildSkill(Parent parent, const Entry& entry) {
   addChargeAndOdds(frame, entry, {-316, -96, 124, 68}, {-316, -102, 168, 48});
   glossary(skill, "用語説明", entry, {660, 0, 460, 292}, 30);
 
+  engine::Localiser::attach(frame.object().find("テキスト（スキル効果）").get<Text>());
   const auto script = skill.add<game::スキルの処理>();
   script->_元のチャージポイント = entry["charge"].asInt();
   script->_具体的な数値のある強化スキル = entry["statedBuff"].asBool();
@@ -70,6 +71,16 @@ void buildSkillTemplates(Object skills, Object displayCards, bool tutorial) {
     if (!tutorial && entry["name"].asString().ends_with("チュートリアル")) continue;
     buildSkill(skills, entry);
     buildSkillDisplayCard(displayCards, entry);
+  }
+}
+
+void wireSkillPools(const std::array<std::vector<Object>*, 4>& pools, Object templates) {
+  for (const Object skill : templates.children()) {
+    const std::string& key = skill.name();
+    if (key.ends_with("チュートリアル")) continue;
+    const int pool = key.front() - 'A';
+    if (pool < 0 || pool >= std::ssize(pools)) throw std::runtime_error("the skill \"" + key + "\" belongs to no pool");
+    pools.at(pool)->push_back(skill);
   }
 }
 

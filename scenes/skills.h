@@ -13,4 +13,8 @@ Object buildSkillDisplayCard(Parent parent, const Entry& entry);
 /// Every skill as it stands in the slot, and its display card.
 void buildSkillTemplates(Object skills, Object displayCards, bool tutorial);
 
+/// Sorts the templates into the four leaders' pools by the letter that starts their keys. The tutorial's own skill
+/// belongs to none, so no leader loses it.
+void wireSkillPools(const std::array<std::vector<Object>*, 4>& pools, Object templates);
+
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "engine/table.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/盤面.h"
 
 namespace game {
@@ -10,12 +11,10 @@ COMPONENT_TABLE(カードリスト) {
   MEMBERS(_カード割合リストのリスト);
   // The pools follow from the templates, so a resumed run builds them afresh.
   TRANSIENT(_現在のカード割合リスト, _コモンカードリスト, _アンコカードリスト, _レアカードリスト,
-            _レジェンドカードリスト, _エージェントカードリスト);
+            _レジェンドカードリスト, _エージェントカードリスト, _テスト中);
 }
 
 namespace {
-
-constexpr int 信用の上限 = 300;
 
 割合リスト 最初の割合(int 信用) { return {{400 - 信用, 信用 <= 100 ? 6 * 信用 : 700 - 信用, 3 * 信用, 信用, 0}}; }
 
@@ -25,7 +24,9 @@ void カードリスト::onSceneCreated() {
   for (const Object カード : 盤面._カード一覧.children()) プール(レアリティの番号(カード.name())).push_back(カード);
   _エージェントカードリスト = 名前で絞る(盤面._特殊カード一覧, "エージェント");
 
-  if (_カード割合リストのリスト.size() != 信用の上限 + 1) {
+  // A resumed run has its odds from the save.
+  const bool 始まり = (状態::_ステージ番号 == 1 && 状態::_ターン数 == 1) || 状態::_ターン数 == 0 || _テスト中;
+  if (始まり && !セーブとロードの処理::_途中再開用セーブデータあり) {
     _カード割合リストのリスト.clear();
     for (int 信用 = 0; 信用 <= 信用の上限; ++信用) _カード割合リストのリスト.push_back(最初の割合(信用));
   }

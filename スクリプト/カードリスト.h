@@ -17,11 +17,17 @@ class カードリスト : public Script<カードリスト> {
   /// Lengthens every odds list by that share of agents.
   static void エージェントを増やす(float 割合);
 
+  static constexpr int 信用の上限 = 300;
+
   static inline 割合リスト _現在のカード割合リスト;
   static inline std::vector<割合リスト> _カード割合リストのリスト;  // by trust points
   static inline std::vector<Object> _コモンカードリスト, _アンコカードリスト, _レアカードリスト,
       _レジェンドカードリスト;
   static inline std::vector<Object> _エージェントカードリスト;
+
+  /// For trying things out, set where the scene is built: the odds are built afresh even for a run that starts past
+  /// its first turn.
+  bool _テスト中 = false;
 
  private:
   static void 現在の割合を選ぶ();

@@ -132,6 +132,8 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   bool _テスト = false;
   std::string _テストするカード;
   bool _マスターQ = false;
+  /// A button for trying things out: five more coins.
+  void _ライフポイントアップテスト();
 
  private:
   Routine _スタート時の処理();

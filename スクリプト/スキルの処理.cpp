@@ -42,8 +42,13 @@ void スキルの処理::onSceneCreated() {
   _スキル効果テキスト = テキスト(object(), "フレーム/テキスト（スキル効果）");
   _チャージポイントテキスト = テキスト(object(), "フレーム/テキスト（チャージポイント）");
   const スキル効果* 行 = 効果表<スキル効果>::探す(name());
-  if (行 != nullptr && 行->文) _スキル効果テキスト->follow(現在の文);
+  if (行 == nullptr || !行->文) return;
+  // The sermon writes its text over the localiser, which it leaves on.
+  if (name() != "Cコモン-説教" && 翻訳が書いている(_スキル効果テキスト)) _文字の大きさ修正();
+  _スキル効果テキスト->follow(現在の文);
 }
+
+void スキルの処理::_文字の大きさ修正() { 翻訳から引き継ぐ(_スキル効果テキスト); }
 
 void スキルの処理::onStart() {
   const Object 山 = object().parent();

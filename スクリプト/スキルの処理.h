@@ -30,6 +30,8 @@ class スキルの処理 : public Script<スキルの処理> {
   static void _エージェント追加(float _パーセンテージ);
 
   void _果物の生成();
+  /// Takes the effect text over from its localiser, at the size that it had, so that only this script writes it.
+  void _文字の大きさ修正();
   /// Draws this turn's target, if it is a skill that has one.
   void _ターン開始時テキストアップデート();
 

@@ -10,20 +10,38 @@
 
 namespace game {
 
-COMPONENT_TABLE(スキルの生成) {}
+COMPONENT_TABLE(スキルの生成) { TRANSIENT(_スキルA, _スキルB, _スキルC, _スキルD); }
 
-void スキルの生成::onStart() { リーダーのスキルに絞る(盤面._スキル一覧); }
+namespace {
 
-bool スキルの生成::リーダーのスキル(const std::string& 名前) {
+/// The pool of the leader, or none for a leader who has them all.
+int リーダーのプール番号() {
   const int リーダー = メニューマネジャー::_使用リーダー;
-  // The tutorial's own skill belongs to no pool.
-  return リーダー < 0 || リーダー > 3 || 名前.front() == 'A' + リーダー || 含む(名前, "チュートリアル");
+  return リーダー >= 0 && リーダー <= 3 ? リーダー : -1;
 }
 
-void スキルの生成::リーダーのスキルに絞る(Object 一覧) {
-  for (const Object スキル : 一覧.children()) {
-    if (!リーダーのスキル(スキル.name())) スキル.destroy();
+}  // namespace
+
+void スキルの生成::onStart() { リーダーのプールに絞る(プール()); }
+
+void スキルの生成::リーダーのプールに絞る(const 四つのプール& プール) {
+  const int 番号 = リーダーのプール番号();
+  if (番号 < 0) return;
+  for (int i = 0; i < std::ssize(プール); ++i) {
+    if (i == 番号) continue;
+    for (const Object テンプレート : *プール.at(i)) テンプレート.destroy();
+    プール.at(i)->clear();
   }
+}
+
+bool スキルの生成::無くてもよい(std::string_view 名前) const {
+  const int 番号 = リーダーのプール番号();
+  if (番号 < 0) return false;
+  const std::array 一覧{&_スキルA, &_スキルB, &_スキルC, &_スキルD};
+  const std::vector<Object>& 自分の = *一覧.at(番号);
+  // A template of the leader's own that the save lacks leaves an empty handle, and then nothing may be missing.
+  return std::ranges::all_of(自分の,
+                             [名前](Object テンプレート) { return テンプレート && テンプレート.name() != 名前; });
 }
 
 void スキルの生成::onFrame() {

@@ -15,6 +15,9 @@ class スキル情報の生成 : public Script<スキル情報の生成, パネ�
   void _閉じる();
 
   std::vector<Object> _未使用スキルリスト, _使用済みスキルリスト, _スキルリスト;
+  /// The display cards of the four leaders' pools, wired by the scene and cut down as the catalogue is.
+  std::vector<Object> _スキル情報A, _スキル情報B, _スキル情報C, _スキル情報D;
+  std::array<std::vector<Object>*, 4> プール() { return {&_スキル情報A, &_スキル情報B, &_スキル情報C, &_スキル情報D}; }
 
  protected:
   void 開く() override;

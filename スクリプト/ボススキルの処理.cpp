@@ -32,9 +32,12 @@ void ボススキルの処理::onSceneCreated() {
   // The text keeps the row, so that an enlarged copy under another name reads the same.
   const ボススキル効果* 行 = ボススキルの表::探す(name());
   if (行 == nullptr || !行->文) return;
+  if (翻訳が書いている(_スキル効果テキスト)) _文字の大きさ修正();
   _スキル効果テキスト->follow(
       [行](Object 文) { return 行->文.書く(文.parent().get<ボススキルの処理>()->今の値(*行)); });
 }
+
+void ボススキルの処理::_文字の大きさ修正() { 翻訳から引き継ぐ(テキスト(object(), "テキスト（スキル効果）")); }
 
 void ボススキルの処理::onStart() {
   if (object().parent() != 盤面._ボススキル || セーブとロードの処理::_途中再開用セーブデータあり) return;

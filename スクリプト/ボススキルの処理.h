@@ -14,6 +14,8 @@ class ボススキルの処理 : public Script<ボススキルの処理> {
   void onSceneCreated() override;
   void onStart() override;
   void onDestroy() override;
+  /// Takes the effect text over from its localiser, at the size that it had, so that only this script writes it.
+  void _文字の大きさ修正();
 
   /// Acts at the end of the turn, unless it is void.
   void _ボススキル発動() const;

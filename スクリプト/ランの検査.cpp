@@ -7,6 +7,7 @@
 #include "engine/graphics.h"
 #include "engine/table.h"
 #include "スクリプト/エージェント削除処理.h"
+#include "スクリプト/カードリスト.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/スキルの生成.h"
 #include "スクリプト/盤面.h"
@@ -42,7 +43,7 @@ std::vector<Object> 置けるもの(Object 物) {
 
 /// A run drops the templates that its leader has no use for.
 bool 無くてもよい(Object 親, const std::string& 名前) {
-  if (親 == 盤面._スキル一覧) return !スキルの生成::リーダーのスキル(名前);
+  if (親 == 盤面._スキル一覧) return 盤面.係<スキルの生成>()->無くてもよい(名前);
   return 名前 == "特殊アンコ-エージェント" && !エージェント削除処理::リーダーが使う();
 }
 
@@ -99,6 +100,12 @@ void 進み具合を検査() {
   }
   if (engine::content("ボス", 状態::_現在のボス名).isNull()) {
     throw Damaged(fmt::format("there is no boss \"{}\"", 状態::_現在のボス名));
+  }
+}
+
+void 割合を検査() {
+  if (カードリスト::_カード割合リストのリスト.size() != カードリスト::信用の上限 + 1) {
+    throw Damaged("the odds of the cards are not whole");
   }
 }
 

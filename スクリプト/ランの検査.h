@@ -12,6 +12,8 @@ namespace game {
 void 入れ物を検査(Object 入れ物);
 /// The stage, the turn and the boss.
 void 進み具合を検査();
+/// The odds of the cards: one list for each number of trust points.
+void 割合を検査();
 /// The saved static numbers of that class.
 void 数を検査(const engine::ComponentType& クラス);
 

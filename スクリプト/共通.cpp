@@ -26,6 +26,17 @@ const char* 序数の語尾(int 数) {
   }
 }
 
+bool 翻訳が書いている(Ref<Text> 文字) {
+  const Ref<engine::Localiser> 翻訳 = 文字.object().get<engine::Localiser>();
+  return 翻訳 && 翻訳->enabled();
+}
+
+void 翻訳から引き継ぐ(Ref<Text> 文字) {
+  const float 大きさ = 文字->style.size;
+  文字.object().get<engine::Localiser>()->setEnabled(false);
+  文字->style.size = 大きさ;
+}
+
 std::string 置換(std::string 文, std::string_view 前, std::string_view 後) {
   if (前.empty()) return 文;
   for (auto 位置 = 文.find(前); 位置 != std::string::npos; 位置 = 文.find(前, 位置 + 後.size())) {

@@ -101,6 +101,12 @@ std::vector<Object> 名前で絞る(Object 親, std::string_view 語);
 inline Ref<Text> テキスト(Object 親, std::string_view パス) { return 親.find(パス).get<Text>(); }
 inline Ref<Image> 画像(Object 親, std::string_view パス) { return 親.find(パス).get<Image>(); }
 
+/// Whether the localiser of that text still fills it.
+bool 翻訳が書いている(Ref<Text> 文字);
+/// Switches the localiser of that text off and gives the text back the font size that it had, so that from then on
+/// only the code writes it.
+void 翻訳から引き継ぐ(Ref<Text> 文字);
+
 /// Switches the glossary beside a card on or off, if it has one. Either way it is left transparent.
 void 用語説明を切り替える(Object 説明, bool 見せる);
 

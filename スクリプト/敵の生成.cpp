@@ -10,7 +10,10 @@
 
 namespace game {
 
-COMPONENT_TABLE(敵の生成) { MEMBERS(_敵の生成, _敵リスト, _道連れのない敵リスト, _シャドウ); }
+COMPONENT_TABLE(敵の生成) {
+  MEMBERS(_敵の生成, _敵リスト, _道連れのない敵リスト, _シャドウ);
+  TRANSIENT(_テストする敵);
+}
 
 namespace {
 
@@ -63,6 +66,10 @@ void 敵の生成::onSceneCreated() {
 std::vector<Object> 敵の生成::このターンの敵() const {
   const int ステージ = 状態::_ステージ番号;
   const int ターン = 状態::_ターン数;
+  if (ステージ == 1 && ターン == 0) {
+    const Object 試す敵 = _テストする敵.empty() ? Object() : object().find(_テストする敵);
+    return 試す敵 ? std::vector(人数, 試す敵) : std::vector<Object>{};
+  }
   if (ステージ < 1 || ステージ > 6 || ターン < 1 || ターン > 5) return {};
   std::vector<Object> 顔ぶれ;
   if (ステージ == 6 && ターン == 3) {

@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include "engine/graphics.h"
+#include "engine/locale.h"
 #include "engine/pointer.h"
 #include "engine/table.h"
 #include "tests/engine/fixture.h"
@@ -112,6 +114,23 @@ TEST_F(Objects, AStoredReferenceTellsNamesakesApartAndSkipsTheDoomed) {
   ASSERT_TRUE(FieldTraits<Object>::fromValue(stored, read));
   EXPECT_EQ(read, wanted);
   EXPECT_FALSE(FieldTraits<Object>::fromValue(Value::List{true}, read));
+}
+
+TEST_F(Objects, ALocaliserFillsItsTextUntilItIsSwitchedOffAndItsCopyDoesTheSame) {
+  const Ref<Text> text = make("label").add<Text>(Words{"あ", "a"}, TextStyle{});
+  const Ref<Localiser> localiser = Localiser::attach(text);
+  const Ref<Text> copy = text.object().copy(sceneRoot()).get<Text>();
+  selectLocale("en");
+  EXPECT_EQ(text->get(), "a");
+  selectLocale("ja");
+  EXPECT_EQ(copy->get(), "あ");
+
+  localiser->setEnabled(false);
+  EXPECT_EQ(text->get(), "");
+  text->set("written");
+  copy->object().get<Localiser>()->words = {"い", "i"};
+  EXPECT_EQ(text->get(), "written");
+  EXPECT_EQ(copy->get(), "い");
 }
 
 TEST_F(Frames, AStepRunsItsPhasesInOrder) {

@@ -114,6 +114,8 @@ TEST_F(DamagedSave, ASenselessRunCostsOnlyThatRun) {
       {enemy, "敵一覧/誰か", R"(there is no template "敵一覧/誰か")"},
       {R"("敵":{)", R"("敵":{"changed":{"敵配置場所0":{"added":[{"from":"カード一覧/コモン-にわか"}]}}},"?":{)",
        "敵配置場所0/コモン-にわか does not belong there"},
+      {R"("_カード割合リストのリスト":[)", R"("_カード割合リストのリスト":[[1,0,0,0,0],)",
+       "the odds of the cards are not whole"},
       {R"("控え":{)", R"("?":{)", R"("控え" is missing)"},
       {R"("控え":{)", R"("控え":{"gone":["控え場所2"],)", R"(lacks "控え場所2")"},
   };

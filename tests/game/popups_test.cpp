@@ -30,7 +30,10 @@ class Popups : public testing::Test {
 TEST_F(Popups, EveryEnemyHasACompleteText) {
   for (const engine::Value& entry : engine::content("敵")) {
     const std::string& name = entry["name"].asString();
-    const Words words = テキスト(holdEnemy(name), "テキスト（効果）")->words();
+    const auto text = テキスト(holdEnemy(name), "テキスト（効果）");
+    const Words words = text->words();
+    // The popup takes over a text with live amounts, and leaves any other to the localiser.
+    EXPECT_EQ(翻訳が書いている(text), !含む(entry["text"].asWords().ja, "{")) << name;
     const auto enemy = 敵(3).敵の中身();
     for (const std::string& text : {words.ja, words.en}) EXPECT_FALSE(text.empty() || 含む(text, "{")) << name;
     EXPECT_EQ(含む(words.ja, "＜侵攻前効果＞"), enemy->_戦闘前効果あり) << name;

@@ -12,6 +12,10 @@
 #include "platform/text_layout.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
+#include "スクリプト/スキルの処理.h"
+#include "スクリプト/スキル効果/スキル効果.h"
+#include "スクリプト/ボススキル/ボススキル効果.h"
+#include "スクリプト/ボススキルの処理.h"
 #include "スクリプト/対象.h"
 
 namespace harness {
@@ -134,6 +138,34 @@ TEST_P(Texts, OfEveryOpenEvent) {
       game::状態::_信用ポイント = 100;
       openPanel(program, panel["name"].asString());
       checkAll(topPanel());
+    }
+  }
+}
+
+// The scripts take over the texts that they write, and a language switch shows at once in every one of them.
+TEST(TextsOfSkills, AreTakenOverWhereWrittenAndSwitchLanguageAtOnce) {
+  Program program;
+  startRun(program, {.leader = 4});
+  std::vector<engine::Ref<engine::Text>> texts;
+  for (const Object skill : 盤面._スキル一覧.children()) {
+    const auto text = skill.get<game::スキルの処理>()->_スキル効果テキスト;
+    const game::スキル効果* row = game::効果表<game::スキル効果>::探す(skill.name());
+    const bool written = row != nullptr && row->文;
+    EXPECT_EQ(game::翻訳が書いている(text), !written || skill.name() == "Cコモン-説教") << skill.name();
+    texts.push_back(text);
+  }
+  for (const Object bossSkill : 盤面._ボススキル一覧.children()) {
+    const auto text = bossSkill.get<game::ボススキルの処理>()->_スキル効果テキスト;
+    const game::ボススキル効果* row = game::ボススキルの表::探す(bossSkill.name());
+    EXPECT_EQ(game::翻訳が書いている(text), row == nullptr || !row->文) << bossSkill.name();
+    texts.push_back(text);
+  }
+
+  for (const char* language : {"en", "ja"}) {
+    setLanguage(language);
+    for (const auto& text : texts) {
+      EXPECT_FALSE(text->get().empty()) << text.object().path();
+      EXPECT_EQ(hasJapanese(text->get()), language == std::string_view("ja")) << text.object().path();
     }
   }
 }

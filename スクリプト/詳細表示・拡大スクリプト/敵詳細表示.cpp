@@ -78,7 +78,11 @@ void 敵詳細表示::_テキストアップデート() const {
   if (!者._ランダムな果物.empty()) 画像(写し, "果物")->sprite = 果物の画像(者._ランダムな果物);
 
   const Ref<Text> 効果 = テキスト(写し, "テキスト（効果）");
-  効果->set(値を入れる(効果->words(), 者));
+  const Words 文 = 効果->words();
+  if (const Words 値入り = 値を入れる(文, 者); 値入り != 文) {
+    if (翻訳が書いている(効果)) _文字の大きさ修正();
+    効果->set(値入り);
+  }
   // Without an ability the text is only a remark, and must not be taken for a rule.
   const bool 効果なし = !object().find("効果あり").active();
   写し.find("効果なし").setActive(効果なし);
@@ -86,6 +90,8 @@ void 敵詳細表示::_テキストアップデート() const {
   // Abilities are told from the enemy's side, where "the enemy" is the player's ally.
   写し.find("注").setActive(!効果なし && 含む(効果->words().en, "enem"));
 }
+
+void 敵詳細表示::_文字の大きさ修正() const { 翻訳から引き継ぐ(テキスト(写し, "テキスト（効果）")); }
 
 void 敵詳細表示::_効果無効表示() const {
   const auto 持っている = [](const int* 所持数) { return 所持数 != nullptr && *所持数 > 0; };

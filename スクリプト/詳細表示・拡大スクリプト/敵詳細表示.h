@@ -13,6 +13,8 @@ class 敵詳細表示 : public Script<敵詳細表示, 人物詳細表示> {
 
  private:
   void _テキストアップデート() const;
+  /// Takes the effect text of the copy over from its localiser, at the size that it had.
+  void _文字の大きさ修正() const;
   /// Stamps each ability that a held gem cancels.
   void _効果無効表示() const;
 };
