@@ -1,0 +1,127 @@
+"""The keys that each content table may have, and what their values must be. A table that is not listed here is only
+checked for its names. Add a key here when the game starts to read it."""
+
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class Names:
+    """The name of an entry of another table."""
+
+    table: str
+
+
+@dataclass(frozen=True)
+class ListOf:
+    element: object
+
+
+@dataclass(frozen=True)
+class Either:
+    kinds: tuple
+
+
+WORDS = "words"  # {"ja": "…", "en": "…"}
+NUMBER = "number"  # a whole number or not
+OBJECT = "object"  # checked by whoever reads it
+
+SCHEMAS = {
+    "カード": {
+        "name": str, "en": str, "power": int, "type": Names("タイプ"), "fruits": ListOf(Names("果物")),
+        "noEffect": bool, "levelBonus": int, "levelText": ListOf(str), "levelledWith": str,
+        "text": WORDS, "terms": ListOf(Names("用語")), "picture": str,
+    },
+    "スキル": {
+        "name": str, "en": str, "text": WORDS, "gamble": WORDS, "statedBuff": bool, "charge": int,
+        "terms": ListOf(Names("用語")), "picture": str,
+    },
+    "アイテム": {"name": str, "en": str, "text": WORDS, "picture": str},
+    "ボススキル": {
+        "name": str, "en": str, "damage": int, "buff": int, "text": WORDS, "terms": ListOf(Names("用語")), "picture": str,
+    },
+    "ボス": {
+        "name": str, "en": str, "stage": int, "skills": ListOf(ListOf(Names("ボススキル"))), "text": WORDS,
+        "picture": str, "pixels": int,
+    },
+    "敵": {
+        "name": str, "en": str, "power": int, "trueRate": NUMBER, "hardRate": NUMBER, "flags": ListOf(str),
+        "damage": int, "buff": int, "trueValue": int, "hardValue": int, "unlisted": bool, "text": WORDS, "picture": str,
+    },
+    "イベント": {"name": str, "title": WORDS, "story": WORDS, "panels": ListOf(OBJECT), "picture": str, "pixels": int},
+    "願い": {
+        "name": str, "en": str, "grants": str, "rarity": str, "cards": ListOf(str), "amount": int, "text": WORDS,
+        "picture": str,
+    },
+    "宝箱の中身": {
+        "name": str, "en": str, "amount": int, "levels": int, "content": str, "text": WORDS, "picture": str,
+        "pixels": int,
+    },
+    "リーダー": {"name": str, "en": str, "text": WORDS, "picture": str, "pixels": int},
+    "タイプ": {"name": str, "en": str, "colour": str, "picture": str},
+    "果物": {"name": str, "en": str, "picture": str},
+    "用語": {"name": str, "en": str, "text": WORDS},
+    "エフェクト": {"name": str, "family": str, "colour": str, "size": NUMBER, "rows": int},
+    "エフェクトの色": {"name": str, "main": str, "light": str, "dark": str},
+    "エフェクトの型": {"name": str, "with": ListOf(str), "emitters": ListOf(OBJECT)},
+    "sounds": {"name": str, "what": str, "loudness": NUMBER, "sound": str},
+    "クレジット": {"name": str, "en": str, "text": Either((WORDS, str))},
+    "お知らせ": {"name": str, "sprite": str, "heading": WORDS, "text": WORDS},
+    "実績": {"name": str, "identifier": str},
+    "設定": {"name": str, "value": str},
+    "市長のセリフ": {"name": str, "text": WORDS},
+    "チュートリアルのセリフ": {"name": str, "text": WORDS, "frames": ListOf(str), "card": str, "low": bool},
+    "チュートリアルのミッション": {"name": str, "card": str, "text": WORDS},
+    "チュートリアルの盤面": {"name": str, "enemy": str, "power": int, "fruit": str, "card": str},
+    "チュートリアルの矢印": {"name": str, "at": str, "drag": str, "from": str, "shift": int},
+    "イベントの絵": {"name": str, "picture": str, "pixels": int},
+    "進行パネル": {"name": str, "picture": str, "pixels": int},
+    "アイコン": {"name": str, "picture": str},
+    "particles": {"name": str, "picture": str, "pixels": int, "outline": bool},
+}
+
+_KIND_WORDS = {str: "a text in quotes", int: "a whole number", bool: "true or false", NUMBER: "a number",
+               WORDS: 'a pair {"ja": …, "en": …}', OBJECT: "an object", type(None): "null"}
+
+
+def problems(tables):
+    """Yields (entry, problem) for every value that its table's schema refuses."""
+    names = {table: {entry.name for entry in entries} for table, entries in tables.items()}
+    for table, schema in SCHEMAS.items():
+        for entry in tables.get(table, []):
+            for key, value in entry.data.items():
+                if key not in schema:
+                    yield entry, f'unknown key "{key}"'
+                    continue
+                problem = _refusal(schema[key], value, names)
+                if problem:
+                    yield entry, f'"{key}": {problem}'
+
+
+def _refusal(kind, value, names):
+    """What is wrong with the value, or None."""
+    if isinstance(kind, Either):
+        refusals = [_refusal(k, value, names) for k in kind.kinds]
+        return None if None in refusals else " or ".join(refusals)
+    if isinstance(kind, ListOf):
+        if not isinstance(value, list):
+            return "it must be a list"
+        return next(filter(None, (_refusal(kind.element, element, names) for element in value)), None)
+    if isinstance(kind, Names):
+        if not isinstance(value, str):
+            return f"it must name an entry of {kind.table}"
+        return None if value in names.get(kind.table, ()) else f'"{value}" is not in {kind.table}'
+    return None if _is(kind, value) else f"it must be {_KIND_WORDS[kind]}"
+
+
+def _is(kind, value):
+    if kind is bool:
+        return isinstance(value, bool)
+    if kind is int:
+        return isinstance(value, int) and not isinstance(value, bool)
+    if kind is NUMBER:
+        return isinstance(value, (int, float)) and not isinstance(value, bool)
+    if kind is WORDS:
+        return isinstance(value, dict) and set(value) == {"ja", "en"} and all(isinstance(v, str) for v in value.values())
+    if kind is OBJECT:
+        return isinstance(value, dict)
+    return isinstance(value, kind)
