@@ -1,6 +1,7 @@
 // What each kind of enemy does before the battle, or when a card is played facing it.
 
 #include "スクリプト/アイテムの処理.h"
+#include "スクリプト/プレイモード.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/効果表.h"
 #include "スクリプト/対象.h"
@@ -116,10 +117,7 @@ void 実行する(敵の処理& 者) {
 
 }  // namespace
 
-int 敵の処理::控えから吸う量() {
-  const std::string& モード = メニューマネジャー::_プレイモード;
-  return モード == "ノーマル" ? 3 : モード == "トゥルー" ? 4 : 5;
-}
+int 敵の処理::控えから吸う量() { return 今のモード().控えから吸う量; }
 
 void 敵の処理::_敵の戦闘前効果() { 実行する<戦闘前>(*this); }
 

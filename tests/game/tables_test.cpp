@@ -14,6 +14,7 @@
 #include "スクリプト/カード効果/カード効果.h"
 #include "スクリプト/スキル効果/スキル効果.h"
 #include "スクリプト/ボススキル/ボススキル効果.h"
+#include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/敵の処理.h"
 #include "スクリプト/盤面.h"
 
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
               "アイテム",
               always,
               rowsOf<効果表<常時効果>, 効果表<獲得時効果>, 効果表<ターン開始前効果>, 効果表<ターン終了時効果>>,
-              {"コモン-竜の玉"}},                                                  // only counted, by a card
+              {"コモン-竜の玉"}},  // only counted, by a card
+        Table{"Modes", "モード", always, [] { return Names(モードの種類.begin(), モードの種類.end()); }},
         Table{"Events", "イベント", always, eventClasses, {"タマちゃんの宝箱"}}),  // a card opens it
     [](const auto& test) { return std::string(test.param.title); });
 

@@ -17,6 +17,13 @@ class ListOf:
 
 
 @dataclass(frozen=True)
+class OneOf:
+    """One of a few texts."""
+
+    texts: tuple
+
+
+@dataclass(frozen=True)
 class Either:
     kinds: tuple
 
@@ -60,6 +67,11 @@ SCHEMAS = {
     "タイプ": {"name": str, "en": str, "colour": str, "picture": str},
     "果物": {"name": str, "en": str, "picture": str},
     "用語": {"name": str, "en": str, "text": WORDS},
+    "モード": {
+        "name": str, "en": str, "lastStage": int, "bossRate": NUMBER, "rates": OneOf(("listed", "true", "hard")),
+        "handDrain": int, "lifeAfterBoss": bool, "knowsTheMayor": bool, "finalTurnNotice": bool, "text": WORDS,
+        "ending": WORDS,
+    },
     "エフェクト": {"name": str, "family": str, "colour": str, "size": NUMBER, "rows": int},
     "エフェクトの色": {"name": str, "main": str, "light": str, "dark": str},
     "エフェクトの型": {"name": str, "with": ListOf(str), "emitters": ListOf(OBJECT)},
@@ -106,6 +118,8 @@ def _refusal(kind, value, names):
         if not isinstance(value, list):
             return "it must be a list"
         return next(filter(None, (_refusal(kind.element, element, names) for element in value)), None)
+    if isinstance(kind, OneOf):
+        return None if value in kind.texts else f"it must be one of {', '.join(kind.texts)}"
     if isinstance(kind, Names):
         if not isinstance(value, str):
             return f"it must name an entry of {kind.table}"

@@ -3,6 +3,7 @@
 #include "engine/table.h"
 #include "スクリプト/VibrationMng.h"
 #include "スクリプト/アチーブメントマネジャー.h"
+#include "スクリプト/プレイモード.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/音量調整.h"
@@ -18,7 +19,7 @@ void ボス撃退::開く() {
   }
   音(39);
   engine::pauseAllTweens();
-  if (メニューマネジャー::_プレイモード != "ハード") ライフを足す(1, {});
+  if (今のモード().ボス撃退でライフ) ライフを足す(1, {});
   _ボス画像->sprite = "ボス/" + 状態::_現在のボス名;
   アチーブメントマネジャー::実績解除("achievement_the_first_step");
 }
