@@ -17,6 +17,13 @@ class ListOf:
 
 
 @dataclass(frozen=True)
+class Fields:
+    """An object with these keys, as an entry has."""
+
+    schema: dict
+
+
+@dataclass(frozen=True)
 class OneOf:
     """One of a few texts."""
 
@@ -54,7 +61,13 @@ SCHEMAS = {
         "name": str, "en": str, "power": int, "trueRate": NUMBER, "hardRate": NUMBER, "flags": ListOf(str),
         "damage": int, "buff": int, "trueValue": int, "hardValue": int, "unlisted": bool, "text": WORDS, "picture": str,
     },
-    "イベント": {"name": str, "title": WORDS, "story": WORDS, "panels": ListOf(OBJECT), "picture": str, "pixels": int},
+    "イベント": {
+        "name": str, "title": WORDS, "story": WORDS, "picture": str, "pixels": int,
+        "panels": ListOf(Fields({
+            "name": str, "price": int, "odds": Either((int, ListOf(int))), "pays": int, "angel": OBJECT, "devil": OBJECT,
+            "sells": int, "better": bool, "fallback": ListOf(int), "prices": ListOf(int),
+        })),
+    },
     "願い": {
         "name": str, "en": str, "grants": str, "rarity": str, "cards": ListOf(str), "amount": int, "text": WORDS,
         "picture": str,
@@ -100,13 +113,18 @@ def problems(tables):
     names = {table: {entry.name for entry in entries} for table, entries in tables.items()}
     for table, schema in SCHEMAS.items():
         for entry in tables.get(table, []):
-            for key, value in entry.data.items():
-                if key not in schema:
-                    yield entry, f'unknown key "{key}"'
-                    continue
-                problem = _refusal(schema[key], value, names)
-                if problem:
-                    yield entry, f'"{key}": {problem}'
+            for problem in _refusals(schema, entry.data, names):
+                yield entry, problem
+
+
+def _refusals(schema, fields, names):
+    for key, value in fields.items():
+        if key not in schema:
+            yield f'unknown key "{key}"'
+            continue
+        problem = _refusal(schema[key], value, names)
+        if problem:
+            yield f'"{key}": {problem}'
 
 
 def _refusal(kind, value, names):
@@ -118,6 +136,10 @@ def _refusal(kind, value, names):
         if not isinstance(value, list):
             return "it must be a list"
         return next(filter(None, (_refusal(kind.element, element, names) for element in value)), None)
+    if isinstance(kind, Fields):
+        if not isinstance(value, dict):
+            return "it must be an object"
+        return next(_refusals(kind.schema, value, names), None)
     if isinstance(kind, OneOf):
         return None if value in kind.texts else f"it must be one of {', '.join(kind.texts)}"
     if isinstance(kind, Names):

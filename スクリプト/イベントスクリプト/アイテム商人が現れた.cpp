@@ -15,40 +15,16 @@ COMPONENT_TABLE(アイテム商人が現れた) {
   FAMILY("_#つ目を購入", 購入, 1, 4);
 }
 
-namespace {
-
-struct 品揃え {
-  std::string_view パネル名;
-  std::array<int, 4> 定価;  // by rarity; 0 for one that is not stocked
-
-  int 値段(Object アイテム) const {
-    const int 番号 = レアリティの番号(アイテム.name());
-    return 含む(アイテム.name(), レアリティの種類.at(番号)) ? 定価.at(番号) : 0;
-  }
-};
-
-constexpr std::array<品揃え, 10> 商人たち{{
-    {"コモンイベント3", {3, 0, 0, 0}},
-    {"コモンイベント4", {3, 5, 0, 0}},
-    {"アンコイベント3", {0, 3, 0, 0}},
-    {"アンコイベント4", {1, 3, 0, 0}},
-    {"アンコイベント5", {1, 3, 5, 0}},
-    {"レアイベント3", {0, 0, 3, 0}},
-    {"レアイベント4", {0, 1, 3, 0}},
-    {"レアイベント5", {0, 1, 3, 5}},
-    {"レジェンドイベント3", {0, 0, 0, 3}},
-    {"レジェンドイベント4", {0, 0, 1, 3}},
-}};
-
-}  // namespace
+int アイテム商人が現れた::値段(Object アイテム) const {
+  const int 番号 = レアリティの番号(アイテム.name());
+  return 含む(アイテム.name(), レアリティの種類.at(番号)) ? 定価.at(番号) : 0;
+}
 
 void アイテム商人が現れた::準備する() {
-  const auto 商人 = std::ranges::find(商人たち, name(), &品揃え::パネル名);
-  if (商人 == 商人たち.end()) return;
   std::vector<Object> 在庫 = 盤面._アイテム情報一覧.children();
-  std::erase_if(在庫, [&](Object アイテム) { return 商人->値段(アイテム) == 0; });
+  std::erase_if(在庫, [this](Object アイテム) { return 値段(アイテム) == 0; });
   std::size_t 位置 = 0;
-  for (const Object アイテム : 重複なしで選ぶ(在庫, 4)) 並べる(位置++, アイテム, 商人->値段(アイテム));
+  for (const Object アイテム : 重複なしで選ぶ(在庫, 4)) 並べる(位置++, アイテム, 値段(アイテム));
 }
 
 void アイテム商人が現れた::並べる(std::size_t 位置, Object アイテム, int 定価) {

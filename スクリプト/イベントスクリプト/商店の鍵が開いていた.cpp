@@ -15,8 +15,8 @@ COMPONENT_TABLE(商店の鍵が開いていた) {
 void 商店の鍵が開いていた::準備する() {
   if (状態::_信用ポイント >= 失う信用) {
     _アイテム情報 = アイテムを引いて提示(レアリティ(), _アイテム情報リスト, 選択肢(1));
-  } else if (name() == "アンコイベント23") {
-    代わりに開く(random().pick(std::vector{3, 4, 5, 5}));  // the best-stocked merchant comes half of the time
+  } else if (!代わりのパネル.empty()) {
+    代わりに開く(random().pick(代わりのパネル));
   } else {
     代わりに商人を開く();
   }
