@@ -57,7 +57,7 @@ std::vector<std::string> ステージのボス(int ステージ) {
   return ボス;
 }
 
-std::string 効果音(int 番号) { return "sounds/run/" + std::to_string(番号); }
+std::string 効果音のクリップ(int 番号) { return "sounds/run/" + std::to_string(番号); }
 std::string 曲(int 番号) { return 番号 == 0 ? "music/ambient" : "music/stage" + std::to_string(番号); }
 
 void 数を表示(Text& 文字, int 値, int 上限) {
@@ -160,10 +160,10 @@ void ゲームマネジャー::ステータスを表示() {
   盤面._背景->sprite = "背景/" + std::to_string(_ステージ番号);
 }
 
-void ゲームマネジャー::_サウンド呼び出し(int _サウンド番号) { engine::mixer().play(効果音(_サウンド番号)); }
+void ゲームマネジャー::_サウンド呼び出し(int _サウンド番号) { engine::mixer().play(効果音のクリップ(_サウンド番号)); }
 
 void ゲームマネジャー::_サウンド呼び出しワンショット(int _サウンド番号) {
-  engine::mixer().playOneShot(効果音(_サウンド番号));
+  engine::mixer().playOneShot(効果音のクリップ(_サウンド番号));
 }
 
 void ゲームマネジャー::_BGM再生(int _サウンド番号) {

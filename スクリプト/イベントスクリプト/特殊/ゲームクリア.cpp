@@ -62,7 +62,7 @@ void ゲームクリア::開く() {
   盤面._ラスボス演出パネル.setActive(false);
   engine::killAllTweens();
   _パーティクル.setActive(true);
-  音(132);
+  音(効果音::勝利);
   _紙吹雪->setEnabled(true);
 
   記録::_トゥルーモード解禁 = true;

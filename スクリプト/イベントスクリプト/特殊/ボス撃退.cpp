@@ -17,7 +17,7 @@ void ボス撃退::開く() {
   if (!音量調整::_環境音) {
     for (int 曲 = 1; 曲 <= 6; ++曲) ゲームマネジャー::_BGM停止(曲);
   }
-  音(39);
+  音(効果音::ステージクリア);
   engine::pauseAllTweens();
   if (今のモード().ボス撃退でライフ) ライフを足す(1, {});
   _ボス画像->sprite = "ボス/" + 状態::_現在のボス名;
@@ -26,7 +26,7 @@ void ボス撃退::開く() {
 
 void ボス撃退::_次のステージへ() {
   if (std::exchange(_クリック済み, true)) return;
-  音(7);
+  音(効果音::決定);
   sequence().then(fadeTo(object(), 0, 0.25F)).call([this] {
     engine::resumeAllTweens();
     object().destroy();
