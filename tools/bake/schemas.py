@@ -5,34 +5,34 @@ from dataclasses import dataclass
 
 
 @dataclass(frozen=True)
-class Names:
+class Kind:
+    """A kind of value that depends on something: made by the functions below."""
+
+    tag: str
+    argument: object
+
+
+def Names(table):
     """The name of an entry of another table."""
-
-    table: str
-
-
-@dataclass(frozen=True)
-class ListOf:
-    element: object
+    return Kind("names", table)
 
 
-@dataclass(frozen=True)
-class Fields:
+def ListOf(element):
+    return Kind("list", element)
+
+
+def Fields(schema):
     """An object with these keys, as an entry has."""
+    return Kind("fields", schema)
 
-    schema: dict
 
-
-@dataclass(frozen=True)
-class OneOf:
+def OneOf(texts):
     """One of a few texts."""
+    return Kind("one of", texts)
 
-    texts: tuple
 
-
-@dataclass(frozen=True)
-class Either:
-    kinds: tuple
+def Either(kinds):
+    return Kind("either", kinds)
 
 
 WORDS = "words"  # {"ja": "…", "en": "…"}
@@ -129,24 +129,24 @@ def _refusals(schema, fields, names):
 
 def _refusal(kind, value, names):
     """What is wrong with the value, or None."""
-    if isinstance(kind, Either):
-        refusals = [_refusal(k, value, names) for k in kind.kinds]
+    if not isinstance(kind, Kind):
+        return None if _is(kind, value) else f"it must be {_KIND_WORDS[kind]}"
+    if kind.tag == "either":
+        refusals = [_refusal(k, value, names) for k in kind.argument]
         return None if None in refusals else " or ".join(refusals)
-    if isinstance(kind, ListOf):
+    if kind.tag == "list":
         if not isinstance(value, list):
             return "it must be a list"
-        return next(filter(None, (_refusal(kind.element, element, names) for element in value)), None)
-    if isinstance(kind, Fields):
+        return next(filter(None, (_refusal(kind.argument, element, names) for element in value)), None)
+    if kind.tag == "fields":
         if not isinstance(value, dict):
             return "it must be an object"
-        return next(_refusals(kind.schema, value, names), None)
-    if isinstance(kind, OneOf):
-        return None if value in kind.texts else f"it must be one of {', '.join(kind.texts)}"
-    if isinstance(kind, Names):
-        if not isinstance(value, str):
-            return f"it must name an entry of {kind.table}"
-        return None if value in names.get(kind.table, ()) else f'"{value}" is not in {kind.table}'
-    return None if _is(kind, value) else f"it must be {_KIND_WORDS[kind]}"
+        return next(_refusals(kind.argument, value, names), None)
+    if kind.tag == "one of":
+        return None if value in kind.argument else f"it must be one of {', '.join(kind.argument)}"
+    if not isinstance(value, str):
+        return f"it must name an entry of {kind.argument}"
+    return None if value in names.get(kind.argument, ()) else f'"{value}" is not in {kind.argument}'
 
 
 def _is(kind, value):
