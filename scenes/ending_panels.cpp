@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/content.h"
 #include "engine/particles.h"
 #include "scenes/ceremony.h"
 #include "scenes/flow_panels.h"
@@ -10,6 +11,7 @@
 #include "スクリプト/イベントスクリプト/特殊/ゲームクリア.h"
 #include "スクリプト/イベントスクリプト/特殊/中断.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/プレイモード.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 
 namespace scenes {
@@ -93,16 +95,7 @@ std::shared_ptr<const engine::ParticleRecipe> confetti() {
   return std::make_shared<const engine::ParticleRecipe>(std::move(recipe));
 }
 
-Words epilogue(Object) {
-  const std::string& mode = game::メニューマネジャー::_プレイモード;
-  if (mode == "ハード")
-    return {"最も険しい道を越えた。君こそ、街の伝説だ！", "You took the hardest road. The town will never forget you!"};
-  if (mode == "トゥルー")
-    return {"市長の野望はついえ、街に本当の平和が訪れた！",
-            "The mayor's plot is foiled, and the town is truly at peace!"};
-  return {"街に平和が戻った！ ……でも、魔物はどこから来たのだろう？",
-          "The town is safe! ...But where did the monsters come from?"};
-}
+Words epilogue(Object) { return engine::content("モード", game::今のモード().名前)["ending"].asWords(); }
 
 void buildClear(Object holder) {
   const Object root = group(holder, "ゲームクリア", wholeScreen);

@@ -1,8 +1,10 @@
+#include "engine/content.h"
 #include "scenes/board.h"
 #include "scenes/layout.h"
 #include "scenes/pieces.h"
 #include "スクリプト/カードの交代.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/プレイモード.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/敵の処理.h"
 
@@ -38,9 +40,8 @@ void buildLeader(Object parent) {
   picture(parent, "リーダー画像", "blank", {box.x, box.y + 4, box.width - 16, box.height - 16})->catchesPointer = true;
   const auto plate = picture(parent, "モード", "ui/plate", {box.x, layout::trust.y - 4, box.width, 64});
   label(plate, "モードテキスト", {}, {0, 0, box.width - 24, 56}, style::title(28, palette::mist))->follow([](Object) {
-    const std::string& mode = game::メニューマネジャー::_プレイモード;
-    if (mode == "トゥルー") return Words{mode, "True"};
-    return mode == "ハード" ? Words{mode, "Hard"} : Words{"ノーマル", "Normal"};
+    const std::string& mode = game::今のモード().名前;
+    return Words{mode, engine::content("モード", mode)["en"].asString()};
   });
 }
 

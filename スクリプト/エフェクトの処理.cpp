@@ -1,6 +1,7 @@
 #include "スクリプト/エフェクトの処理.h"
 
 #include "engine/table.h"
+#include "engine/world.h"
 #include "スクリプト/盤面.h"
 
 namespace game {
@@ -10,7 +11,12 @@ namespace {
 void 表示する(std::string_view 場所, std::string_view 名前) {
   if (名前.empty()) return;
   if (エフェクトの処理::見張り) エフェクトの処理::見張り(名前);
-  盤面._エフェクト一覧.find(名前).copy(盤面._エフェクト.find(場所));
+  const Object 元 = 盤面._エフェクト一覧.find(名前);
+  if (!元) {
+    engine::reportFault("there is no animation \"" + std::string(名前) + "\"");
+    return;
+  }
+  元.copy(盤面._エフェクト.find(場所));
 }
 
 void 列に表示する(const char* 側, int 列, std::string_view 名前) {

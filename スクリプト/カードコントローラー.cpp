@@ -59,7 +59,7 @@ void カードコントローラー::onDestroy() {
 bool カードコントローラー::拡大を始める(Object カード, const PointerEvent& 入力) {
   if (!入力.primary || 状態::_処理中 || 状態::_ドラッグ中 || 状態::_拡大中) return false;
   VibrationMng::短く振動();
-  音(5);
+  音(効果音::カードを持つ);
   状態::_拡大中 = true;
   カード.setWorldPosition({カード.worldPosition().x, 0.8F * ワールド単位});
   return true;
@@ -75,7 +75,7 @@ void カードコントローラー::onPress(const PointerEvent& 入力) {
 
 void カードコントローラー::onRelease(const PointerEvent& 入力) {
   if (!入力.primary) return;
-  if (!状態::_処理中 && !状態::_ドラッグ中) 音(5);
+  if (!状態::_処理中 && !状態::_ドラッグ中) 音(効果音::カードを持つ);
   if (!状態::_ドラッグ中) 持っているカード = {};
   object().setTakesInput(true);
   object().setLifted(false);

@@ -117,12 +117,12 @@ void カードプレイ時の処理::onDrop(const PointerEvent& 入力) {
   // The autosave is written a frame after it begins, and must not catch a card paid for but yet to act.
   if (盤面._セーブ中パネル.active()) return;
   if (!払える(カード) || 敵の処理::使用不可(カード.tag()) || チュートリアルマネジャー::断る(カード, 列())) {
-    音(2);
+    音(効果音::断る);
     return;
   }
   VibrationMng::短く振動();
   if (!重ねられる(カード)) {
-    音(2);
+    音(効果音::断る);
     return;
   }
   // A drag that began while the game was busy has not noted its place.
@@ -132,7 +132,7 @@ void カードプレイ時の処理::onDrop(const PointerEvent& 入力) {
 
 void カードプレイ時の処理::プレイする(Object カード) {
   状態::_処理中 = true;
-  音(0);
+  音(効果音::カードを置く);
   状態::_所持コイン -= 費用(カード);
   ボススキルのために数える(カード);
   ++状態::_このターンプレイしたカード数;
@@ -175,7 +175,7 @@ void カードプレイ時の処理::_カード効果(Action _カード効果終
 
   if (const auto 正面 = 敵(列()).敵の中身(); 正面 && 正面->威圧する()) {
     順.実行([自分 = 味方(列())] {
-      音(18);
+      音(効果音::博打に負ける);
       自分.エフェクト("サークル-黄");
     });
   } else if (const カード効果* 台本 = チュートリアルの効果(_対象カード名)) {

@@ -1,5 +1,6 @@
 #include "スクリプト/ゲームマネジャー.h"
 
+#include "engine/content.h"
 #include "engine/services.h"
 #include "engine/table.h"
 #include "スクリプト/アイテムの処理.h"
@@ -7,6 +8,7 @@
 #include "スクリプト/カードの処理.h"
 #include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
+#include "スクリプト/プレイモード.h"
 #include "スクリプト/ボススキルの生成.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/対象.h"
@@ -46,15 +48,16 @@ constexpr int ライフの上限 = 10;
 constexpr int コインの上限 = 50;
 constexpr int 信用の上限 = 300;
 
-constexpr std::array<std::array<const char*, 3>, 5> ステージのボス{{
-    {"マタギツネ", "ボーン・ジーン", "クッキングママ"},
-    {"サイ・ボーグ", "ドドロ", "魔法老女"},
-    {"ドス・コイヤ", "バーガーキング", "スフィンコ"},
-    {"石頭", "シンデーラ", "ゲロロ軍曹"},
-    {"ドロンガノフ", "オニエンマ", "ルーシー・ファー"},
-}};
+/// Those whose entry in "ボス" names the stage, in the table's order.
+std::vector<std::string> ステージのボス(int ステージ) {
+  std::vector<std::string> ボス;
+  for (const engine::Value& 行 : engine::content("ボス")) {
+    if (行["stage"].asInt() == ステージ) ボス.push_back(行["name"].asString());
+  }
+  return ボス;
+}
 
-std::string 効果音(int 番号) { return "sounds/run/" + std::to_string(番号); }
+std::string 効果音のクリップ(int 番号) { return "sounds/run/" + std::to_string(番号); }
 std::string 曲(int 番号) { return 番号 == 0 ? "music/ambient" : "music/stage" + std::to_string(番号); }
 
 void 数を表示(Text& 文字, int 値, int 上限) {
@@ -159,10 +162,10 @@ void ゲームマネジャー::ステータスを表示() {
 
 void ゲームマネジャー::_ライフポイントアップテスト() { _所持コイン += 5; }
 
-void ゲームマネジャー::_サウンド呼び出し(int _サウンド番号) { engine::mixer().play(効果音(_サウンド番号)); }
+void ゲームマネジャー::_サウンド呼び出し(int _サウンド番号) { engine::mixer().play(効果音のクリップ(_サウンド番号)); }
 
 void ゲームマネジャー::_サウンド呼び出しワンショット(int _サウンド番号) {
-  engine::mixer().playOneShot(効果音(_サウンド番号));
+  engine::mixer().playOneShot(効果音のクリップ(_サウンド番号));
 }
 
 void ゲームマネジャー::_BGM再生(int _サウンド番号) {
@@ -181,13 +184,12 @@ int ゲームマネジャー::現在のBGM() { return 音量調整::_環境音 ?
 
 void ゲームマネジャー::ボスを選ぶ() {
   const bool 通常のステージ = _ステージ番号 >= 1 && _ステージ番号 <= 5;
-  _現在のボス名 = 通常のステージ ? random().pick(ステージのボス.at(_ステージ番号 - 1)) : "ラスボス";
+  _現在のボス名 = 通常のステージ ? random().pick(ステージのボス(_ステージ番号)) : "ラスボス";
   盤面._ボス画像->sprite = "ボス/" + _現在のボス名;
 }
 
 void ゲームマネジャー::_ボスの切り替え() {
-  const int 最後のステージ = メニューマネジャー::_プレイモード == "ノーマル" ? 5 : 6;
-  if (_ステージ番号 >= 2 && _ステージ番号 <= 最後のステージ) ボスを選ぶ();
+  if (_ステージ番号 >= 2 && _ステージ番号 <= 今のモード().最後のステージ) ボスを選ぶ();
 }
 
 void ゲームマネジャー::_カード補充() {

@@ -122,7 +122,7 @@ void スキルの処理::_忘却() {
   sequence().then(fadeTo(object(), 0, 0.5F)).call([this] {
     if (object().doomed()) return;  // forgotten twice over
     if (name() == "Dコモン-配当金") コインを足す(12);
-    if (name() == "Dレジェンド-デスポーション") 敵().パワーを(0, {30, "幽霊-緑"});
+    if (name() == "Dレジェンド-デスポーション") 敵().パワーを(0, {効果音::消滅, "幽霊-緑"});
     object().destroy();
   });
 }

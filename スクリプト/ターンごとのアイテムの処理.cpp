@@ -15,7 +15,7 @@ namespace {
 const float& 間隔 = ターンごとのアイテムの処理::_間隔;
 
 Routine 目立たせる(Object アイテム) {
-  音(129);
+  音(効果音::アイテムが効く);
   if (const auto 棚 = 盤面._アイテムスロット.parent().get<engine::ScrollView>()) 棚->reveal(アイテム);
   アイテム.setLifted(true);
   play(punchScale(アイテム, ターンごとのアイテムの処理::_拡大率, 間隔, 2));

@@ -19,7 +19,7 @@ void パネル::onStart() {
 }
 
 void パネル::取り消す() {
-  音(7);
+  音(効果音::決定);
   object().destroy();
 }
 

@@ -23,8 +23,9 @@ class ボススキルの処理 : public Script<ボススキルの処理> {
   // Scaled once by the play mode, as the card enters the slot.
   int _ボススキルダメージ = 0;
   int _ボススキルバフ = 0;
-  float _トゥルーモード強化率 = 1.25F;
-  float _ハードモード強化率 = 1.5F;
+  // The template takes them from the table of play modes.
+  float _トゥルーモード強化率 = 1;
+  float _ハードモード強化率 = 1;
 
   // Drawn as the card enters the slot.
   int _ランダムな列 = 0;

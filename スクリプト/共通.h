@@ -16,6 +16,7 @@
 #include "engine/graphics.h"
 #include "engine/locale.h"
 #include "engine/random.h"
+#include "スクリプト/効果音.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 // The vocabulary of effects: who is hit, what happens, how it looks.
 //
-//   敵().最強().ダメージ(12, {.音 = 58, .エフェクト = "ハート-紫"});
-//   味方().タイプ("ノウキン").以外(列).強化(2, {24, "バフ-赤"});
-//   控え(3).倍({24, "魔法-ピンク"});
+//   敵().最強().ダメージ(12, {.音 = 効果音::毒のお守り, .エフェクト = "ハート-紫"});
+//   味方().タイプ("ノウキン").以外(列).強化(2, {効果音::小さな強化, "バフ-赤"});
+//   控え(3).倍({効果音::小さな強化, "魔法-ピンク"});
 //
 // An action on someone who is not there does nothing and shows nothing, so effects need no tests for empty places.
 
@@ -172,13 +172,13 @@ void 敵陣に見せる(演出 見た目);
 void 敵を全滅させる(演出 見た目 = {});
 
 // The game manager holds these three to their ranges on its next frame.
-void コインを足す(int 量, 演出 見た目 = {12, "コインゲット"});
-void 信用を足す(int 量, 演出 見た目 = {15, "キラキラ"});
-void ライフを足す(int 量, 演出 見た目 = {19, "ハート"});
+void コインを足す(int 量, 演出 見た目 = {効果音::コイン獲得, "コインゲット"});
+void 信用を足す(int 量, 演出 見た目 = {効果音::信用獲得, "キラキラ"});
+void ライフを足す(int 量, 演出 見た目 = {効果音::ライフ回復, "ハート"});
 void 信用を奪う(int 量, 演出 見た目 = {});
 /// Changes the coins that the next turn brings.
 void 次のコインを足す(int 量, 演出 見た目 = {});
 /// Changes the coins that every turn brings.
-void 毎ターンのコインを足す(int 量, 演出 見た目 = {91, "コインゲット"});
+void 毎ターンのコインを足す(int 量, 演出 見た目 = {効果音::取引成立, "コインゲット"});
 
 }  // namespace game

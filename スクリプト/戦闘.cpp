@@ -40,7 +40,7 @@ struct 対決 {
 using 対決たち = std::vector<std::shared_ptr<対決>>;
 
 void 戦闘前効果(Sequence 流れ, Ref<敵の処理> 相手) {
-  流れ.call([] { 音(128); }).then(punchTurn(相手.object(), 50, 0.75F));
+  流れ.call([] { 音(効果音::戦闘開始); }).then(punchTurn(相手.object(), 50, 0.75F));
   流れ.call([相手] {
     if (相手) 相手->_敵の戦闘前効果();
   });
@@ -51,11 +51,11 @@ void 体当たり(Sequence 流れ, const std::shared_ptr<対決>& 戦い) {
   const Object 体 = 戦い->相手.object();
   流れ.call([戦い, 体] {
     体.setLifted(true);
-    if (戦い->敵が健在()) 音(131);
+    if (戦い->敵が健在()) 音(効果音::敵の突進);
   });
   流れ.then(moveTo(体, {0, -400}, 0.3F));
   流れ.call([戦い] {
-    if (戦い->敵が健在()) 味方(戦い->列).見せる({40, "戦闘"});
+    if (戦い->敵が健在()) 味方(戦い->列).見せる({効果音::痛い衝突, "戦闘"});
   });
   流れ.then(moveTo(体, {}, 0.3F)).call([戦い] { 戦い->決着をつける(); });
 }
@@ -63,7 +63,7 @@ void 体当たり(Sequence 流れ, const std::shared_ptr<対決>& 戦い) {
 void 突撃(Sequence 流れ, const 対決たち& 全戦) {
   流れ.call([全戦] {
     for (const auto& 戦い : 全戦) 戦い->相手.object().setLifted(true);
-    if (std::ranges::any_of(全戦, [](const auto& 戦い) { return static_cast<bool>(戦い->相手); })) 音(131);
+    if (std::ranges::any_of(全戦, [](const auto& 戦い) { return static_cast<bool>(戦い->相手); })) 音(効果音::敵の突進);
   });
   for (const auto& 戦い : 全戦) 流れ.join(moveTo(戦い->相手.object(), {0, -1200}, 0.6F));
 }
@@ -92,7 +92,7 @@ Sequence ゲームマネジャー::全列で戦う(bool 戦闘前効果つき) {
 
   _戦闘シーケンス.call([this, 全戦] {
     for (const auto& 戦い : 全戦) {
-      if (戦い->奪うライフ > 0) 音(40);
+      if (戦い->奪うライフ > 0) 音(効果音::痛い衝突);
       _削ったライフの数 += 戦い->奪うライフ;
       _ライフポイント -= 戦い->奪うライフ;
       戦い->相手.object().destroy();

@@ -13,7 +13,10 @@ class 敵の処理 : public Script<敵の処理> {
   void onFrame() override;
   void onDestroy() override;
 
-  // What the kinds do is in 敵の効果.cpp.
+  // What the kinds do is in 敵の効果.cpp, in a table for each of these moments.
+  using 効果 = std::function<void(敵の処理&)>;
+  struct 戦闘前 {};
+  struct 不意打ち {};
   void _敵の戦闘前効果();
   /// Strikes back at a card that was played facing it.
   void _不意打ち効果();

@@ -32,7 +32,7 @@ void 謎の卵::ターンを過ごす(Sequence 流れ) {
   }
   流れ.then(fadeTo(object(), 0, 0.35F)).call([卵 = object()] {
     if (!卵) return;  // an enemy took it before the battle
-    音(1);
+    音(効果音::カードを配る);
     卵.destroy();
     const Object 雛 = 盤面._特殊カード一覧.find("特殊レジェンド-ツル太郎").spawn(卵.parent());
     フェードイン(雛, 0.35F);

@@ -34,6 +34,9 @@ void acceptService(const EventSheet& sheet, const Words& caption, const std::str
 }
 
 void merchant(Ref<game::アイテム商人が現れた> event, const EventSheet& sheet) {
+  const engine::Value::List& prices = sheet.variant["prices"].asList();
+  for (std::size_t rarity = 0; rarity < event->定価.size(); ++rarity)
+    event->定価.at(rarity) = prices.at(rarity).asInt();
   sheet.storyAbove();
   for (int number = 1; number <= 4; ++number) event->値札.at(number - 1) = sheet.offerLabel(number);
   sheet.fourOffers("を購入", labelled, labelledY);
@@ -41,6 +44,7 @@ void merchant(Ref<game::アイテム商人が現れた> event, const EventSheet&
 }
 
 void dealer(Ref<game::闇商人が現れた> event, const EventSheet& sheet) {
+  event->格上を売る = sheet.variant["better"].asBool();
   oneItem(sheet, "_販売アイテム");
   event->_価格テキスト = sheet.accept({"取引する", "Deal"}, "_獲得", {coins(-event->_価格), trust(-event->失う信用())});
   sheet.decline({"きっぱり断る", "Refuse"}, "_やめておく", {trust(event->断った時の信用())});
@@ -67,6 +71,8 @@ void vultureFund(Ref<game::ハゲタカファンドが現れた> event, const Ev
 }
 
 void unlockedShop(Ref<game::商店の鍵が開いていた> event, const EventSheet& sheet) {
+  for (const engine::Value& number : sheet.variant["fallback"].asList())
+    event->代わりのパネル.push_back(number.asInt());
   oneItem(sheet, "_アイテム");
   sheet.accept({"盗む", "Steal it"}, "_盗む", {trust(-event->失う信用)});
   sheet.decline({"そっと戸を閉める", "Shut the door"}, "_やめておく", {trust(event->断った時の信用())});

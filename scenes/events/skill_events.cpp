@@ -27,6 +27,7 @@ void stolenBook(Ref<game::秘伝書を盗むことにした> event, const EventS
 }
 
 void lecturer(Ref<game::はぐれ講師が現れた> event, const EventSheet& sheet) {
+  event->売るレアリティの番号 = sheet.variant["sells"].asInt();
   sheet.storyBeside();
   sheet.offer(1, besideStory(1, 1), {1.1F, 1.2F}, "_");
   event->_価格テキスト = sheet.accept({"教わる", "Take the lesson"}, "_獲得", {coins(-event->_価格)});
@@ -48,6 +49,7 @@ void faceDownSkill(Object place, const std::string& rarity) {
 }
 
 void sorcerer(Ref<game::はぐれ魔導師が現れた> event, const EventSheet& sheet) {
+  event->売るレアリティの番号 = sheet.variant["sells"].asInt();
   sheet.storyBeside();
   const Object place = group(sheet.window, "札", besideStory(1, 1));
   place.setScale(1.25F);

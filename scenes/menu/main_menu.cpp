@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/content.h"
 #include "scenes/menu/menu.h"
 #include "scenes/motion.h"
@@ -59,13 +61,6 @@ void buildModes(Object screen, Menu menu) {
   const std::array captions{"NORMAL", "TRUE", "HARD"};
   const std::array icons{"アイコン/swords", "アイコン/eye", "アイコン/fire"};
   const std::array tones{Tone::green, Tone::blue, Tone::red};
-  const std::array<Words, 3> descriptions{{
-      {"5つのステージを勝ち抜いて、街に平和を取り戻そう。", "Win all 5 stages and bring peace back to the town."},
-      {"ステージ6で黒幕が待つ。敵が強くなり、ボススキルは1.25倍。",
-       "The mastermind waits in stage 6. Stronger enemies, and boss skills ×1.25."},
-      {"最難関の全6ステージ。敵はさらに強く、ボススキルは1.5倍。",
-       "The hardest 6 stages. Still stronger enemies, and boss skills ×1.5."},
-  }};
 
   const Object frame = window(screen, "プレイモード", {"プレイモード", "Mode"}, {rightMiddle, 68, 580, 812});
   picture(frame, "説明の台", "ui/plate", {0, -184, 500, 196});
@@ -82,8 +77,10 @@ void buildModes(Object screen, Menu menu) {
     menu->_選択テキスト.at(i) = chosen;
     menu->_未選択テキスト.at(i) =
         label(made, "未選択テキスト", same(captions.at(i)), caption, style::title(42, palette::mist));
-    menu->_モード説明テキスト.at(i) =
-        label(frame, mode + "説明", descriptions.at(i), {0, -184, 452, 172}, style::body(32));
+    const Entry& entry = engine::content("モード", mode);
+    const Words description =
+        game::置換(entry["text"].asWords(), "{倍率}", fmt::format("{}", entry["bossRate"].asDouble()));
+    menu->_モード説明テキスト.at(i) = label(frame, mode + "説明", description, {0, -184, 452, 172}, style::body(32));
     // The first launch has no mode to select yet.
     chosen->setEnabled(i == 0);
     menu->_未選択テキスト.at(i)->setEnabled(i != 0);

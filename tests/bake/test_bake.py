@@ -75,6 +75,28 @@ class BakeTest(unittest.TestCase):
         for name, (_, message) in mistakes.items():
             self.assertIn(f"error: content/{name}: {message}", result.stderr)
 
+    def test_each_table_refuses_unknown_keys_values_of_the_wrong_kind_and_unknown_names(self):
+        self.write({"タイプ.json": '[{"name": "ノウキン"}]', "果物.json": '[{"name": "いちご"}]'})
+        cards = [
+            {"name": "typo", "type": "ノウキン", "noEfect": True},
+            {"name": "power", "type": "ノウキン", "power": "3"},
+            {"name": "type", "type": "ノウキソ", "fruits": ["いちご"]},
+            {"name": "fruit", "type": "ノウキン", "fruits": ["いちご", "メロン"]},
+            {"name": "words", "type": "ノウキン", "text": {"ja": "あ"}},
+        ]
+        self.write({"カード/1.json": json.dumps(cards, ensure_ascii=False)})
+        result = self.bake()
+        self.assertEqual(result.returncode, 1)
+        for name, message in [
+            ("typo", 'unknown key "noEfect"'),
+            ("power", '"power": it must be a whole number'),
+            ("type", '"type": "ノウキソ" is not in タイプ'),
+            ("fruit", '"fruits": "メロン" is not in 果物'),
+            ("words", '"text": it must be a pair {"ja": …, "en": …}'),
+        ]:
+            self.assertIn(f'error: content/カード/1.json: entry "{name}": {message}', result.stderr)
+        self.assertEqual(result.stderr.count("error:"), 5)
+
     def test_the_assets_follow_edits_and_removals(self):
         self.write({"cards/2.json": card("@dot"), "cards/1.json": '[{"name": "first"}]'})
         self.write({"art/parts/dot.svg": DOT.format("red"), "art/ui/frame.svg": DOT.format("red")})

@@ -95,7 +95,14 @@ TEST_F(BossSkills, EachBossOffersItsOwnAndNoneIsForgotten) {
       if (const Object card = 盤面._ボススキル.child(0)) bossesOf[card.name()].insert(状態::_現在のボス名);
     }
   }
-  EXPECT_EQ(bossesOf.size(), 154);
+  std::set<std::string> scheduled;
+  for (const engine::Value& boss : engine::content("ボス")) {
+    for (const engine::Value& turn : boss["skills"].asList()) {
+      for (const engine::Value& skill : turn.asList()) scheduled.insert(skill.asString());
+    }
+  }
+  for (const std::string& name : scheduled) EXPECT_TRUE(bossesOf.contains(name)) << name << " was never drawn";
+  EXPECT_EQ(bossesOf.size(), scheduled.size());
   for (const auto& [name, bosses] : bossesOf) EXPECT_EQ(bosses.size(), 1) << name;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "スクリプト/イベントスクリプト/宝箱を発見した.h"
@@ -72,7 +73,9 @@ void sweep(void (*arrange)()) {
   startRun(program);
   std::vector<Object> panels = 盤面._イベント一覧.children();
   panels.push_back(盤面._特殊イベント一覧.find("タマちゃんの宝箱"));
-  ASSERT_EQ(panels.size(), 109U);
+  std::size_t listed = 1;
+  for (const engine::Value& event : engine::content("イベント")) listed += event["panels"].asList().size();
+  ASSERT_EQ(panels.size(), listed) << "a panel of the table was not laid out";
   for (const Object panel : panels) {
     for (std::size_t button = 0, count = 1; button < count; ++button) {
       SCOPED_TRACE(panel.name() + ", button " + std::to_string(button + 1));

@@ -22,19 +22,17 @@ engine::Value::List passiveState() {
   return state;
 }
 
-TEST(Items, EveryPassiveChangesSomethingAndIsUndone) {
+TEST(Items, ChangeSomethingWhileHeldExactlyWhenTheyHaveAPassiveRowAndUndoIt) {
   Program program;
   startRun(program);
   const auto before = passiveState();
-  int passives = 0;
   for (const Object original : 盤面._アイテム一覧.children()) {
     if (効果表<獲得時効果>::探す(original.name()) != nullptr) continue;
     const Object item = giveItem(original.name());
-    passives += passiveState() == before ? 0 : 1;
+    EXPECT_EQ(passiveState() != before, 効果表<常時効果>::探す(original.name()) != nullptr) << original.name();
     removeNow(item);
     EXPECT_TRUE(passiveState() == before) << original.name();
   }
-  EXPECT_EQ(passives, 43);
 }
 
 TEST(Items, ActAtTheTimesThatTheirTextsName) {

@@ -4,6 +4,8 @@ import json
 from dataclasses import dataclass
 from pathlib import Path
 
+import schemas
+
 BAKE_ONLY = {"sounds"}  # tables that the game never reads
 
 
@@ -38,6 +40,8 @@ class Content:
                 self._read(path, self.tables.setdefault(table, []))
             except ContentError as error:
                 self.report(self.label(path), error)
+        for entry, problem in schemas.problems(self.tables):
+            self.report(entry.origin, problem)
 
     def label(self, path):
         """The path as messages show it."""

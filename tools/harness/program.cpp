@@ -1,7 +1,9 @@
 #include "tools/harness/program.h"
 
 #include <cmath>
+#include <filesystem>
 
+#include "engine/content.h"
 #include "engine/json.h"
 #include "engine/locale.h"
 #include "engine/random.h"
@@ -13,6 +15,12 @@
 namespace harness {
 
 namespace {
+
+void checkClip(const std::string& clip) {
+  if (!std::filesystem::exists(engine::assetFolder() + "/" + clip + ".ogg")) {
+    engine::reportFault("there is no sound \"" + clip + "\"");
+  }
+}
 
 int framesIn(double seconds) { return static_cast<int>(std::ceil(seconds / engine::stepSeconds - 1e-4)); }
 
@@ -83,6 +91,16 @@ void Program::forgetRecordings() {
 engine::Value Program::savedValues() const {
   const auto bytes = engine::Files::real().read(savePath());
   return bytes ? engine::json::parse(*bytes)["values"] : engine::Value();
+}
+
+void CheckedMixer::play(const std::string& clip) {
+  checkClip(clip);
+  RecordingMixer::play(clip);
+}
+
+void CheckedMixer::playOneShot(const std::string& clip) {
+  checkClip(clip);
+  RecordingMixer::playOneShot(clip);
 }
 
 void step() {

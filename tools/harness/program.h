@@ -16,6 +16,13 @@ namespace harness {
 /// No wait for the player is longer than this, in simulated seconds.
 inline constexpr int patience = 300;
 
+/// Takes notes like its base, and calls a sound or a tune that was not baked a fault.
+class CheckedMixer : public engine::RecordingMixer {
+ public:
+  void play(const std::string& clip) override;
+  void playOneShot(const std::string& clip) override;
+};
+
 /// The program as freshly started, before its first scene: an empty save folder, seed 1, a desktop that speaks
 /// Japanese, and services that only take notes. There is one at a time.
 class Program {
@@ -40,7 +47,7 @@ class Program {
 
   engine::RecordingDevice device;
   engine::RecordingGameService gameService;
-  engine::RecordingMixer mixer;
+  CheckedMixer mixer;
   std::vector<std::string> effects;
 
   /// Set by a test that has locked the board itself, which is then no reason to go on waiting.

@@ -22,7 +22,7 @@ using game::盤面;
 
 void validate(const RunOptions& options) {
   if (options.leader < 0 || options.leader > 4) fail("there is no leader {}", options.leader);
-  if (options.mode != "ノーマル" && options.mode != "トゥルー" && options.mode != "ハード") {
+  if (engine::content("モード", options.mode).isNull()) {
     fail("there is no mode \"{}\"", options.mode);
   }
   if (options.stage < 1 || options.stage > 6) fail("there is no stage {}", options.stage);

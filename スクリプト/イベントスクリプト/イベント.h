@@ -5,7 +5,8 @@
 namespace game {
 
 /// The frame of the between-turn events: a choice panel whose closing begins the player's turn and saves the run.
-/// One class serves several panels, and picks its variant by the panel's name.
+/// One class serves several panels. What sets a panel apart is in its own entry of the table, and the layout puts it
+/// into the script's fields.
 class イベント : public Script<イベント, 選択パネル> {
   COMPONENT(イベント);
 

@@ -10,8 +10,9 @@ class スキルの売り手 : public Script<スキルの売り手, イベント>
 
   void _やめておく() { コインをもらって断る(); }
 
-  /// 1 to 3.
-  int 売るレアリティ() const;
+  /// 1 to 3: "sells" in the panel's entry.
+  int 売るレアリティ() const { return 売るレアリティの番号; }
+  int 売るレアリティの番号 = 3;
 
   std::vector<Object> _アンコスキルリスト, _レアスキルリスト, _レジェンドスキルリスト;
 

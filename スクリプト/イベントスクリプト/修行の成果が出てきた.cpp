@@ -40,7 +40,7 @@ void 修行の成果が出てきた::場所を書く() {
 }
 
 void 修行の成果が出てきた::_アップグレード() {
-  if (!受け付ける(69)) return;
+  if (!受け付ける(効果音::注目)) return;
   大きく見せる(選択肢(2), 2.1F);
   // A skill that has left its pile since it was shown is kept. Only one from the slot has its parting effect.
   if (_習得スキル.parent().name() == _親の名前) {

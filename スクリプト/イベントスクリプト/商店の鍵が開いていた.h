@@ -15,6 +15,9 @@ class 商店の鍵が開いていた : public Script<商店の鍵が開いてい
 
   std::vector<Object> _アイテム情報リスト;
   Object _アイテム情報;
+  /// "fallback" in the panel's entry: the numbers of the panels, one of which opens when the trust is too low.
+  /// Without them, one of the merchants does.
+  std::vector<int> 代わりのパネル;
 
  protected:
   void 準備する() override;

@@ -11,16 +11,15 @@ class 闇商人が現れた : public Script<闇商人が現れた, イベント>
   void _獲得();
   void _やめておく() { 信用をもらって断る(断った時の信用()); }
 
-  int 失う信用() const { return 格上を売る() ? 4 : 2; }
+  int 失う信用() const { return 格上を売る ? 4 : 2; }
+  /// "better" in the panel's entry: sells the next rarity.
+  bool 格上を売る = false;
 
   std::vector<Object> _アイテム情報リスト;
   Object _アイテム情報;
 
  protected:
   void 準備する() override;
-
- private:
-  bool 格上を売る() const;
 };
 
 }  // namespace game

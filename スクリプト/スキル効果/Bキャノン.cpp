@@ -12,7 +12,7 @@ namespace {
 /// Gives the rows that were under fire, with or without an enemy.
 std::vector<int> 砲撃(発動 s, 対象 (*狙う)(), std::string_view エフェクト) {
   if (状態::_砲台増設) {
-    音(76);
+    音(効果音::大砲);
     敵().ダメージ(s.量(), {.エフェクト = エフェクト});
     return {全列.begin(), 全列.end()};
   }
@@ -40,7 +40,7 @@ void Tキャノン(発動 s, 手順& 順) {
   const auto _対象の列 = std::make_shared<std::vector<int>>();
   順.一手([=] { *_対象の列 = 砲撃(s, 最強を狙う, "爆発-赤"); });
   順.一手([=] {
-    if (!_対象の列->empty()) 音(25);
+    if (!_対象の列->empty()) 音(効果音::罠を仕掛ける);
     for (const int 列 : *_対象の列) ++状態::_罠数[列];
   });
 }
@@ -49,7 +49,7 @@ void 砲台増設(発動) {
   if (状態::_砲台増設) {
     火力を上げる(4);
   } else {
-    リーダーに見せる({83, "チャージ-紫"});
+    リーダーに見せる({効果音::機械の調整, "チャージ-紫"});
     状態::_砲台増設 = true;
   }
 }

@@ -2,7 +2,7 @@
 
 // What the skills are written with. A row gives the base amount, the effect and, where it shows live numbers, the text:
 //
-//   {"Aコモン-鷹の息吹", {バフ(1), [](発動 s) { 味方().強化(s.量(), {65, "魔法-ピンク"}); },
+//   {"Aコモン-鷹の息吹", {バフ(1), [](発動 s) { 味方().強化(s.量(), {効果音::魔法の突風, "魔法-ピンク"}); },
 //                         {"場の味方全てに{量}パワーを与える", "Give {量} power to all allies on the field."}}},
 //
 // The opening punch, a charge skill's countdown and the end of the activation are not the effect's to add.

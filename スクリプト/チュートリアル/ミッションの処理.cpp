@@ -7,6 +7,6 @@ namespace game {
 
 COMPONENT_TABLE(ミッションの処理) {}
 
-void ミッションの処理::onShown() { 音(69); }
+void ミッションの処理::onShown() { 音(効果音::注目); }
 
 }  // namespace game

@@ -15,7 +15,7 @@ void 市長登場::onStart() {
   _クリックボタン->setEnabled(false);
   _クリック用パネル.setActive(false);
   状態::_処理中 = true;
-  音(38);
+  音(効果音::ボス登場);
   after(1, [this] { _再生(); });
   after(1.5F, [this] { _ボタンオン(); });
 }
@@ -28,7 +28,7 @@ void 市長登場::_クリック() {
   if (std::exchange(_クリック済み, true)) return;
   _セリフ0.setActive(true);
   _セリフ0.setOpacity(0);
-  音(7);
+  音(効果音::決定);
   sequence().then(fadeTo(object(), 0, 0.5F)).then(fadeTo(_セリフ0, 1, 0.5F)).call([this] {
     状態::_処理中 = false;
     _クリック用パネル.setActive(true);

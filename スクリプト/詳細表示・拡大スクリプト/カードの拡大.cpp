@@ -23,7 +23,7 @@ void カードの拡大::onPress(const PointerEvent& 入力) {
 }
 
 void カードの拡大::onRelease(const PointerEvent& 入力) {
-  if (入力.primary && !状態::_処理中 && !状態::_ドラッグ中) 音(5);
+  if (入力.primary && !状態::_処理中 && !状態::_ドラッグ中) 音(効果音::カードを持つ);
   姿を変える(false);
   拡大を終える();
 }

@@ -1,4 +1,5 @@
 #include "tools/autoplay/greedy/view.h"
+#include "engine/content.h"
 
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "スクリプト/カードプレイ時の処理.h"
 #include "スクリプト/カードリスト.h"
 #include "スクリプト/スキルの処理.h"
+#include "スクリプト/プレイモード.h"
 #include "スクリプト/ボススキルの処理.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/対象.h"
@@ -98,7 +100,9 @@ Card lookAtCard(Object card, const Situation& situation) {
 }
 
 Situation lookAtSituation() {
-  const int turnsInRun = game::メニューマネジャー::_プレイモード == "ノーマル" ? 25 : 28;
+  // The last stage has three turns.
+  const int lastStage = game::今のモード().最後のステージ;
+  const int turnsInRun = lastStage == 6 ? 28 : lastStage * 5;
   const int turnsLeft = turnsInRun - (状態::_ステージ番号 - 1) * 5 - 状態::_ターン数;
   Situation situation{.life = 状態::_ライフポイント,
                       .trust = 状態::_信用ポイント,

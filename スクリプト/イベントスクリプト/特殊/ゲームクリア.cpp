@@ -62,13 +62,18 @@ void ゲームクリア::開く() {
   盤面._ラスボス演出パネル.setActive(false);
   engine::killAllTweens();
   _パーティクル.setActive(true);
-  音(132);
+  音(効果音::勝利);
   _紙吹雪->setEnabled(true);
 
   記録::_トゥルーモード解禁 = true;
-  if (記録::_プレイモード == "ノーマル") ノーマルをクリア();
-  if (記録::_プレイモード == "トゥルー") トゥルーをクリア();
-  if (記録::_プレイモード == "ハード") ハードをクリア();
+  // In the order of モードの種類.
+  constexpr std::array クリア{ノーマルをクリア, トゥルーをクリア, ハードをクリア};
+  static_assert(クリア.size() == モードの種類.size());
+  if (const auto 番号 =
+          static_cast<std::size_t>(std::ranges::find(モードの種類, 記録::_プレイモード) - モードの種類.begin());
+      番号 < クリア.size()) {
+    クリア.at(番号)();
+  }
   記録::_レビュー依頼ON = true;
   結果を残す();
   結果を見せる(_テキスト, object().get<engine::Button>());

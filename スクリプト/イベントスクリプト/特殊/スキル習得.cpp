@@ -9,7 +9,7 @@ namespace game {
 COMPONENT_TABLE(スキル習得) { MEMBERS(_習得スキル); }
 
 void スキル習得::開く() {
-  音(9);
+  音(効果音::スキル習得);
   フェードイン(object(), 0.25F).wait(2).then(fadeTo(object(), 0, 0.25F)).call([物 = object()] { 物.destroy(); });
 }
 

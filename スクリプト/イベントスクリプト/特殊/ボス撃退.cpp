@@ -3,6 +3,7 @@
 #include "engine/table.h"
 #include "スクリプト/VibrationMng.h"
 #include "スクリプト/アチーブメントマネジャー.h"
+#include "スクリプト/プレイモード.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/音量調整.h"
@@ -16,16 +17,16 @@ void ボス撃退::開く() {
   if (!音量調整::_環境音) {
     for (int 曲 = 1; 曲 <= 6; ++曲) ゲームマネジャー::_BGM停止(曲);
   }
-  音(39);
+  音(効果音::ステージクリア);
   engine::pauseAllTweens();
-  if (メニューマネジャー::_プレイモード != "ハード") ライフを足す(1, {});
+  if (今のモード().ボス撃退でライフ) ライフを足す(1, {});
   _ボス画像->sprite = "ボス/" + 状態::_現在のボス名;
   アチーブメントマネジャー::実績解除("achievement_the_first_step");
 }
 
 void ボス撃退::_次のステージへ() {
   if (std::exchange(_クリック済み, true)) return;
-  音(7);
+  音(効果音::決定);
   sequence().then(fadeTo(object(), 0, 0.25F)).call([this] {
     engine::resumeAllTweens();
     object().destroy();

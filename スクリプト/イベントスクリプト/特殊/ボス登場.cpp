@@ -16,7 +16,7 @@ COMPONENT_TABLE(ボス登場) {
 void ボス登場::開く() {
   状態::_処理中 = true;
   _クリックボタン->setEnabled(false);
-  音(38);
+  音(効果音::ボス登場);
   engine::pauseAllTweens();
   ゲームマネジャー::ボスを選ぶ();
   ボスを紹介する();
@@ -44,7 +44,7 @@ void ボス登場::_ボタンオン() { _クリックボタン->setEnabled(true)
 
 void ボス登場::クリック() {
   if (std::exchange(_クリック済み, true)) return;
-  音(7);
+  音(効果音::決定);
   状態::_イベント終了中 = true;
 
   const bool ランの始まり = 状態::_ステージ番号 == 1 && 状態::_ターン数 == 1;

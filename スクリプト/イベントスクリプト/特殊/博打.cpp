@@ -47,7 +47,7 @@ void 博打::準備する() {
 }
 
 void 博打::選択(int 番号) {
-  if (!受け付ける(11)) return;
+  if (!受け付ける(効果音::博打の札)) return;
   const Object 札 = 選択肢(番号).child(0);
   const Sequence 流れ = sequence().then(turnTo(札, 90, _めくるスピード)).call([this, 番号] { 明かす(番号); });
   流れ.then(turnTo(札, 180, _めくるスピード)).wait(0.6F).call([this] { _イベント終了(); });

@@ -10,13 +10,13 @@ namespace game {
 COMPONENT_TABLE(最終ターン) { MEMBERS(_クリック); }
 
 void 最終ターン::開く() {
-  音(69);
+  音(効果音::注目);
   メニューマネジャー::_最終ターンパネル表示済み = true;
   セーブとロードの処理::_最終ターンパネルのセーブ();
 }
 
 void 最終ターン::_クリック() {
-  音(7);
+  音(効果音::決定);
   engine::resumeAllTweens();
   object().destroy();
 }

@@ -28,7 +28,7 @@ void 結末パネル::結果を見せる(Object 結果, Ref<engine::Button> ボ�
 }
 
 void 結末パネル::メニューへ() {
-  音(7);
+  音(効果音::決定);
   _ロード中画面.setActive(true);
   engine::loadScene("メニュー");
 }

@@ -29,7 +29,7 @@ void 補充::準備する() {
 }
 
 void 補充::選択(int 番号) {
-  if (!受け付ける(1)) return;
+  if (!受け付ける(効果音::カードを配る)) return;
   状態::_処理中 = true;
   const Object カード = _カード.at(番号 - 1);
   sequence()

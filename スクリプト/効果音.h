@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// The sounds of the run scene by name: `音(効果音::打撃)` plays content/sounds/run.json's "run/59". A test checks
+/// that each name has its sound and each sound its name.
+struct 効果音 {
+  enum 名前 : std::uint8_t {
+    カードを置く = 0,       // A card is laid on a row
+    カードを配る = 1,       // A card is dealt
+    断る = 2,               // Refused
+    スキル発動 = 3,         // A skill fires
+    ターン終了 = 4,         // The turn ends
+    カードを持つ = 5,       // A card is picked up; a switch
+    パネル開閉 = 6,         // A panel folds or unfolds
+    決定 = 7,               // Confirm
+    選択肢に触れる = 8,     // The pointer enters a choice
+    スキル習得 = 9,         // A skill is learnt
+    アイテム獲得 = 10,      // An item arrives
+    博打の札 = 11,          // A gamble's card turns over
+    コイン獲得 = 12,        // Coins gained
+    申し出を受ける = 13,    // An offer is taken
+    呪いが巻きつく = 14,    // A hex winds round its target
+    信用獲得 = 15,          // Trust gained
+    宝箱が開く = 16,        // A chest opens
+    賭け金 = 17,            // A stake is put down
+    博打に負ける = 18,      // A gamble is lost
+    ライフ回復 = 19,        // Life regained
+    解呪 = 20,              // A curse is lifted
+    コインの雨 = 21,        // A shower of coins
+    全体の祝福 = 22,        // A blessing falls on the whole board
+    コイン喪失 = 23,        // Coins lost
+    小さな強化 = 24,        // A small gain of power
+    罠を仕掛ける = 25,      // A trap is set
+    毒の泡 = 26,            // Poison bubbles
+    雷 = 27,                // A thunderbolt
+    願いが叶う = 28,        // A wish is granted
+    パワーが抜ける = 29,    // Power drains away
+    消滅 = 30,              // Something perishes
+    失敗 = 31,              // A venture fails
+    電撃 = 32,              // An electric bolt
+    詳細表示 = 33,          // A detail view opens or closes
+    イベント登場 = 34,      // An event opens
+    巨悪 = 35,              // A great evil stirs
+    アイテムを捨てる = 36,  // An item is thrown away
+    ロボ起動 = 37,          // Robots start up
+    ボス登場 = 38,          // A boss arrives
+    ステージクリア = 39,    // A stage is cleared
+    痛い衝突 = 40,          // A clash hurts
+    コインが信用に = 41,    // A spare coin becomes trust
+    柔らかな鐘 = 42,        // A soft chime
+    泡としぶき = 43,        // Foam and spray
+    毒液 = 44,              // Venom splats
+    明るい強化 = 45,        // A bright gain of power
+    シャッター = 46,        // A camera's shutter
+    ワンツー = 47,          // A boxer's one-two
+    眠り = 48,              // Falling asleep
+    ボスの秒読み = 49,      // A count ticks down to the boss's call
+    一味登場 = 50,          // The gang turns up
+    ワープ = 51,            // A warp
+    砲弾炸裂 = 52,          // A shell bursts
+    氷結 = 53,              // Ice forms
+    入れ替え = 54,          // Two things change places
+    暗転 = 55,              // The lights go out
+    悪魔の変化 = 56,        // A demon's change
+    畏怖 = 57,              // An enemy is overawed
+    毒のお守り = 58,        // A poisoned charm
+    打撃 = 59,              // A solid blow
+    爆弾 = 60,              // A bomb
+    スキル強化 = 61,        // A skill is strengthened
+    パワー上昇 = 62,        // Power rises
+    パワー急上昇 = 63,      // Power surges
+    爆竹 = 64,              // Firecrackers
+    魔法の突風 = 65,        // A gust of magic strikes
+    魔法弾 = 66,            // A magic bolt
+    落雷 = 67,              // Lightning is called down
+    砕ける閃光 = 68,        // A flash that shatters
+    注目 = 69,              // Take notice
+    立ち上る力 = 70,        // Energy crackles upward
+    盾 = 71,                // A shield rings
+    聖光 = 72,              // A holy light
+    目覚め = 73,            // A great power awakens
+    炎の詠唱 = 74,          // A fiery spell gathers
+    呪文の爆発 = 75,        // A spell explodes
+    大砲 = 76,              // A cannon fires
+    小さな連射 = 77,        // A volley of small shots
+    チャージ = 78,          // A charge counts down
+    装填 = 79,              // A weapon is loaded
+    ダイナマイト = 80,      // Dynamite
+    光線 = 81,              // A beam
+    短い爆発 = 82,          // A quick blast
+    機械の調整 = 83,        // Machinery is tuned up; a special offer opens
+    平手打ち = 84,          // A heavy slap
+    致命の一撃 = 85,        // A fatal shot
+    地雷 = 86,              // A mine goes off
+    潜入 = 87,              // Agents slip in
+    印刷 = 88,              // A printer runs
+    消音射撃 = 89,          // A silenced shot
+    ライフ吸収 = 90,        // Life is sapped
+    取引成立 = 91,          // A bargain is struck
+    鋭い打撃 = 92,          // A sharp hit
+    霧 = 93,                // Mist rolls in
+    必殺の斬撃 = 94,        // A killing cut
+    霊の嘆き = 95,          // Spirits wail
+    風雨 = 96,              // Wind and rain
+    闇の呪文 = 97,          // A dark spell
+    腐敗 = 98,              // Rot sets in
+    素早い刃 = 99,          // A quick blade
+    大波 = 100,             // A great wave
+    闇の鏡 = 101,           // A dark mirror rings
+    禁断の儀式 = 102,       // A forbidden rite
+    ボスの溜め = 103,       // The boss gathers itself
+    大爆発 = 104,           // An enormous explosion
+    雄叫び = 105,           // A war cry
+    早撃ち = 106,           // A quick draw
+    照準 = 107,             // Caught in the sights
+    ライフル = 108,         // A rifle shot
+    ジンクス = 109,         // A jinx
+    妖しい魔法 = 110,       // A sly enchantment
+    広い斬撃 = 111,         // A wide slash
+    大鎌 = 112,             // A scythe reaps
+    乱打 = 113,             // A tantrum of blows
+    巨人の拳 = 114,         // A giant's punch
+    突き落とし = 115,       // Shoved off the edge
+    投げ = 116,             // A wrestler's throw
+    かじる = 117,           // A crunchy bite
+    焼ける料理 = 118,       // Order up, sizzling
+    ごくり = 119,           // A great gulp
+    着火 = 120,             // Flames catch
+    火炎嵐 = 121,           // A firestorm
+    地割れ = 122,           // The ground splits
+    煙と消える = 123,       // Gone in a puff of smoke
+    巨大な刃 = 124,         // A giant blade falls
+    地獄の炎 = 125,         // Hellfire erupts
+    闇に呑まれる = 126,     // Darkness swallows all
+    すする = 127,           // A slurp
+    戦闘開始 = 128,         // The battle begins
+    アイテムが効く = 129,   // An item acts
+    敗北 = 130,             // The run is lost
+    敵の突進 = 131,         // An enemy lunges
+    勝利 = 132,             // The run is won
+    罠と毒の予告 = 133,     // Traps and poison are about to strike
+    数 = 134,
+  };
+};
+
+}  // namespace game
