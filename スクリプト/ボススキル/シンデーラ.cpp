@@ -5,10 +5,10 @@
 namespace game {
 namespace {
 
-void 悪魔のささやき(const 技&) {
+void 悪魔のささやき(const 技& s) {
   if (!控えに手が届く()) return;
   音(110);
-  控え().パワーを(4, {無音, "デス-紫"});
+  控え().パワーを(s.量, {無音, "デス-紫"});
 }
 
 void ゾンビパンデミック(const 技&) {
