@@ -48,8 +48,8 @@ int 項目の量(const engine::Value& 項目, bool レベルアップ) {
 
 Words 項目の文(const engine::Value& 項目) {
   const Words 文 = 項目["text"].asWords();
-  if (!含む(文.ja, "{量}") && !含む(文.en, "{量}")) return 文;
-  return 置換(文, "{量}", std::to_string(項目の量(項目)));
+  if (!含む(文.ja, "{量") && !含む(文.en, "{量")) return 文;
+  return 置換(置換(文, "{量}", std::to_string(項目の量(項目))), "{量2}", std::to_string(項目["amount2"].asInt()));
 }
 
 std::vector<Object> 名前で絞る(Object 親, std::string_view 語) {
