@@ -1,5 +1,7 @@
 #include "スクリプト/共通.h"
 
+#include <fmt/format.h>
+
 #include "engine/content.h"
 #include "engine/field.h"
 
@@ -46,10 +48,14 @@ int 項目の量(const engine::Value& 項目, bool レベルアップ) {
   return 項目["amount"].asInt();
 }
 
-Words 項目の文(const engine::Value& 項目) {
-  const Words 文 = 項目["text"].asWords();
-  if (!含む(文.ja, "{量") && !含む(文.en, "{量")) return 文;
-  return 置換(置換(文, "{量}", std::to_string(項目の量(項目))), "{量2}", std::to_string(項目["amount2"].asInt()));
+Words 項目の文(const engine::Value& 項目, std::string_view 欄) {
+  Words 文 = 項目[欄].asWords();
+  if (!含む(文.ja, "{") && !含む(文.en, "{")) return 文;
+  文 = 置換(置換(文, "{量}", std::to_string(項目の量(項目))), "{量2}", std::to_string(項目["amount2"].asInt()));
+  for (const char* 見込み : {"coin", "trust", "heart"}) {
+    文 = 置換(std::move(文), fmt::format("{{{}}}", 見込み), std::to_string(std::abs(項目[見込み].asInt())));
+  }
+  return 文;
 }
 
 std::vector<Object> 名前で絞る(Object 親, std::string_view 語) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <regex>
 
 #include "engine/archive.h"
@@ -24,14 +25,20 @@ namespace {
 
 using namespace game;
 
-/// One stated number: a field of an entry, or one of a card's two level texts.
+/// One stated number: a field of an entry, one of a card's two level texts, or a field of an offer on an event's panel.
 struct Amount {
   std::string name;
   std::string field;
   int index = -1;
+  int panel = -1;
+  std::string offer;
 
   bool levelled() const { return index == 1; }
 };
+
+/// What takes an offer of an event, by the offer's key, or by the event's name for a number of the event's own.
+const std::map<std::string, std::string> takers{
+    {"angel", "_天使の提案を受ける"}, {"devil", "_悪魔の提案を受ける"}, {"凄腕の医者が現れた", "_ライフ増加"}};
 
 engine::Value& entryOf(const std::string& table, const std::string& name) {
   // The tables are read once and kept; a test may change an entry and put it back.
@@ -45,6 +52,15 @@ std::vector<Amount> amountsOf(const std::string& table) {
     for (const char* field : {"amount", "amount2"}) {
       if (entry.has(field)) amounts.push_back({name, field});
     }
+    if (table == "イベント" && entry.has("heart")) amounts.push_back({name, "heart"});
+    for (int panel = 0; const engine::Value& variant : entry["panels"].asList()) {
+      for (const char* offer : {"angel", "devil"}) {
+        for (const char* field : {"amount", "coin", "trust", "heart"}) {
+          if (variant[offer].has(field)) amounts.push_back({name, field, -1, panel, offer});
+        }
+      }
+      ++panel;
+    }
     if (!entry["levelText"].asList().empty()) {
       amounts.push_back({name, "levelText", 0});
       amounts.push_back({name, "levelText", 1});
@@ -53,14 +69,27 @@ std::vector<Amount> amountsOf(const std::string& table) {
   return amounts;
 }
 
-int valueOf(const std::string& table, const Amount& amount) {
+const engine::Value& holderOf(const std::string& table, const Amount& amount) {
   const engine::Value& entry = engine::content(table, amount.name);
+  return amount.panel < 0 ? entry : entry["panels"].asList().at(amount.panel)[amount.offer];
+}
+
+int valueOf(const std::string& table, const Amount& amount) {
+  const engine::Value& entry = holderOf(table, amount);
   if (amount.index < 0) return entry[amount.field].asInt();
   return std::stoi(entry[amount.field].asList().at(amount.index).asString());
 }
 
 void setValue(const std::string& table, const Amount& amount, int value) {
   engine::Value& entry = entryOf(table, amount.name);
+  if (amount.panel >= 0) {
+    engine::Value::List panels = entry["panels"].asList();
+    engine::Value offer = panels.at(amount.panel)[amount.offer];
+    offer.set(amount.field, value);
+    panels.at(amount.panel).set(amount.offer, std::move(offer));
+    entry.set("panels", std::move(panels));
+    return;
+  }
   if (amount.index < 0) {
     entry.set(amount.field, value);
     return;
@@ -96,11 +125,13 @@ class Amounts : public testing::TestWithParam<const char*> {
 
   void start(const Amount& amount) {
     engine::seedRandom(5);  // the same boss and the same draws every time
-    startRun(program,
-             {.leader = 4, .levelled = amount.levelled() ? std::vector{amount.name} : std::vector<std::string>{}});
-    状態::_所持コイン = 20;
-    状態::_信用ポイント = 30;
-    状態::_ライフポイント = 1;  // for the cards that want a last stand
+    startRun(program, {.leader = 4,
+                       .turn = 2,
+                       .levelled = amount.levelled() ? std::vector{amount.name} : std::vector<std::string>{}});
+    状態::_所持コイン = 30;
+    状態::_信用ポイント = 90;
+    // For the cards that want a last stand; the events that take a life need more.
+    状態::_ライフポイント = table() == "イベント" ? 3 : 1;
     const std::array<std::string, 5> handTypes{"ハンシャ", "オタク", "メンヘラ", "ロボット", "インテリ"};
     for (const int row : 全列) {
       putEnemy(row, "", 30 + row);
@@ -131,9 +162,18 @@ class Amounts : public testing::TestWithParam<const char*> {
     const std::string& name = amount.name;
     if (table() == "カード") return テキスト(cardTemplate(name), "テキスト（効果）")->words();
     if (table() == "アイテム") return テキスト(盤面._アイテム情報一覧.find(name), "テキスト（アイテム効果）")->words();
-    const Object skill = putBossSkill(name);
+    if (table() == "ボススキル") {
+      const Object skill = putBossSkill(name);
+      program.settle();
+      return テキスト(skill, "テキスト（スキル効果）")->words();
+    }
+    openPanel(program, panelOf(amount));
+    Words texts;
+    texts.ja = visibleText(topPanel());
+    setLanguage("en");
     program.settle();
-    return テキスト(skill, "テキスト（スキル効果）")->words();
+    texts.en = visibleText(topPanel());
+    return texts;
   }
 
   engine::Value::List effect(const Amount& amount) {
@@ -150,7 +190,10 @@ class Amounts : public testing::TestWithParam<const char*> {
       } else {
         setBoard(board, board == 0 ? "ノウキン" : "メンヘラ");
         engine::seedRandom(5);
-        if (table() == "アイテム") {
+        if (table() == "イベント") {
+          openPanel(program, panelOf(amount));
+          press(takers.at(amount.offer.empty() ? amount.name : amount.offer));
+        } else if (table() == "アイテム") {
           giveItem(name);
           const auto items = 盤面.係<ターンごとのアイテムの処理>();
           items->_ターン終了時のアイテムの処理([] {});
@@ -164,6 +207,11 @@ class Amounts : public testing::TestWithParam<const char*> {
       std::ranges::move(boardState(), std::back_inserter(state));
     }
     return state;
+  }
+
+  static std::string panelOf(const Amount& amount) {
+    const engine::Value& panels = engine::content("イベント", amount.name)["panels"];
+    return panels.asList().at(std::max(0, amount.panel))["name"].asString();
   }
 
   Program program;
@@ -202,12 +250,14 @@ TEST_P(Amounts, FollowTheirOnePlaceInTextsAndEffects) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OfEachKind, Amounts, testing::Values("カード", "アイテム", "ボススキル"),
-                         [](const auto& test) {
-                           return std::string(test.param) == "カード"     ? "Cards"
-                                  : std::string(test.param) == "アイテム" ? "Items"
-                                                                          : "BossSkills";
-                         });
+std::string kindName(const testing::TestParamInfo<const char*>& test) {
+  static const std::map<std::string, std::string> names{
+      {"カード", "Cards"}, {"アイテム", "Items"}, {"ボススキル", "BossSkills"}, {"イベント", "Events"}};
+  return names.at(test.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEachKind, Amounts, testing::Values("カード", "アイテム", "ボススキル", "イベント"),
+                         kindName);
 
 }  // namespace
 }  // namespace harness
