@@ -15,6 +15,7 @@
 #include "tools/harness/gestures.h"
 #include "スクリプト/アイテムの処理.h"
 #include "スクリプト/カードの処理.h"
+#include "スクリプト/スキルの処理.h"
 #include "スクリプト/ターンごとのアイテムの処理.h"
 #include "スクリプト/ボススキルの処理.h"
 #include "スクリプト/対象.h"
@@ -108,6 +109,9 @@ engine::Value::List boardState() {
   }
   for (const 対象 enemy : 敵())
     state.push_back(engine::archive::storeFields(敵の処理::classType(), enemy.敵の中身().get()));
+  for (const Object skill : 盤面._スキルスロット.children()) {
+    state.push_back(engine::archive::storeFields(スキルの処理::classType(), skill.get<スキルの処理>().get()));
+  }
   for (const Object holder : {盤面._カード一覧, 盤面._特殊カード一覧}) {
     for (const Object card : holder.children()) state.emplace_back(カードのパワー(card));
   }
@@ -156,12 +160,14 @@ class Amounts : public testing::TestWithParam<const char*> {
     } else if (board == 1) {
       for (const int row : 全列) putAlly(row, {.power = 20 - row, .type = ownType});
     }
+    if (board < 2) 状態::_最後にプレイした列 = 盤面._味方配置場所[2];
   }
 
   Words shown(const Amount& amount) {
     const std::string& name = amount.name;
     if (table() == "カード") return テキスト(cardTemplate(name), "テキスト（効果）")->words();
     if (table() == "アイテム") return テキスト(盤面._アイテム情報一覧.find(name), "テキスト（アイテム効果）")->words();
+    if (table() == "スキル") return テキスト(盤面._スキル一覧.find(name), "フレーム/テキスト（スキル効果）")->words();
     if (table() == "ボススキル") {
       const Object skill = putBossSkill(name);
       program.settle();
@@ -193,6 +199,12 @@ class Amounts : public testing::TestWithParam<const char*> {
         if (table() == "イベント") {
           openPanel(program, panelOf(amount));
           press(takers.at(amount.offer.empty() ? amount.name : amount.offer));
+        } else if (table() == "スキル") {
+          const auto skill = giveSkill(name, 盤面._スキルスロット).get<スキルの処理>();
+          giveSkill("Aコモン-鷹の息吹", 盤面._スキルスロット);  // for a skill that strengthens the next one
+          if (skill->チャージスキルである()) skill->チャージを(0);
+          状態::_処理中 = true;
+          skill->_スキル発動([] { 状態::_処理中 = false; });
         } else if (table() == "アイテム") {
           giveItem(name);
           const auto items = 盤面.係<ターンごとのアイテムの処理>();
@@ -251,12 +263,15 @@ TEST_P(Amounts, FollowTheirOnePlaceInTextsAndEffects) {
 }
 
 std::string kindName(const testing::TestParamInfo<const char*>& test) {
-  static const std::map<std::string, std::string> names{
-      {"カード", "Cards"}, {"アイテム", "Items"}, {"ボススキル", "BossSkills"}, {"イベント", "Events"}};
+  static const std::map<std::string, std::string> names{{"カード", "Cards"},
+                                                        {"アイテム", "Items"},
+                                                        {"ボススキル", "BossSkills"},
+                                                        {"スキル", "Skills"},
+                                                        {"イベント", "Events"}};
   return names.at(test.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(OfEachKind, Amounts, testing::Values("カード", "アイテム", "ボススキル", "イベント"),
+INSTANTIATE_TEST_SUITE_P(OfEachKind, Amounts, testing::Values("カード", "アイテム", "スキル", "ボススキル", "イベント"),
                          kindName);
 
 }  // namespace
