@@ -53,6 +53,7 @@ int 働いている量(std::string_view 欄) {
 
 int アイテムの量() { return 働いている量("amount"); }
 int アイテムの量2() { return 働いている量("amount2"); }
+int アイテムの量(std::string_view 名前) { return engine::content("アイテム", 名前)["amount"].asInt(); }
 
 働くアイテム::働くアイテム(std::string_view 名前) : 前_(働いている項目) {
   働いている項目 = &engine::content("アイテム", 名前);

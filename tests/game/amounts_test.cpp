@@ -211,6 +211,12 @@ class Amounts : public testing::TestWithParam<const char*> {
           items->_ターン終了時のアイテムの処理([] {});
           program.settle();
           items->_ターン開始前のアイテムの処理([] {});
+          program.settle();
+          // The counted items act on a play: here a celebrity that goes on top of the same card, with a hand to refill.
+          putAlly(3, {.name = "コモン-にわか", .type = "カリスマ"});
+          putHandCard(2, {.name = "コモン-にわか", .type = "カリスマ"});
+          状態::_最初に補充するカード = true;
+          play(2, 3);
         } else {
           putBossSkill(name).get<ボススキルの処理>()->_ボススキル発動();
         }
