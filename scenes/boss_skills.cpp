@@ -41,7 +41,7 @@ void buildBossSkillTemplates(Object holder) {
     label(card, "テキスト（いつ）", {"ターン終了時", "At turn end"}, {336, 67, 210, 48},
           style::title(30, palette::red));
     const auto effect =
-        label(card, "テキスト（スキル効果）", entry["text"].asWords(), {72, -21, 716, 122}, effectStyle(40, 22));
+        label(card, "テキスト（スキル効果）", game::項目の文(entry), {72, -21, 716, 122}, effectStyle(40, 22));
     // They stay blank on a card that draws no fruit.
     for (const char* fruit : {"果物", "果物2"})
       effect->inlays.push_back(picture(card, fruit, "blank", square(0, 0, 48)));

@@ -95,7 +95,7 @@ Object buildCard(Parent parent, const Entry& entry) {
   rarityStars(card, rarity, {-288, 160}, 220).object().setRotation(90);
   disabled(picture(card, "レベル", "盤/レベル", square(244, 88, 124)));
   label(card, "テキスト（名前）", displayName(entry), {0, -27, 596, 86}, style::title(62));
-  const auto effect = label(card, "テキスト（効果）", entry["text"].asWords(), effectBox, effectStyle(58, 32));
+  const auto effect = label(card, "テキスト（効果）", game::項目の文(entry), effectBox, effectStyle(58, 32));
   if (entry["noEffect"].asBool()) {
     effect.object().setTag("効果なし");
     effect->style.colour = rgb(0x655680);  // paler, as there is nothing to trigger

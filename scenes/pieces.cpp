@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content.h"
+#include "スクリプト/共通.h"
 
 namespace scenes {
 
@@ -78,7 +79,7 @@ Object displayCard(Parent parent, const std::string& table, const Entry& entry, 
   picture(frame, "絵", table + "/" + name, square(0, 143, 176));
   rarityStars(frame, rarity, {0, 242}, 130);
   label(card, std::move(nameText), displayName(entry), {0, 29, 340, 54}, style::title(36));
-  label(card, std::move(effectText), entry["text"].asWords(), {0, -121, 320, 222}, effectStyle(32, 22));
+  label(card, std::move(effectText), game::項目の文(entry), {0, -121, 320, 222}, effectStyle(32, 22));
   return card;
 }
 

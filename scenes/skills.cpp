@@ -44,7 +44,7 @@ void buildSkill(Parent parent, const Entry& entry) {
   picture(frame, "絵", "スキル/" + name, square(-316, 4, 172));
   rarityStars(frame, rarity, {-316, 106}, 160);
   label(frame, "テキスト（スキル名）", displayName(entry), {88, 106, 600, 64}, style::title(44));
-  label(frame, "テキスト（スキル効果）", entry["text"].asWords(), {88, 21, 596, 110}, effectStyle(38, 20));
+  label(frame, "テキスト（スキル効果）", game::項目の文(entry), {88, 21, 596, 110}, effectStyle(38, 20));
   addChargeAndOdds(frame, entry, {-316, -96, 124, 68}, {-316, -102, 168, 48});
   glossary(skill, "用語説明", entry, {660, 0, 460, 292}, 30);
 

@@ -1,5 +1,8 @@
 #include "スクリプト/アイテムの処理.h"
 
+#include <stdexcept>
+
+#include "engine/content.h"
 #include "engine/table.h"
 #include "スクリプト/アイテム効果/アイテム効果.h"
 #include "スクリプト/セーブとロードの処理.h"
@@ -20,7 +23,10 @@ void アイテムの処理::onStart() {
   if (!効いている || セーブとロードの処理::_途中再開用セーブデータあり) return;
   フェードイン(object(), 1);
   常時効果を(+1);
-  if (const 獲得時効果* 効果 = 効果表<獲得時効果>::探す(name())) (*効果)(object());
+  if (const 獲得時効果* 効果 = 効果表<獲得時効果>::探す(name())) {
+    const 働くアイテム 今(name());
+    (*効果)(object());
+  }
 }
 
 void アイテムの処理::onDestroy() {
@@ -28,7 +34,31 @@ void アイテムの処理::onDestroy() {
 }
 
 void アイテムの処理::常時効果を(int 増減) const {
-  if (const 常時効果* 効果 = 効果表<常時効果>::探す(name())) (*効果)(増減);
+  if (const 常時効果* 効果 = 効果表<常時効果>::探す(name())) {
+    const 働くアイテム 今(name());
+    (*効果)(増減);
+  }
 }
+
+namespace {
+
+const engine::Value* 働いている項目 = nullptr;
+
+int 働いている量(std::string_view 欄) {
+  if (働いている項目 == nullptr) throw std::logic_error("an item's amount is read outside its effect");
+  return (*働いている項目)[欄].asInt();
+}
+
+}  // namespace
+
+int アイテムの量() { return 働いている量("amount"); }
+int アイテムの量2() { return 働いている量("amount2"); }
+int アイテムの量(std::string_view 名前) { return engine::content("アイテム", 名前)["amount"].asInt(); }
+
+働くアイテム::働くアイテム(std::string_view 名前) : 前_(働いている項目) {
+  働いている項目 = &engine::content("アイテム", 名前);
+}
+
+働くアイテム::~働くアイテム() { 働いている項目 = 前_; }
 
 }  // namespace game

@@ -45,4 +45,7 @@ class アイテムの処理 : public Script<アイテムの処理> {
   bool 効いている = false;
 };
 
+/// The amount of an item that is only counted, and acts wherever its count is read: its text shows it as {量}.
+int アイテムの量(std::string_view 名前);
+
 }  // namespace game

@@ -33,7 +33,10 @@ Routine 一巡する(bool 二回目, bool 必ず) {
     co_await 目立たせる(アイテム);
 
     const bool 使い切る = 行->使い切る条件 != nullptr && 行->使い切る条件();
-    if (使い切る || 行->使い切る条件 == nullptr) 行->発動();
+    if (使い切る || 行->使い切る条件 == nullptr) {
+      const 働くアイテム 今(アイテム.name());
+      行->発動();
+    }
     if (使い切る) play(fadeTo(アイテム, 0, 間隔));
     co_await Wait{行->余分に待つ秒 + 間隔};
     if (使い切る) アイテム.destroy();

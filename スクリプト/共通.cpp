@@ -1,6 +1,9 @@
 #include "スクリプト/共通.h"
 
+#include <fmt/format.h>
+
 #include "engine/content.h"
+#include "engine/field.h"
 
 namespace game {
 
@@ -47,6 +50,23 @@ std::string 置換(std::string 文, std::string_view 前, std::string_view 後) 
 
 Words 置換(Words 文, std::string_view 前, std::string_view 後) {
   return {置換(std::move(文.ja), 前, 後), 置換(std::move(文.en), 前, 後)};
+}
+
+int 項目の量(const engine::Value& 項目, bool レベルアップ) {
+  if (const engine::Value::List& 数 = 項目["levelText"].asList(); !数.empty()) {
+    return std::stoi(engine::showValue(数.at(レベルアップ ? 1 : 0)));
+  }
+  return 項目["amount"].asInt();
+}
+
+Words 項目の文(const engine::Value& 項目, std::string_view 欄) {
+  Words 文 = 項目[欄].asWords();
+  if (!含む(文.ja, "{") && !含む(文.en, "{")) return 文;
+  文 = 置換(置換(文, "{量}", std::to_string(項目の量(項目))), "{量2}", std::to_string(項目["amount2"].asInt()));
+  for (const char* 見込み : {"coin", "trust", "heart"}) {
+    文 = 置換(std::move(文), fmt::format("{{{}}}", 見込み), std::to_string(std::abs(項目[見込み].asInt())));
+  }
+  return 文;
 }
 
 std::vector<Object> 名前で絞る(Object 親, std::string_view 語) {

@@ -16,6 +16,7 @@
 #include "engine/graphics.h"
 #include "engine/locale.h"
 #include "engine/random.h"
+#include "engine/value.h"
 #include "スクリプト/効果音.h"
 
 namespace game {
@@ -69,6 +70,13 @@ constexpr bool 含む(std::string_view 名前, std::string_view 語) { return �
 /// The text with every occurrence of one string replaced by another.
 std::string 置換(std::string 文, std::string_view 前, std::string_view 後);
 Words 置換(Words 文, std::string_view 前, std::string_view 後);
+
+/// The number that a content entry states once: its "amount", or for a card that levels up the first of its
+/// "levelText" (the second when levelled). The row's effect and the entry's text both read it.
+int 項目の量(const engine::Value& 項目, bool レベルアップ = false);
+/// The entry's text (or another field of words) with its "amount" in place of {量} and its "amount2" in place of {量2}.
+/// An offer's preview numbers fill {coin}, {trust} and {heart} without their sign: the text says which way they go.
+Words 項目の文(const engine::Value& 項目, std::string_view 欄 = "text");
 
 // Powers can double without bound, so their arithmetic stops at the limits of an int instead of wrapping around.
 constexpr int 飽和(std::int64_t 値) {

@@ -17,11 +17,11 @@ std::vector<Change> proposal(const EventSheet& sheet, const Entry& offer, const 
   const bool hasCatch = offer.has("catch");
   const auto paper = picture(sheet.window, who, hasCatch ? "ui/plate" : "ui/paper", {x, -20, 800, 480});
   picture(paper, "絵", "イベントの絵/" + who, square(0, 120, 210));
-  label(paper, "恵み", offer["boon"].asWords(), {0, hasCatch ? -56.0F : -96.0F, 730, 130},
+  label(paper, "恵み", game::項目の文(offer, "boon"), {0, hasCatch ? -56.0F : -96.0F, 730, 130},
         hasCatch ? style::body(40) : style::ink(40));
   if (hasCatch) {
     const auto band = picture(paper, "代償", "ui/round", {0, -174, 750, 84}, palette::crimson);
-    label(band, "テキスト", offer["catch"].asWords(), {0, 0, 700, 70}, style::title(34));
+    label(band, "テキスト", game::項目の文(offer, "catch"), {0, 0, 700, 70}, style::title(34));
   }
   std::vector<Change> changes;
   for (const char* icon : {"coin", "trust", "heart"}) {

@@ -1,5 +1,7 @@
 // The events that sell, give, trade or take away items, and the doctor who stands in for the bat.
 
+#include <fmt/format.h>
+
 #include "scenes/events/event_sheet.h"
 #include "scenes/events/events.h"
 #include "スクリプト/イベントスクリプト/アイテムマニアが現れた.h"
@@ -95,9 +97,11 @@ void doctor(Ref<game::凄腕の医者が現れた> /*event*/, const EventSheet& 
   const Object chart = group(sheet.window, "カルテ", besideStoryBox);
   picture(chart, "後光", "ui/rays", square(0, 40, 580), rgb(0xff6b7d, 0.35F));
   const auto heart = picture(chart, "ハート", "アイコン/heart", square(0, 40, 400));
-  label(heart, "増える量", same("+1"), {0, 16, 240, 160}, style::title(128));
-  label(chart, "説明", {"ライフポイントが1増える", "Gain 1 health"}, {0, -240, 900, 70}, style::title(48));
-  acceptService(sheet, {"診てもらう", "Get treated"}, "_ライフ増加", {life(+1)});
+  const int gain = sheet.entry["heart"].asInt();
+  label(heart, "増える量", same(fmt::format("+{}", gain)), {0, 16, 240, 160}, style::title(128));
+  label(chart, "説明", {fmt::format("ライフポイントが{}増える", gain), fmt::format("Gain {} health", gain)},
+        {0, -240, 900, 70}, style::title(48));
+  acceptService(sheet, {"診てもらう", "Get treated"}, "_ライフ増加", {life(gain)});
   sheet.decline(noThanks, "_やめておく");
 }
 

@@ -42,16 +42,17 @@ OBJECT = "object"  # checked by whoever reads it
 SCHEMAS = {
     "カード": {
         "name": str, "en": str, "power": int, "type": Names("タイプ"), "fruits": ListOf(Names("果物")),
-        "noEffect": bool, "levelBonus": int, "levelText": ListOf(str), "levelledWith": str,
+        "noEffect": bool, "amount": int, "levelBonus": int, "levelText": ListOf(str), "levelledWith": str,
         "text": WORDS, "terms": ListOf(Names("用語")), "picture": str,
     },
     "スキル": {
-        "name": str, "en": str, "text": WORDS, "gamble": WORDS, "statedBuff": bool, "charge": int,
+        "name": str, "en": str, "text": WORDS, "gamble": WORDS, "statedBuff": bool, "charge": int, "amount": int,
         "terms": ListOf(Names("用語")), "picture": str,
     },
-    "アイテム": {"name": str, "en": str, "text": WORDS, "picture": str},
+    "アイテム": {"name": str, "en": str, "amount": int, "amount2": int, "text": WORDS, "picture": str},
     "ボススキル": {
-        "name": str, "en": str, "damage": int, "buff": int, "text": WORDS, "terms": ListOf(Names("用語")), "picture": str,
+        "name": str, "en": str, "damage": int, "buff": int, "amount": int, "text": WORDS, "terms": ListOf(Names("用語")),
+        "picture": str,
     },
     "ボス": {
         "name": str, "en": str, "stage": int, "skills": ListOf(ListOf(Names("ボススキル"))), "text": WORDS,
@@ -62,7 +63,7 @@ SCHEMAS = {
         "damage": int, "buff": int, "trueValue": int, "hardValue": int, "unlisted": bool, "text": WORDS, "picture": str,
     },
     "イベント": {
-        "name": str, "title": WORDS, "story": WORDS, "picture": str, "pixels": int,
+        "name": str, "title": WORDS, "story": WORDS, "picture": str, "pixels": int, "heart": int,
         "panels": ListOf(Fields({
             "name": str, "price": int, "odds": Either((int, ListOf(int))), "pays": int, "angel": OBJECT, "devil": OBJECT,
             "sells": int, "better": bool, "fallback": ListOf(int), "prices": ListOf(int),

@@ -1,5 +1,6 @@
 #include "スクリプト/イベントスクリプト/凄腕の医者が現れた.h"
 
+#include "engine/content.h"
 #include "engine/table.h"
 #include "スクリプト/対象.h"
 
@@ -16,7 +17,7 @@ void 凄腕の医者が現れた::準備する() {
 void 凄腕の医者が現れた::_ライフ増加() {
   if (!受け付ける(効果音::ライフ回復)) return;
   支払う();
-  ライフを足す(1, {});
+  ライフを足す(engine::content("イベント", classType().name)["heart"].asInt(), {});
   _イベント終了();
 }
 

@@ -1,5 +1,7 @@
 #include "スクリプト/カード効果/カード効果.h"
 
+#include "engine/content.h"
+
 #include "スクリプト/カードのグレード.h"
 #include "スクリプト/カードコントローラー.h"
 #include "スクリプト/カードプレイ時の処理.h"
@@ -15,8 +17,9 @@ namespace game {
 
 int プレイ::パワー() const { return 列の処理()._プレイするカードのパワー; }
 
-int プレイ::量(int 通常, int レベルアップ) const {
-  return カードのグレード::レベルアップ済み(列の処理()._対象カード名) ? レベルアップ : 通常;
+int プレイ::量() const {
+  const std::string& 名前 = 列の処理()._対象カード名;
+  return 項目の量(engine::content("カード", 名前), カードのグレード::レベルアップ済み(名前));
 }
 
 カードプレイ時の処理& プレイ::列の処理() const { return *盤面._味方の列[列]; }

@@ -24,8 +24,8 @@ struct プレイ {
 
   /// The card's own power as it was played.
   int パワー() const;
-  /// The first number, or the second when the card is levelled.
-  int 量(int 通常, int レベルアップ) const;
+  /// The card's amount from its content entry, the raised one when the card is levelled.
+  int 量() const;
   カードプレイ時の処理& 列の処理() const;
 
   engine::Tween パンチ() const;

@@ -1,5 +1,6 @@
 #include "スクリプト/スキル効果/スキル効果.h"
 
+#include "engine/content.h"
 #include "スクリプト/スキルの処理.h"
 
 namespace game {
@@ -15,6 +16,11 @@ int 発動::量(基本量 別の量) const {
     case 基本量::種類::バフ: return 和(別の量.値, バフの追加);
   }
   return 別の量.値;
+}
+
+基本量 基本の量(const スキル効果& 行, std::string_view 名前) {
+  if (行.量.種 != 基本量::種類::固定 || 行.量.値 != 0) return 行.量;
+  return {基本量::種類::固定, engine::content("スキル", 名前)["amount"].asInt()};
 }
 
 int 発動::対象列() const { return スキル ? スキル->_このターンの対象列 : 0; }

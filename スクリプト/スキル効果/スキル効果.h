@@ -5,6 +5,8 @@
 //   {"Aコモン-鷹の息吹", {バフ(1), [](発動 s) { 味方().強化(s.量(), {効果音::魔法の突風, "魔法-ピンク"}); },
 //                         {"場の味方全てに{量}パワーを与える", "Give {量} power to all allies on the field."}}},
 //
+// A fixed number that the content entry's text states is the entry's "amount", and the row reads it as s.量().
+//
 // The opening punch, a charge skill's countdown and the end of the activation are not the effect's to add.
 
 #include <concepts>
@@ -85,5 +87,9 @@ struct スキル効果 {
   スキルの手順 効果;
   スキルの文 文;  // without one, the text of the content entry stays
 };
+
+/// The row's base amount. A row that leaves it fixed at 0 takes the content entry's "amount", which the entry's own
+/// text shows as {量}: such a number is never raised by bonuses.
+基本量 基本の量(const スキル効果& 行, std::string_view 名前);
 
 }  // namespace game

@@ -18,7 +18,7 @@ void 火力を上げる(int 量);
 /// A text in which {数} is what that counter of the run stands at.
 スキルの文 数を示す文(const Words& 文, const int* 数);
 
-スキル効果 コインのスキル(int 枚数);
+スキル効果 コインのスキル();
 /// The damage is fixed before the punch.
 スキル効果 全ての敵を撃つ(基本量 量, 演出 見た目);
 

@@ -39,20 +39,20 @@ const ボススキルの表 表{
     {"ステージ5B-炎陣2", 炎陣()},
     {"ステージ5B-超音波",
      {.効果 = [](const 技& s) { 味方().ダメージ(s.現在, {効果音::腐敗, "魔術-青"}); },
-      .文 = {"全ての敵に{ダメージ}ダメージを与える\n控えのロボットの数だけ\nダメージが4減る（現在{現在}ダメージ）",
-             "Deal {ダメージ} damage to all enemies.\nReduce the damage by 4 for each Robot\n"
+      .文 = {"全ての敵に{ダメージ}ダメージを与える\n控えのロボットの数だけ\nダメージが{量}減る（現在{現在}ダメージ）",
+             "Deal {ダメージ} damage to all enemies.\nReduce the damage by {量} for each Robot\n"
              "cards in your hand. (current {現在})"},
-      .現在 = [](const 技& s) { return s.ダメージ - 4 * 控え().タイプ("ロボット").数(); }}},
+      .現在 = [](const 技& s) { return s.ダメージ - s.量 * 控え().タイプ("ロボット").数(); }}},
     {"ステージ5B-鉄槌", 一列を攻撃({効果音::必殺の斬撃, "打撃2-ピンク"})},
     {"ステージ5B-鬼斬り1", 果物なしを攻撃({効果音::素早い刃, "スラッシュ2-黄"})},
     {"ステージ5B-鬼斬り2", 果物なしを攻撃({効果音::素早い刃, "スラッシュ2-黄"})},
     {"ステージ5B-連撃",
      {.効果 = 連撃,
-      .文 = {"ランダムな敵5体に{ダメージ}ダメージを与える\nこのターン発動したスキルの数だけ\n"
+      .文 = {"ランダムな敵{量}体に{ダメージ}ダメージを与える\nこのターン発動したスキルの数だけ\n"
              "対象が1少なくなる（[現在{現在}体|効果無効！]）",
-             "Deal {ダメージ} damage to 5 random enemies.\nReduce the targets by 1 each skill you have\n"
+             "Deal {ダメージ} damage to {量} random enemies.\nReduce the targets by 1 each skill you have\n"
              "activated this turn. ([current {現在} targets|Negated!])"},
-      .現在 = [](const 技&) { return 5 - 状態::_このターン発動したスキル数; },
+      .現在 = [](const 技& s) { return s.量 - 状態::_このターン発動したスキル数; },
       .防げる = true}},
     {"ステージ5B-地盤沈下",
      {地盤沈下,

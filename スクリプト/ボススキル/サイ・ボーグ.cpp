@@ -35,10 +35,10 @@ const ボススキルの表 表{
     {"ステージ2A-侵入4", {[](const 技&) { 侵入(控え().偶数()); }}},
     {"ステージ2A-にんじんロケット",
      {.効果 = [](const 技& s) { 味方().ダメージ(s.現在, {効果音::砲弾炸裂, "爆発-赤"}); },
-      .文 = {"全ての敵に{ダメージ}ダメージを与える\n場と控えのオタクの数だけ\nダメージが1減る（現在{現在}ダメージ）",
-             "Deal {ダメージ} damage to all enemies. Reduce the damage by 1 for each Nerd on the field and in your "
+      .文 = {"全ての敵に{ダメージ}ダメージを与える\n場と控えのオタクの数だけ\nダメージが{量}減る（現在{現在}ダメージ）",
+             "Deal {ダメージ} damage to all enemies. Reduce the damage by {量} for each Nerd on the field and in your "
              "hand. (current {現在} damage)"},
-      .現在 = [](const 技& s) { return s.ダメージ - 場と控えの数("オタク"); }}},
+      .現在 = [](const 技& s) { return s.ダメージ - s.量 * 場と控えの数("オタク"); }}},
     {"ステージ2A-プラズマガン", 一列を攻撃({効果音::電撃, "ボルト-青"})},
     {"ステージ2A-プラズマグレネード",
      {.効果 =
@@ -51,8 +51,8 @@ const ボススキルの表 表{
              "Deal {ダメージ} damage to the enemy\n"
              "in the 3rd row. Deal {現在} damage to the enemies in the 2nd and 4th rows."},
       .現在 = [](const 技& s) { return s.ダメージ - 6; }}},
-    {"ステージ2A-フル装備", {[](const 技&) {
-       for (const 対象 者 : 敵().ランダム(3)) 追撃を与える(者, {効果音::装填, "バフ-赤"});
+    {"ステージ2A-フル装備", {[](const 技& s) {
+       for (const 対象 者 : 敵().ランダム(s.量)) 追撃を与える(者, {効果音::装填, "バフ-赤"});
      }}},
 };
 

@@ -45,33 +45,33 @@ void 完封(const 技&) {
 void ファラオの呪い(const 技& s) {
   音(効果音::禁断の儀式);
   味方().ダメージ(s.ダメージ, {無音, "幽霊"});
-  信用を奪う(5, {無音, "幽霊"});
+  信用を奪う(s.量, {無音, "幽霊"});
 }
 
 const ボススキルの表 表{
     {"ステージ3C-消却",
      {.効果 = 安物を奪う,
-      .文 = {"ランダムなコモン・アンコモンの\nアイテムを削除する 3回スキルを\n"
+      .文 = {"ランダムなコモン・アンコモンの\nアイテムを削除する {量}回スキルを\n"
              "発動すると防ぐことができる（[あと{現在}回|効果無効！]）",
              "Remove your common or uncommon item\nrandomly. If your skills have been activated\n"
-             "3 times this turn, negate this skill. ([{現在} more|Negated!])"},
-      .現在 = [](const 技&) { return 3 - 状態::_このターン発動したスキル数; },
+             "{量} times this turn, negate this skill. ([{現在} more|Negated!])"},
+      .現在 = [](const 技& s) { return s.量 - 状態::_このターン発動したスキル数; },
       .防げる = true}},
     {"ステージ3C-封印",
      {.効果 = 安物を奪う,
-      .文 = {"ランダムなコモン・アンコモンの\nアイテムを削除する 3回カリスマを\n"
+      .文 = {"ランダムなコモン・アンコモンの\nアイテムを削除する {量}回カリスマを\n"
              "[プレイすると|]防ぐことができる（[あと{現在}回|効果無効！]）",
              "Remove your common or uncommon item\nrandomly. If Celebrity cards have been played\n"
-             "3 times this turn, negate this skill. ([{現在} more|Negated!])"},
-      .現在 = [](const 技&) { return 3 - 状態::_このターンプレイしたカリスマの数; },
+             "{量} times this turn, negate this skill. ([{現在} more|Negated!])"},
+      .現在 = [](const 技& s) { return s.量 - 状態::_このターンプレイしたカリスマの数; },
       .防げる = true,
       .数える旗 = &ボススキルの処理::_封印}},
     {"ステージ3C-滅却",
      {.効果 = [](const 技&) { 一つ奪う(盤面._アイテムスロット.children(), "デス-黒"); },
-      .文 = {"ランダムなアイテムを削除する\n4回スキルを発動すると\n防ぐことができる（[あと{現在}回|効果無効！]）",
-             "Remove your item randomly.\nIf your skills have been activated 4 times\n"
+      .文 = {"ランダムなアイテムを削除する\n{量}回スキルを発動すると\n防ぐことができる（[あと{現在}回|効果無効！]）",
+             "Remove your item randomly.\nIf your skills have been activated {量} times\n"
              "this turn, negate this skill. ([{現在} more|Negated!])"},
-      .現在 = [](const 技&) { return 4 - 状態::_このターン発動したスキル数; },
+      .現在 = [](const 技& s) { return s.量 - 状態::_このターン発動したスキル数; },
       .防げる = true}},
     {"ステージ3C-裁き", {裁き}},
     {"ステージ3C-ホルスの左目", {ホルスの左目}},
@@ -84,8 +84,8 @@ const ボススキルの表 表{
     {"ステージ3C-完封", {完封}},
     {"ステージ3C-ファラオの呪い",
      {ファラオの呪い,
-      {"全ての敵に{ダメージ}ダメージを与える\n信用ポイントを5下げる",
-       "Deal {ダメージ} damage to all enemies.\nReduce your Trust Levels by 5."}}},
+      {"全ての敵に{ダメージ}ダメージを与える\n信用ポイントを{量}下げる",
+       "Deal {ダメージ} damage to all enemies.\nReduce your Trust Levels by {量}."}}},
 };
 
 }  // namespace

@@ -33,17 +33,17 @@ const ボススキルの表 表{
       {"全ての仲間に{バフ}パワーと\n追撃を付与する", "Give {バフ} power and Double Attack\nto all allies."}}},
     {"ステージ5A-大寒波",
      {.効果 = [](const 技& s) { 味方().ダメージ(s.現在, {効果音::氷結, "氷"}); },
-      .文 = {"全ての敵に{ダメージ}ダメージを与える\n場のノウキンの数だけ\nダメージが6減る（現在{現在}ダメージ）",
-             "Deal {ダメージ} damage to all enemies.\nReduce the damage by 6 for each\n"
+      .文 = {"全ての敵に{ダメージ}ダメージを与える\n場のノウキンの数だけ\nダメージが{量}減る（現在{現在}ダメージ）",
+             "Deal {ダメージ} damage to all enemies.\nReduce the damage by {量} for each\n"
              "Musclehead on the field. (current {現在})"},
-      .現在 = [](const 技& s) { return s.ダメージ - 6 * 味方().タイプ("ノウキン").数(); }}},
+      .現在 = [](const 技& s) { return s.ダメージ - s.量 * 味方().タイプ("ノウキン").数(); }}},
     {"ステージ5A-龍の舞",
      {.効果 = 龍の舞,
-      .文 =
-          {"全ての敵に{ダメージ}ダメージを与える\n場と控えのレジェンドの数だけ\nダメージが5減る（現在{現在}ダメージ）",
-           "Deal {ダメージ} damage to all enemies.\n"
-           "Reduce the damage by 5 for each legend on the field and in your hand. (current {現在})"},
-      .現在 = [](const 技& s) { return s.ダメージ - 5 * 場と控えのレジェンド(); }}},
+      .文 = {"全ての敵に{ダメージ}ダメージを与える\n場と控えのレジェンドの数だけ\nダメージが{量}減る（現在{現在}"
+             "ダメージ）",
+             "Deal {ダメージ} damage to all enemies.\n"
+             "Reduce the damage by {量} for each legend on the field and in your hand. (current {現在})"},
+      .現在 = [](const 技& s) { return s.ダメージ - s.量 * 場と控えのレジェンド(); }}},
 };
 
 }  // namespace

@@ -8,6 +8,9 @@
 //     {"1列目と5列目の敵に\n{ダメージ}ダメージを与える", "Deal {ダメージ} damage to the enemies \nin the 1st and 5th
 //     rows."}}},
 //
+// A number that the effect uses and the text states, but that no bonus changes, is the entry's "amount", read as
+// s.量 and written {量}.
+//
 // The code speaks from the player's side, the texts from the boss's: their "敵" are the player's allies.
 // Amounts, names, pictures and the texts without live numbers are in content/ボススキル.
 
@@ -22,6 +25,7 @@ struct 技 {
   int ダメージ = 0;
   int バフ = 0;
   int 軽減前 = 0;  // the damage without them
+  int 量 = 0;      // the entry's own "amount", which neither the mode nor the player changes
   int 現在 = 0;    // what the row's own formula gives, at least 0
   int 列 = 0;
   int 列2 = 0;
@@ -29,8 +33,9 @@ struct 技 {
   std::array<std::string, 4> タイプ;
 };
 
-/// A live text. {ダメージ}, {バフ}, {軽減前}, {現在}, {列}, {列2} and {タイプ1} to {タイプ4} are the card's values, and
-/// {th} is the row's English ending. [a|b] reads a while 現在 is above 0, then b. A run of blanks holds a fruit.
+/// A live text. {ダメージ}, {バフ}, {軽減前}, {量}, {現在}, {列}, {列2} and {タイプ1} to {タイプ4} are the card's
+/// values, and {th} is the row's English ending. [a|b] reads a while 現在 is above 0, then b. A run of blanks holds a
+/// fruit.
 struct 技の文 {
   explicit operator bool() const { return !ja.empty(); }
   Words 書く(const 技& s) const;

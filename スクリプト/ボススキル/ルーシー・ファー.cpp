@@ -41,11 +41,11 @@ const ボススキルの表 表{
        "Deal the enemy in the {列}{th} row the damage equal to the total power of cards in your hand."}}},
     {"ステージ5C-堕天",
      {.効果 = 堕天,
-      .文 = {"ランダムな仲間5体に道連れを付与する\n場と控えのハンシャの数だけ\n"
+      .文 = {"ランダムな仲間{量}体に道連れを付与する\n場と控えのハンシャの数だけ\n"
              "対象が1少なくなる（[現在{現在}体|効果無効！]）",
              "Give Grudge to all allies.\nReduce the targets by 1 for each gangsta on the\n"
              "field and in your hand. ([current {現在} targets|Negated!])"},
-      .現在 = [](const 技&) { return 5 - 場と控えの数("ハンシャ"); },
+      .現在 = [](const 技& s) { return s.量 - 場と控えの数("ハンシャ"); },
       .防げる = true}},
     {"ステージ5C-死の一閃", 最後のプレイを攻撃({効果音::呪文の爆発, "邪悪2"})},
     {"ステージ5C-人身御供",
@@ -65,11 +65,11 @@ const ボススキルの表 表{
     {"ステージ5C-アニミズム", {[](const 技&) { 呪いアイテムを渡す(); }}},
     {"ステージ5C-最後の審判",
      {.効果 = 最後の審判,
-      .文 = {"ランダムな敵5体のパワーを半分にする\nこのターンプレイしたレジェンドカードの\n"
+      .文 = {"ランダムな敵{量}体のパワーを半分にする\nこのターンプレイしたレジェンドカードの\n"
              "数だけ対象が1少なくなる（[現在{現在}体|効果無効！]）",
-             "Halve the power of 5 random enemies.\n"
+             "Halve the power of {量} random enemies.\n"
              "Reduce the targets by 1 each legend you have played this turn. ([current {現在} targets|Negated!])"},
-      .現在 = [](const 技&) { return 5 - 状態::_このターンプレイしたレジェンドカードの数; },
+      .現在 = [](const 技& s) { return s.量 - 状態::_このターンプレイしたレジェンドカードの数; },
       .防げる = true,
       .数える旗 = &ボススキルの処理::_最後の審判}},
 };
