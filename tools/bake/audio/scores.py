@@ -66,7 +66,8 @@ class Score:
     steps_per_beat: int = 2
     voices: dict = field(default_factory=dict)
     sections: dict = field(default_factory=dict)
-    form: list = field(default_factory=list)
+    form: list = field(default_factory=list)  # the sections that loop
+    intro: list = field(default_factory=list)  # the sections played once before them
 
     @property
     def steps_per_bar(self):
@@ -88,6 +89,9 @@ def parse(text):
         raise ContentError('the score needs a "form" that lists its sections')
     with _blaming("form"):
         for name in score.form:
+            notation.known("section", name, score.sections)
+    with _blaming("intro"):
+        for name in score.intro:
             notation.known("section", name, score.sections)
     for name, lines in score.sections.items():
         with _blaming(f"section {name}"):
@@ -125,12 +129,12 @@ class _Reader:
             self._begin_section(line)
         elif self._lines is not None:
             self._read_line(name, words)
-        elif notation.known("setting", name, (*_SETTINGS, "metre", "voice", "form")) == "voice":
+        elif notation.known("setting", name, (*_SETTINGS, "metre", "voice", "form", "intro")) == "voice":
             self._read_voice(words)
         elif name == "metre":
             self._read_metre(" ".join(words))
-        elif name == "form":
-            self.score.form += words
+        elif name in ("form", "intro"):
+            getattr(self.score, name).extend(words)
         else:
             setattr(self.score, name, notation.number(name, " ".join(words), *_SETTINGS[name]))
 

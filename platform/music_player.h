@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Streams the music into the mixer's output, in place of SDL_mixer's own music. A track plays its opening once and
+/// then loops from the point its file names ("LOOPSTART", in samples). A new track cross-fades with the old ones.
+class MusicPlayer {
+ public:
+  static constexpr double fadeSeconds = 0.75;
+
+  MusicPlayer();
+  MusicPlayer(const MusicPlayer&) = delete;
+  MusicPlayer& operator=(const MusicPlayer&) = delete;
+  ~MusicPlayer();
+
+  /// Fades out what plays and fades in the file from `seconds` into it. False if the file cannot be played.
+  bool start(const std::string& file, double seconds);
+  /// Fades out everything.
+  void fadeOut();
+  /// How far the track that was started last has played, in seconds.
+  double position() const;
+  void setGain(float gain);
+
+ private:
+  struct Stream;
+
+  static void fill(void* player, unsigned char* bytes, int length);
+  void mix(float* frames, int count);
+
+  mutable std::mutex mutex_;
+  std::vector<std::unique_ptr<Stream>> streams_;  // the last one is the newest
+  std::vector<float> buffer_;
+  float gain_ = 1;
+  int rate_ = 44100;
+};
+
+}  // namespace platform
