@@ -10,7 +10,7 @@ from tables import ContentError
 from . import soundfont, waves
 from .soundfont import FLOAT_SAMPLES, RATE
 
-_LOUDNESS = -24  # RMS, in decibels below full scale: the music lies under the sounds
+_LOUDNESS = -30  # RMS, in decibels below full scale: the music lies well under the sounds
 _CEILING = -3
 _TAIL = 4  # seconds for the last notes and the reverb to die away
 

@@ -2,7 +2,7 @@
 
 import re
 from contextlib import contextmanager
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from tables import ContentError
 
@@ -159,14 +159,25 @@ class _Reader:
 
     def _begin_section(self, line):
         sections = self.score.sections
-        heading = re.fullmatch(r"\[(\w+)(?: from (\w+))?\]", line)
+        heading = re.fullmatch(r"\[(\w+)(?: from (\w+)(?: shift ([-+]?\d+))?)?\]", line)
         if not heading:
-            raise ContentError('a section starts like "[B]" or "[B from A]"')
-        name, parent = heading.groups()
+            raise ContentError('a section starts like "[B]", "[B from A]" or "[B from A shift 5]"')
+        name, parent, shift = heading.groups()
         if name in sections:
             raise ContentError(f"there already is a section {name}")
-        self._lines = sections[name] = dict(sections[notation.known("section", parent, sections)]) if parent else {}
+        lines = dict(sections[notation.known("section", parent, sections)]) if parent else {}
+        if shift:
+            lines = {line: self._shifted(line, bars, int(notation.number("shift", shift, -12, 12))) for line, bars in lines.items()}
+        self._lines = sections[name] = lines
         self._written = set()
+
+    def _shifted(self, line, bars, semitones):
+        """A line of the parent in another key: its chords and notes, but not its drums, nor degrees (they follow)."""
+        if line == "chords":
+            return [[Chord(chord.root + semitones, chord.intervals) for chord in bar] for bar in bars]
+        if line not in self.score.voices:
+            return bars
+        return [[replace(event, key=event.key + semitones) if event.key else event for event in bar] for bar in bars]
 
     def _read_line(self, name, words):
         melodic = [voice for voice in self.score.voices if voice != "drums"]
