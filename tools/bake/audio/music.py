@@ -12,6 +12,7 @@ from .soundfont import FLOAT_SAMPLES, RATE
 
 _LOUDNESS = -30  # RMS, in decibels below full scale: the music lies well under the sounds
 _CEILING = -3
+_ROOM_FOR_SOUNDS = ("equalizer", 2500, "1.5o", -4)
 _TAIL = 4  # seconds for the last notes and the reverb to die away
 
 
@@ -78,7 +79,8 @@ def write(score, path):
     intro, length = (round(seconds(score, sections) * RATE) for sections in (score.intro, None))
     # What still rings after the last bar is laid over the first of the loop, as if the band played on.
     run_tool("sox", *source, tail, "trim", f"{intro + length}s", _TAIL, "fade", 0, _TAIL, 1, "pad", f"{intro}s")
-    run_tool("sox", "-m", "-v", 1, *source, "-v", 1, tail, loop, "trim", 0, f"{intro + length}s")
+    # A dip where the sounds of the game have most of their energy leaves room for them.
+    run_tool("sox", "-m", "-v", 1, *source, "-v", 1, tail, loop, "trim", 0, f"{intro + length}s", *_ROOM_FOR_SOUNDS)
     # The player loops back to LOOPSTART at the end of the file.
     marks = ("--comment", f"LOOPSTART={intro}", "--add-comment", f"LOOPLENGTH={length}")
     run_tool("sox", "-R", "-v", _scale(loop, _LOUDNESS + score.loudness), loop, "-C", 3, *marks, path)
