@@ -59,12 +59,10 @@ struct MusicPlayer::Stream {
     while (done < count && open) {
       float** pcm = nullptr;
       const long read = ov_read_float(&file, &pcm, count - done, nullptr);
-      if (read <= 0) {
-        // The end, or a fault in the file: either way the loop starts again.
-        if (ov_pcm_seek(&file, loopStart) != 0) open = false;
-        if (read < 0 && read != OV_HOLE) open = false;
-        continue;
-      }
+      if (read == OV_HOLE) continue;  // a gap in the data, after which it goes on
+      if (read < 0) open = false;
+      if (read == 0 && ov_pcm_seek(&file, loopStart) != 0) open = false;
+      if (read <= 0) continue;
       const int channels = ov_info(&file, -1)->channels;
       for (long frame = 0; frame < read; ++frame, ++done) {
         gain = target > gain ? std::min(target, gain + step) : std::max(target, gain - step);
@@ -79,14 +77,17 @@ struct MusicPlayer::Stream {
   bool silent() const { return !open || (target == 0 && gain == 0); }
 };
 
-MusicPlayer::MusicPlayer() {
+MusicPlayer::MusicPlayer(bool feedsTheOutput) : feedsTheOutput_(feedsTheOutput) {
+  if (!feedsTheOutput_) return;
   int channels = 2;
   Uint16 format = 0;
   Mix_QuerySpec(&rate_, &format, &channels);
   Mix_HookMusic(&MusicPlayer::fill, this);
 }
 
-MusicPlayer::~MusicPlayer() { Mix_HookMusic(nullptr, nullptr); }
+MusicPlayer::~MusicPlayer() {
+  if (feedsTheOutput_) Mix_HookMusic(nullptr, nullptr);
+}
 
 bool MusicPlayer::start(const std::string& file, double seconds) {
   auto stream = std::make_unique<Stream>(file);

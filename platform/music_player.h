@@ -13,7 +13,8 @@ class MusicPlayer {
  public:
   static constexpr double fadeSeconds = 0.75;
 
-  MusicPlayer();
+  /// When it feeds the output, the mixer calls it from its own thread; otherwise it is given frames by `mix`.
+  explicit MusicPlayer(bool feedsTheOutput);
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
   ~MusicPlayer();
@@ -25,18 +26,20 @@ class MusicPlayer {
   /// How far the track that was started last has played, in seconds.
   double position() const;
   void setGain(float gain);
+  /// Adds the next `count` stereo frames of the music to `frames`.
+  void mix(float* frames, int count);
 
  private:
   struct Stream;
 
   static void fill(void* player, unsigned char* bytes, int length);
-  void mix(float* frames, int count);
 
   mutable std::mutex mutex_;
   std::vector<std::unique_ptr<Stream>> streams_;  // the last one is the newest
   std::vector<float> buffer_;
   float gain_ = 1;
   int rate_ = 44100;
+  bool feedsTheOutput_;
 };
 
 }  // namespace platform

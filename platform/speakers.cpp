@@ -65,7 +65,7 @@ void Speakers::updateStream() {
   const std::string wanted = music_.empty() ? "" : music_.back();
   if (!output_.open || wanted == streamed_) return;
   if (!player_) {
-    player_ = std::make_unique<MusicPlayer>();
+    player_ = std::make_unique<MusicPlayer>(true);
     setVolume(Bus::bgm, volume(Bus::bgm));
   }
   if (!streamed_.empty()) resumeFrom_[streamed_] = player_->position();
