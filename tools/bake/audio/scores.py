@@ -167,7 +167,8 @@ class _Reader:
             raise ContentError(f"there already is a section {name}")
         lines = dict(sections[notation.known("section", parent, sections)]) if parent else {}
         if shift:
-            lines = {line: self._shifted(line, bars, int(notation.number("shift", shift, -12, 12))) for line, bars in lines.items()}
+            semitones = int(notation.number("shift", shift, -12, 12))
+            lines = {line: self._shifted(line, bars, semitones) for line, bars in lines.items()}
         self._lines = sections[name] = lines
         self._written = set()
 
