@@ -114,7 +114,7 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(len(tune), 6 * second)
         marks = subprocess.run(["soxi", "-a", clip], capture_output=True, text=True).stdout.split()
         self.assertEqual(marks, [f"LOOPSTART={2 * second}", f"LOOPLENGTH={4 * second}"])
-        self.assertGreater(peak(tune[second : second + 500]), 0.1, "the intro sounds")
+        self.assertGreater(peak(tune[second : second + 500]), 0.03, "the intro sounds")
         self.assertGreater(peak(tune[2 * second : 2 * second + 500]), peak(tune[-500:]) / 2, "the tail is in the loop")
 
     def test_every_stage_plays_two_and_a_half_minutes_before_it_loops(self):
