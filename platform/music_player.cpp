@@ -31,27 +31,28 @@ ogg_int64_t commentNumber(OggVorbis_File& file, std::string_view key) {
 
 struct MusicPlayer::Stream {
   OggVorbis_File file{};
-  bool open = false;
+  bool opened = false;
+  bool open = false;  // and playable
   ogg_int64_t loopStart = 0;
   ogg_int64_t length = 0;
   float gain = 0;
   float target = 1;
 
   explicit Stream(const std::string& path) {
-    open = ov_fopen(path.c_str(), &file) == 0;
-    if (!open) return;
+    opened = ov_fopen(path.c_str(), &file) == 0;
+    if (!opened) return;
     const vorbis_info* info = ov_info(&file, -1);
     length = ov_pcm_total(&file, -1);
     loopStart = std::clamp<ogg_int64_t>(commentNumber(file, "LOOPSTART"), 0, std::max<ogg_int64_t>(length - 1, 0));
-    open = info != nullptr && info->channels >= 1 && length > 0;
+    open = info != nullptr && info->channels >= 1 && info->rate == MusicPlayer::rate && length > 0;
   }
   Stream(const Stream&) = delete;
   Stream& operator=(const Stream&) = delete;
   ~Stream() {
-    if (open) ov_clear(&file);
+    if (opened) ov_clear(&file);
   }
 
-  double seconds() { return open ? static_cast<double>(ov_pcm_tell(&file)) / ov_info(&file, -1)->rate : 0; }
+  double seconds() { return open ? static_cast<double>(ov_pcm_tell(&file)) / MusicPlayer::rate : 0; }
 
   /// Adds `count` stereo frames, and moves the gain towards its target by `step` a frame.
   void addTo(float* frames, int count, float step) {
@@ -78,11 +79,7 @@ struct MusicPlayer::Stream {
 };
 
 MusicPlayer::MusicPlayer(bool feedsTheOutput) : feedsTheOutput_(feedsTheOutput) {
-  if (!feedsTheOutput_) return;
-  int channels = 2;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate_, &format, &channels);
-  Mix_HookMusic(&MusicPlayer::fill, this);
+  if (feedsTheOutput_) Mix_HookMusic(&MusicPlayer::fill, this);
 }
 
 MusicPlayer::~MusicPlayer() {
@@ -92,7 +89,7 @@ MusicPlayer::~MusicPlayer() {
 bool MusicPlayer::start(const std::string& file, double seconds) {
   auto stream = std::make_unique<Stream>(file);
   if (!stream->open) return false;
-  const auto at = static_cast<ogg_int64_t>(seconds * ov_info(&stream->file, -1)->rate);
+  const auto at = static_cast<ogg_int64_t>(seconds * rate);
   if (at > 0 && ov_pcm_seek(&stream->file, std::min(at, stream->length - 1)) != 0) return false;
   const std::lock_guard lock(mutex_);
   for (auto& playing : streams_) playing->target = 0;
@@ -117,20 +114,19 @@ void MusicPlayer::setGain(float gain) {
 
 void MusicPlayer::fill(void* player, unsigned char* bytes, int length) {
   // The output was opened as 16-bit stereo, and SDL converts it for the device.
-  const int count = length / static_cast<int>(2 * sizeof(Sint16));
+  const std::size_t samples = static_cast<std::size_t>(length) / sizeof(Sint16);
   auto& self = *static_cast<MusicPlayer*>(player);
-  self.buffer_.assign(static_cast<std::size_t>(2 * count), 0.0F);
-  self.mix(self.buffer_.data(), count);
-  for (int index = 0; index < 2 * count; ++index) {
-    const float sample = std::clamp(self.buffer_[index], -1.0F, 1.0F) * 32767;
-    const auto value = static_cast<Sint16>(sample);
+  self.buffer_.assign(samples, 0.0F);
+  self.mix(self.buffer_.data(), static_cast<int>(samples / 2));
+  for (std::size_t index = 0; index < samples; ++index) {
+    const auto value = static_cast<Sint16>(std::clamp(self.buffer_[index], -1.0F, 1.0F) * 32767);
     std::memcpy(bytes + (index * sizeof value), &value, sizeof value);
   }
 }
 
 void MusicPlayer::mix(float* frames, int count) {
   const std::lock_guard lock(mutex_);
-  const auto step = static_cast<float>(1 / (fadeSeconds * rate_));
+  const auto step = static_cast<float>(1 / (fadeSeconds * rate));
   for (auto& stream : streams_) stream->addTo(frames, count, step);
   std::erase_if(streams_, [](const auto& stream) { return stream->silent(); });
   for (int index = 0; index < 2 * count; ++index) frames[index] *= gain_;

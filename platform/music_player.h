@@ -12,6 +12,8 @@ namespace platform {
 class MusicPlayer {
  public:
   static constexpr double fadeSeconds = 0.75;
+  /// Of the files and of the output, which is opened as 16-bit stereo.
+  static constexpr int rate = 44100;
 
   /// When it feeds the output, the mixer calls it from its own thread; otherwise it is given frames by `mix`.
   explicit MusicPlayer(bool feedsTheOutput);
@@ -38,7 +40,6 @@ class MusicPlayer {
   std::vector<std::unique_ptr<Stream>> streams_;  // the last one is the newest
   std::vector<float> buffer_;
   float gain_ = 1;
-  int rate_ = 44100;
   bool feedsTheOutput_;
 };
 

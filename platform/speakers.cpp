@@ -28,7 +28,7 @@ void reportUnplayable(const std::string& clip, const char* reason) {
 Speakers::Output::Output() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   // SDL converts for the device, so the music can be mixed in the one format.
-  open = Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+  open = Mix_OpenAudioDevice(MusicPlayer::rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
   if (open) Mix_AllocateChannels(channelCount);
 }
 
