@@ -19,15 +19,16 @@ bool isMusic(const std::string& clip) { return clip.starts_with("music/"); }
 
 std::string fileOf(const std::string& clip) { return engine::assetFolder() + "/" + clip + ".ogg"; }
 
-void reportUnplayable(const std::string& clip) {
-  fmt::print(stderr, "five-rows: cannot play \"{}\": {}\n", clip, SDL_GetError());
+void reportUnplayable(const std::string& clip, const char* reason) {
+  fmt::print(stderr, "five-rows: cannot play \"{}\": {}\n", clip, reason);
 }
 
 }  // namespace
 
 Speakers::Output::Output() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  open = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  // SDL converts for the device, so the music can be mixed in the one format.
+  open = Mix_OpenAudioDevice(MusicPlayer::rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
   if (open) Mix_AllocateChannels(channelCount);
 }
 
@@ -50,7 +51,7 @@ void Speakers::startSound(const std::string& clip, bool oneShot) {
   if (sound.bytes == 0) {
     sound.chunk.reset(Mix_LoadWAV(fileOf(clip).c_str()));
     sound.bytes = sizeof sound + (sound.chunk ? sound.chunk->alen : 0);
-    if (!sound.chunk) reportUnplayable(clip);
+    if (!sound.chunk) reportUnplayable(clip, SDL_GetError());
   }
   if (!sound.chunk) return;
   int channel = Mix_GroupAvailable(-1);
@@ -63,12 +64,18 @@ void Speakers::startSound(const std::string& clip, bool oneShot) {
 void Speakers::updateStream() {
   const std::string wanted = music_.empty() ? "" : music_.back();
   if (!output_.open || wanted == streamed_) return;
-  if (stream_) resumeFrom_[streamed_] = std::max(Mix_GetMusicPosition(stream_.get()), 0.0);
-  stream_.reset();
+  if (!player_) {
+    player_ = std::make_unique<MusicPlayer>(true);
+    setVolume(Bus::bgm, volume(Bus::bgm));
+  }
+  if (!streamed_.empty()) resumeFrom_[streamed_] = player_->position();
   streamed_ = wanted;
-  if (wanted.empty()) return;
-  stream_.reset(Mix_LoadMUS(fileOf(wanted).c_str()));
-  if (!stream_ || Mix_FadeInMusicPos(stream_.get(), -1, 0, resumeFrom_[wanted]) != 0) reportUnplayable(wanted);
+  if (wanted.empty()) {
+    player_->fadeOut();
+  } else if (!player_->start(fileOf(wanted), resumeFrom_[wanted])) {
+    player_->fadeOut();
+    reportUnplayable(wanted, "not a readable Ogg Vorbis file");
+  }
 }
 
 void Speakers::play(const std::string& clip) {
@@ -121,12 +128,9 @@ bool Speakers::playing(const std::string& clip) const {
 void Speakers::setVolume(Bus bus, float decibels) {
   decibels_.at(static_cast<std::size_t>(bus)) = decibels;
   if (!output_.open) return;
-  const auto level = [this](Bus of) {
-    const float gain = std::pow(10.0F, (volume(Bus::master) + volume(of)) / 20);
-    return static_cast<int>(std::lround(std::min(gain, 1.0F) * MIX_MAX_VOLUME));
-  };
-  Mix_VolumeMusic(level(Bus::bgm));
-  Mix_Volume(-1, level(Bus::se));
+  const auto gain = [this](Bus of) { return std::min(std::pow(10.0F, (volume(Bus::master) + volume(of)) / 20), 1.0F); };
+  if (player_) player_->setGain(gain(Bus::bgm));
+  Mix_Volume(-1, static_cast<int>(std::lround(gain(Bus::se) * MIX_MAX_VOLUME)));
 }
 
 }  // namespace platform

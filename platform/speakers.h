@@ -4,16 +4,19 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/services.h"
 #include "platform/cache.h"
+#include "platform/music_player.h"
 #include "platform/sdl.h"
 
 namespace platform {
 
-/// The mixer over SDL_mixer. Of the music that is playing, what was started last is heard.
+/// The mixer over SDL_mixer. Of the music that is playing, what was started last is heard; a change of track
+/// cross-fades.
 /// Without an audio device music still counts as playing, and a sound is over at once.
 class Speakers : public engine::Mixer {
  public:
@@ -60,7 +63,7 @@ class Speakers : public engine::Mixer {
   std::vector<std::string> music_;            // playing, in the order started
   std::map<std::string, double> resumeFrom_;  // in seconds
   std::string streamed_;
-  Owned<Mix_Music, Mix_FreeMusic> stream_;
+  std::unique_ptr<MusicPlayer> player_;  // while there is an output
 };
 
 }  // namespace platform

@@ -23,7 +23,7 @@ install_packages() {
 prepare_build() {
   local packages=(
     clang-19 lld-19 cmake ninja-build ccache pkgconf python3 ca-certificates
-    libsdl2-dev libfreetype-dev libsdl2-image-dev libsdl2-mixer-dev libunibreak-dev libfmt-dev nlohmann-json3-dev
+    libsdl2-dev libfreetype-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libunibreak-dev libfmt-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-rocknroll fonts-mplus librsvg2-bin sox fluidsynth musescore-general-soundfont-small
   )

@@ -126,6 +126,27 @@ class BakeTest(unittest.TestCase):
         self.assertGreater(peak(tune[:500]), peak(tune[-500:]) / 2)
         self.assertLess(peak(tune[3 * second : 3 * second + second // 3]), 0.01, "the note is not due yet")
 
+    def test_an_intro_plays_once_and_the_loop_marks_where_the_rest_starts_again(self):
+        text = score("lead r:8 | r:6 G5:2").replace("form A", "intro I\nform A") + "\n[I from A]\nchords C\nlead C5:8"
+        self.write({"music/tune.score": text})
+        self.assertEqual(self.bake().stderr, "")
+        clip = self.assets / "music/tune.ogg"
+        tune = samples(clip)
+        second = 44100
+        self.assertEqual(len(tune), 6 * second)
+        marks = subprocess.run(["soxi", "-a", clip], capture_output=True, text=True).stdout.split()
+        self.assertEqual(marks, [f"LOOPSTART={2 * second}", f"LOOPLENGTH={4 * second}"])
+        self.assertGreater(peak(tune[second : second + 500]), 0.03, "the intro sounds")
+        self.assertGreater(peak(tune[2 * second : 2 * second + 500]), peak(tune[-500:]) / 2, "the tail is in the loop")
+
+    def test_every_stage_plays_two_and_a_half_minutes_before_it_loops(self):
+        sys.path.insert(0, str(BAKE))
+        from audio import music, scores  # noqa: PLC0415 (the bake is a folder, not a package)
+
+        for path in sorted((BAKE.parents[1] / "content/music").glob("stage*.score")):
+            track = scores.parse(path.read_text())
+            self.assertGreaterEqual(music.seconds(track), 150, path.name)
+
     def test_sounds_start_at_once_and_do_not_clip_whatever_their_gains(self):
         recipes = ["noise 900>200 gain=20 + sine 90 gain=20", "marimba C5 E5 gain=-40", "drums snare"]
         self.write({f"sounds/{index}.json": sound(index, recipe) for index, recipe in enumerate(recipes)})

@@ -14,6 +14,7 @@ FROM_PACKAGES = {
     "licences/sdl2.txt": "/usr/share/doc/libsdl2-dev/copyright",
     "licences/sdl2-image.txt": "/usr/share/doc/libsdl2-image-dev/copyright",
     "licences/sdl2-mixer.txt": "/usr/share/doc/libsdl2-mixer-dev/copyright",
+    "licences/vorbis.txt": "/usr/share/doc/libvorbis-dev/copyright",
     "licences/freetype.txt": "/usr/share/doc/libfreetype-dev/copyright",
     "licences/libunibreak.txt": "/usr/share/doc/libunibreak-dev/copyright",
     "licences/fmt.txt": "/usr/share/doc/libfmt-dev/copyright",

@@ -1,4 +1,4 @@
-"""Performs a score and writes it as a seamless loop."""
+"""Performs a score and writes it as its intro and a seamless loop after it."""
 
 import itertools
 import random
@@ -10,25 +10,34 @@ from tables import ContentError
 from . import soundfont, waves
 from .soundfont import FLOAT_SAMPLES, RATE
 
-_LOUDNESS = -24  # RMS, in decibels below full scale: the music lies under the sounds
+_LOUDNESS = -30  # RMS, in decibels below full scale: the music lies well under the sounds
 _CEILING = -3
+_ROOM_FOR_SOUNDS = ("equalizer", 2500, "1.5o", -4)
 _TAIL = 4  # seconds for the last notes and the reverb to die away
 
 
-def seconds(score):
-    return sum(len(score.sections[name]["chords"]) for name in score.form) * score.beats * 60 / score.tempo
+def seconds(score, sections=None):
+    """How long the sections last, by default those of the loop."""
+    bars = sum(len(score.sections[name]["chords"]) for name in (score.form if sections is None else sections))
+    return bars * score.beats * 60 / score.tempo
+
+
+def _played(score):
+    return [*score.intro, *score.form]
 
 
 def perform(score):
     """The track of each voice, by its name."""
+    end = seconds(score, _played(score)) + _TAIL
     tracks = {
         # Reverb would muddy the voices that live in the bass.
-        name: soundfont.Track(voice.instrument, seconds(score) + _TAIL, volume=voice.volume, pan=voice.pan,
+        name: soundfont.Track(voice.instrument, end, volume=voice.volume, pan=voice.pan,
                               reverb=score.reverb / (4 if voice.low < 36 or name == "drums" else 1))
         for name, voice in score.voices.items()
     }
     touch = random.Random(0)
-    bars = ((score.sections[name], bar) for name in score.form for bar in range(len(score.sections[name]["chords"])))
+    played = _played(score)
+    bars = ((score.sections[name], bar) for name in played for bar in range(len(score.sections[name]["chords"])))
     for number, (section, bar) in enumerate(bars):
         for line, pattern in section.items():
             if line != "chords" and pattern:
@@ -67,11 +76,14 @@ def write(score, path):
     played, tail, loop = (path.with_name(name) for name in ("played.f32", "tail.wav", "loop.wav"))
     soundfont.render(perform(score).values(), played)
     source = (*FLOAT_SAMPLES, "-c", 2, played)
-    length = f"{round(seconds(score) * RATE)}s"
-    # What still rings after the last bar is laid over the first, as it would be if the band played on.
-    run_tool("sox", *source, tail, "trim", length, _TAIL, "fade", 0, _TAIL, 1)
-    run_tool("sox", "-m", "-v", 1, *source, "-v", 1, tail, loop, "trim", 0, length)
-    run_tool("sox", "-R", "-v", _scale(loop, _LOUDNESS + score.loudness), loop, "-C", 3, path)
+    intro, length = (round(seconds(score, sections) * RATE) for sections in (score.intro, None))
+    # What still rings after the last bar is laid over the first of the loop, as if the band played on.
+    run_tool("sox", *source, tail, "trim", f"{intro + length}s", _TAIL, "fade", 0, _TAIL, 1, "pad", f"{intro}s")
+    # A dip where the sounds of the game have most of their energy leaves room for them.
+    run_tool("sox", "-m", "-v", 1, *source, "-v", 1, tail, loop, "trim", 0, f"{intro + length}s", *_ROOM_FOR_SOUNDS)
+    # The player loops back to LOOPSTART at the end of the file.
+    marks = ("--comment", f"LOOPSTART={intro}", "--add-comment", f"LOOPLENGTH={length}")
+    run_tool("sox", "-R", "-v", _scale(loop, _LOUDNESS + score.loudness), loop, "-C", 3, *marks, path)
 
 
 def _scale(path, loudness):

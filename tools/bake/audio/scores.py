@@ -2,7 +2,7 @@
 
 import re
 from contextlib import contextmanager
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from tables import ContentError
 
@@ -66,7 +66,8 @@ class Score:
     steps_per_beat: int = 2
     voices: dict = field(default_factory=dict)
     sections: dict = field(default_factory=dict)
-    form: list = field(default_factory=list)
+    form: list = field(default_factory=list)  # the sections that loop
+    intro: list = field(default_factory=list)  # the sections played once before them
 
     @property
     def steps_per_bar(self):
@@ -88,6 +89,9 @@ def parse(text):
         raise ContentError('the score needs a "form" that lists its sections')
     with _blaming("form"):
         for name in score.form:
+            notation.known("section", name, score.sections)
+    with _blaming("intro"):
+        for name in score.intro:
             notation.known("section", name, score.sections)
     for name, lines in score.sections.items():
         with _blaming(f"section {name}"):
@@ -125,12 +129,12 @@ class _Reader:
             self._begin_section(line)
         elif self._lines is not None:
             self._read_line(name, words)
-        elif notation.known("setting", name, (*_SETTINGS, "metre", "voice", "form")) == "voice":
+        elif notation.known("setting", name, (*_SETTINGS, "metre", "voice", "form", "intro")) == "voice":
             self._read_voice(words)
         elif name == "metre":
             self._read_metre(" ".join(words))
-        elif name == "form":
-            self.score.form += words
+        elif name in ("form", "intro"):
+            getattr(self.score, name).extend(words)
         else:
             setattr(self.score, name, notation.number(name, " ".join(words), *_SETTINGS[name]))
 
@@ -155,14 +159,26 @@ class _Reader:
 
     def _begin_section(self, line):
         sections = self.score.sections
-        heading = re.fullmatch(r"\[(\w+)(?: from (\w+))?\]", line)
+        heading = re.fullmatch(r"\[(\w+)(?: from (\w+)(?: shift ([-+]?\d+))?)?\]", line)
         if not heading:
-            raise ContentError('a section starts like "[B]" or "[B from A]"')
-        name, parent = heading.groups()
+            raise ContentError('a section starts like "[B]", "[B from A]" or "[B from A shift 5]"')
+        name, parent, shift = heading.groups()
         if name in sections:
             raise ContentError(f"there already is a section {name}")
-        self._lines = sections[name] = dict(sections[notation.known("section", parent, sections)]) if parent else {}
+        lines = dict(sections[notation.known("section", parent, sections)]) if parent else {}
+        if shift:
+            semitones = int(notation.number("shift", shift, -12, 12))
+            lines = {line: self._shifted(line, bars, semitones) for line, bars in lines.items()}
+        self._lines = sections[name] = lines
         self._written = set()
+
+    def _shifted(self, line, bars, semitones):
+        """A line of the parent in another key: its chords and notes, but not its drums, nor degrees (they follow)."""
+        if line == "chords":
+            return [[Chord(chord.root + semitones, chord.intervals) for chord in bar] for bar in bars]
+        if line not in self.score.voices:
+            return bars
+        return [[replace(event, key=event.key + semitones) if event.key else event for event in bar] for bar in bars]
 
     def _read_line(self, name, words):
         melodic = [voice for voice in self.score.voices if voice != "drums"]
