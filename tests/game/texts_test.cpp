@@ -150,8 +150,7 @@ TEST_P(Texts, OfEveryOpenEvent) {
 
 // At 844 x 390 points, a phone's screen in landscape, the board is letterboxed by its height: a design unit is
 // 390 / 1080 = 0.36 points. What the player reads while playing must be 8 points there, 22 units, and what the boss
-// card says 9 points, 25 units: its size at rest, once it has shrunk to fit. The hand cards are not held to it: at
-// 224 units across, a hand card has no room for its longer names at 25 units.
+// card and every hand card says 9 points, 25 units: its size at rest, once it has shrunk to fit.
 constexpr float boardText = 22;
 constexpr float cardText = 25;
 
@@ -159,8 +158,8 @@ void checkAtRest(Object root) {
   forEachObject(root, [](Object object) {
     const auto text = object.get<engine::Text>();
     if (!text || !text->enabled() || text->get().empty() || !isOnStage(object)) return;
-    if (std::ranges::any_of(盤面._控え場所, [&](Object slot) { return isWithin(object, slot); })) return;
-    const bool onCard = isWithin(object, 盤面._ボススキル);
+    const bool onCard = isWithin(object, 盤面._ボススキル) ||
+                        std::ranges::any_of(盤面._控え場所, [&](Object slot) { return isWithin(object, slot); });
     EXPECT_GE(drawnTextSize(*text), onCard ? cardText : boardText)
         << "small at rest: " << object.path() << ": " << text->get();
     EXPECT_EQ(platform::layOut(engine::textRunOf(*text)).overflows, isOverlong(object))
@@ -168,7 +167,7 @@ void checkAtRest(Object root) {
   });
 }
 
-/// Every skill and boss skill in its place on a full board, with five cards, and five skills at a time.
+/// Every card, skill and boss skill in its place on a full board, five cards and five skills at a time.
 TEST_P(Texts, OfTheBoardAtPhoneSize) {
   startRun(program, {.leader = 4, .mode = "ハード", .language = GetParam()});
   for (int row = 1; row <= 5; ++row) {
@@ -180,9 +179,16 @@ TEST_P(Texts, OfTheBoardAtPhoneSize) {
   for (const Object skill : 盤面._スキル一覧.children()) skills.push_back(skill.name());
   std::vector<std::string> bosses;
   for (const Object boss : 盤面._ボススキル一覧.children()) bosses.push_back(boss.name());
-  for (std::size_t round = 0; round < std::max(skills.size(), bosses.size() * 5); round += 5) {
+  std::vector<std::string> cards;
+  for (const Object holder : {盤面._カード一覧, 盤面._特殊カード一覧}) {
+    for (const Object card : holder.children()) cards.push_back(card.name());
+  }
+  for (std::size_t round = 0; round < std::max({skills.size(), bosses.size() * 5, cards.size()}); round += 5) {
     removeChildren(盤面._スキルスロット);
     for (std::size_t i = round; i < std::min(round + 5, skills.size()); ++i) giveSkill(skills[i], 盤面._スキルスロット);
+    for (std::size_t i = round; i < std::min(round + 5, cards.size()); ++i) {
+      putHandCard(static_cast<int>(i - round) + 1, {.name = cards[i]});
+    }
     if (round / 5 < bosses.size()) putBossSkill(bosses[round / 5]);
     checkAtRest(engine::sceneRoot());
   }
