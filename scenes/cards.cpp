@@ -18,7 +18,7 @@ namespace {
 // the top, and the texts take the rest. A text that is too long is first set narrower, and shrinks only after that.
 constexpr float handText = 76;
 constexpr float narrowest = 0.8F;
-constexpr Box effectBox{0, -92, 596, 444};
+constexpr Box effectBox{0, -92, 586, 444};
 constexpr float typeTextSize = 50;
 
 TextStyle narrowing(TextStyle style) {
@@ -42,8 +42,8 @@ void followType(Object icon, float /*seconds*/) {
 }
 
 void addType(Object card, const std::string& name) {
-  picture(card, "タイプの縁", "ui/round", {0, 276, 604, 88}, palette::night);
-  picture(card, "タイプの札", "ui/round", {0, 276, 592, 76}, typeColour(name));
+  picture(card, "タイプの縁", "ui/round", {0, 276, 604, 84}, palette::night);
+  picture(card, "タイプの札", "ui/round", {0, 276, 592, 72}, typeColour(name));
   picture(card, "タイプの絵", "タイプ/" + name, square(250, 274, 92));
   label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), {-40, 278, 470, 84},
         narrowing(style::title(handText)));
@@ -101,7 +101,7 @@ Object buildCard(Parent parent, const Entry& entry) {
   const Object card = frame.object();
   card.setScale(handScale);
 
-  picture(card, "キャラ画像", "カード/" + name, square(0, 358, 144));
+  picture(card, "キャラ画像", "カード/" + name, square(0, 372, 156));
   addType(card, entry["type"].asString());
   rarityStars(card, rarity, {204, 402}, 150);
   disabled(picture(card, "レベル", "盤/レベル", square(256, 344, 76)));
