@@ -48,7 +48,9 @@ void buildSkill(Parent parent, const Entry& entry) {
   TextStyle title = style::title(48);
   title.minSize = 44;
   label(frame, "テキスト（スキル名）", displayName(entry), {-10, 171, 600, 60}, title);
-  label(frame, "テキスト（スキル効果）", entry["text"].asWords(), {0, 2, 840, 266}, effectStyle(48, 44));
+  TextStyle effect = effectStyle(48, 44);
+  effect.narrowest = 0.85F;
+  label(frame, "テキスト（スキル効果）", entry["text"].asWords(), {0, 2, 840, 266}, effect);
   rarityStars(frame, rarity, {370, 171}, 130);
   addChargeAndOdds(frame, entry, {-330, skillSockets.y, 124, 64}, {-310, skillSockets.y, 240, 60});
   TextStyle& odds = frame.object().find("テキスト（博打）").get<Text>()->style;

@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "engine/content.h"
@@ -50,13 +49,6 @@ float largestScale(Object object) {
   return scale;
 }
 
-/// Two English skill texts are set in lines too long for a skill at the least size, and run over.
-bool isOverlong(Object text) {
-  static const std::set<std::string> skills{"Aコモン-魔力共鳴", "Aレジェンド-狩猟本能"};
-  return engine::locale() == "en" && text.name() == "テキスト（スキル効果）" && text.parent().name() == "フレーム" &&
-         skills.contains(text.parent().parent().name());
-}
-
 void checkText(const engine::Text& text) {
   const engine::Words words = text.words();
   const std::string where = text.object().path() + ": " + text.get();
@@ -65,7 +57,7 @@ void checkText(const engine::Text& text) {
 
   const platform::TextLayout layout = platform::layOut(engine::textRunOf(text));
   EXPECT_EQ(layout.missing, "") << "no glyph: " << where;
-  EXPECT_EQ(layout.overflows, isOverlong(text.object())) << "overflows: " << where;
+  EXPECT_FALSE(layout.overflows) << "overflows: " << where;
   EXPECT_FALSE(含む(text.get(), "{") && !含む(text.get(), "{fmt}")) << "unfilled: " << where;
   EXPECT_FALSE(hasJapanese(words.en) && !rightlyJapanese(words.en)) << "Japanese: " << where;
   EXPECT_GE(std::round(layout.size * largestScale(text.object())), smallestText) << "small: " << where;
@@ -162,7 +154,7 @@ void checkAtRest(Object root) {
                         std::ranges::any_of(盤面._控え場所, [&](Object slot) { return isWithin(object, slot); });
     EXPECT_GE(drawnTextSize(*text), onCard ? cardText : boardText)
         << "small at rest: " << object.path() << ": " << text->get();
-    EXPECT_EQ(platform::layOut(engine::textRunOf(*text)).overflows, isOverlong(object))
+    EXPECT_FALSE(platform::layOut(engine::textRunOf(*text)).overflows)
         << "overflows at rest: " << object.path() << ": " << text->get();
   });
 }
