@@ -87,7 +87,7 @@ void addOwnScript(Object card) {
     const auto egg = card.add<game::謎の卵>();
     egg->_残りターン数テキスト = addFootnote(card);
     egg->_残りターン数テキストサブ =
-        label(card, "テキスト（残りターン数）", {}, square(200, 350, 120), style::title(120));
+        label(card, "テキスト（残りターン数）", {}, square(125, 338, 88), style::title(120));
   }
 }
 
