@@ -107,7 +107,7 @@ Object buildCard(Parent parent, const Entry& entry) {
   disabled(picture(card, "レベル", "盤/レベル", square(256, 344, 76)));
   TextStyle nameStyle = narrowing(style::title(handText));
   nameStyle.wraps = false;
-  label(card, "テキスト（名前）", displayName(entry), {0, 189, 620, 86}, nameStyle);
+  label(card, "テキスト（名前）", displayName(entry), {0, 189, 596, 86}, nameStyle);
   const auto effect =
       label(card, "テキスト（効果）", entry["text"].asWords(), effectBox, narrowing(effectStyle(handText, 0)));
   if (entry["noEffect"].asBool()) {
