@@ -44,8 +44,8 @@ void followType(Object icon, float /*seconds*/) {
 void addType(Object card, const std::string& name) {
   picture(card, "タイプの縁", "ui/round", {0, 276, 604, 84}, palette::night);
   picture(card, "タイプの札", "ui/round", {0, 276, 592, 72}, typeColour(name));
-  picture(card, "タイプの絵", "タイプ/" + name, square(250, 274, 92));
-  label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), {-40, 278, 470, 84},
+  picture(card, "タイプの絵", "タイプ/" + name, square(258, 274, 84));
+  label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), {-46, 278, 452, 84},
         narrowing(style::title(handText)));
   card.setTag(name);
 }
