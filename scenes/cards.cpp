@@ -115,7 +115,7 @@ Object buildCard(Parent parent, const Entry& entry) {
     effect->style.colour = rgb(0x655680);  // paler, as there is nothing to trigger
   }
   addFruits(card, entry["fruits"].asList());
-  powerBadge(card, "カード", {-206, 370}, 224, entry["power"].asInt());
+  powerBadge(card, "カード", {-206, 370}, 224, entry["power"].asInt())->style.narrowest = narrowest;
 
   card.add<game::カードの処理>()->_パワー = entry["power"].asInt();
   return card;
