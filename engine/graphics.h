@@ -38,7 +38,8 @@ struct TextStyle {
   Align align = Align::centre;
   Align verticalAlign = Align::centre;
   bool wraps = true;
-  float minSize = 0;  // it shrinks to fit its box down to this; 0 means 60 % of `size`
+  float minSize = 0;    // it shrinks to fit its box down to this; 0 means 60 % of `size`
+  float narrowest = 1;  // before it shrinks, it may first be set this much narrower, its height unchanged
   float outline = 0;
   Colour outlineColour = rgb(0x1b1033);
   Colour numberColour = transparent;  // digits stand out in this colour, unless it is transparent

@@ -24,7 +24,7 @@ std::string keyOf(const engine::TextRun& run) {
   const engine::TextStyle& style = run.style;
   std::string key = run.text;
   appendBytes(key, run.size, run.inlays.size(), style.size, style.colour, style.font, style.align, style.verticalAlign,
-              style.wraps, style.minSize, style.outline, style.outlineColour, style.numberColour);
+              style.wraps, style.minSize, style.narrowest, style.outline, style.outlineColour, style.numberColour);
   return key;
 }
 
@@ -47,15 +47,19 @@ Lettering::Raster& Lettering::rasterAt(std::string key, float zoom) {
 void Lettering::rasterise(Raster& raster, const TextLayout& layout, const engine::TextStyle& style) {
   const float outline = style.outline > 0 ? style.outline * layout.size / style.size : 0;
   const float margin = outline + layout.size * 0.25F;  // for tails and accents
-  const Vec2 extent = layout.bounds.high - layout.bounds.low + Vec2{margin, margin} * 2;
+  // A narrowed text is drawn at its full width, and the texture is squeezed.
+  const float widening = 1 / layout.narrowing;
+  const Vec2 low{layout.bounds.low.x * widening, layout.bounds.low.y};
+  const Vec2 high{layout.bounds.high.x * widening, layout.bounds.high.y};
+  const Vec2 extent = high - low + Vec2{margin, margin} * 2;
   const float zoom = std::min(raster.zoom, (longestSide - 4) / std::max(extent.x, extent.y));
 
   // The text's origin falls on a corner of a pixel.
-  const float left = std::floor((layout.bounds.low.x - margin) * zoom);
-  const float top = std::ceil((layout.bounds.high.y + margin) * zoom);
+  const float left = std::floor((low.x - margin) * zoom);
+  const float top = std::ceil((high.y + margin) * zoom);
   Bitmap bitmap(static_cast<int>(extent.x * zoom) + 3, static_cast<int>(extent.y * zoom) + 3);
   const auto stamp = [&](const TextLayout::Glyph& glyph, float spread, engine::Colour colour) {
-    const Vec2 pen{glyph.pen.x * zoom - left, std::round(top - glyph.pen.y * zoom)};
+    const Vec2 pen{glyph.pen.x * widening * zoom - left, std::round(top - glyph.pen.y * zoom)};
     fonts::draw(bitmap, {style.font, glyph.character, pen, layout.size * zoom, spread, toPixel(colour)});
   };
   if (outline > 0) {
@@ -65,8 +69,9 @@ void Lettering::rasterise(Raster& raster, const TextLayout& layout, const engine
     stamp(glyph, 0, glyph.number && style.numberColour.a > 0 ? style.numberColour : style.colour);
   }
 
-  raster.corner = Vec2{left, top} * (1 / zoom);
-  raster.size = Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} * (1 / zoom);
+  raster.corner = Vec2{left * layout.narrowing, top} * (1 / zoom);
+  raster.size =
+      Vec2{static_cast<float>(bitmap.width) * layout.narrowing, static_cast<float>(bitmap.height)} * (1 / zoom);
   raster.bytes += bitmap.bytes();
   raster.texture = canvas_.upload(std::move(bitmap));
 }

@@ -22,6 +22,8 @@ constexpr float inlayRoom = 1.4F;
 
 // On the scale of a Paragraph's costs, which is percent of shrinking.
 constexpr float shrinkStep = 3;
+constexpr float narrowingStep = 0.025F;  // of the width
+constexpr float narrowingCost = 2;       // for each percent
 constexpr float wrapCost = 5;
 constexpr float rewrapCost = 32;  // of wrapping a text that was already broken into lines by hand
 constexpr float crampedLineCost = 100;
@@ -91,6 +93,7 @@ float shrinkCost(float percent) { return percent * (1 + percent / 25); }
 /// One way to set the text.
 struct Setting {
   float size = 0;
+  float narrowing = 1;
   std::vector<std::pair<const Paragraph*, Paragraph::Line>> lines;
   float cost = 0;
   bool fits = true;
@@ -98,11 +101,12 @@ struct Setting {
   float height() const { return (static_cast<float>(lines.size()) * lineHeight - (lineHeight - 1)) * size; }
 };
 
-Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float size, float lineCost) {
+Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float size, float narrowing,
+              float lineCost) {
   constexpr float unlimited = std::numeric_limits<float>::infinity();
   constexpr float tolerance = 0.01F;
-  const float width = run.size.x > 0 ? (run.size.x + tolerance) / size : unlimited;
-  Setting setting{.size = size, .cost = shrinkCost(100 * (1 - size / run.style.size))};
+  const float width = run.size.x > 0 ? (run.size.x + tolerance) / (size * narrowing) : unlimited;
+  Setting setting{.size = size, .narrowing = narrowing, .cost = shrinkCost(100 * (1 - size / run.style.size))};
   for (const Paragraph& paragraph : paragraphs) {
     const Paragraph::Wrapping wrapping = paragraph.wrap(run.style.wraps ? width : unlimited, lineCost);
     const auto wraps = static_cast<float>(wrapping.lines.size() - 1);
@@ -116,7 +120,7 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
   return setting;
 }
 
-Setting bestSetting(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run) {
+Setting shrunkSetting(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float narrowing) {
   const float largest = run.style.size;
   const float smallest = run.style.minSize > 0 ? std::min(run.style.minSize, largest) : largest * 0.6F;
   std::optional<Setting> best;
@@ -124,10 +128,28 @@ Setting bestSetting(const std::vector<Paragraph>& paragraphs, const engine::Text
     const float shrinking = static_cast<float>(step) * shrinkStep;
     if (best && best->cost <= shrinkCost(shrinking)) return *best;
     const float size = std::max(largest * (1 - shrinking / 100), smallest);
-    Setting setting = setAt(paragraphs, run, size, wrapCost);
-    if (!setting.fits) setting = setAt(paragraphs, run, size, crampedLineCost);
+    Setting setting = setAt(paragraphs, run, size, narrowing, wrapCost);
+    if (!setting.fits) setting = setAt(paragraphs, run, size, narrowing, crampedLineCost);
     if (setting.fits && (!best || setting.cost < best->cost)) best = setting;
     if (size <= smallest) return best.value_or(setting);
+  }
+}
+
+/// A text that may be set narrower is, if that lets it keep its size or break its lines better, by as little as does.
+/// Only if no width lets it keep its size does it shrink, at its narrowest.
+Setting bestSetting(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run) {
+  const float narrowest = std::clamp(run.style.narrowest, 0.5F, 1.0F);
+  std::optional<Setting> best;
+  float bestCost = 0;
+  for (int step = 0;; ++step) {
+    const float narrowing = std::max(1 - static_cast<float>(step) * narrowingStep, narrowest);
+    Setting setting = shrunkSetting(paragraphs, run, narrowing);
+    const float cost = setting.cost + narrowingCost * 100 * (1 - narrowing);
+    if (setting.fits && setting.size >= run.style.size && (!best || cost < bestCost)) {
+      best = setting;
+      bestCost = cost;
+    }
+    if (narrowing <= narrowest) return best.value_or(setting);
   }
 }
 
@@ -153,14 +175,16 @@ TextLayout layOut(const engine::TextRun& run) {
   const Setting setting = bestSetting(paragraphs, run);
   const float size = setting.size;
 
-  TextLayout layout{.size = size, .overflows = !setting.fits, .inlaySize = inlaySide * size};
+  const float narrowing = setting.narrowing;
+  TextLayout layout{.size = size, .narrowing = narrowing, .overflows = !setting.fits, .inlaySize = inlaySide * size};
   float top = -aligned(run.style.verticalAlign, setting.height(), run.size.y);
   constexpr float far = std::numeric_limits<float>::max();
   layout.bounds = {{far, top - setting.height()}, {-far, top}};
   for (const auto& [paragraph, line] : setting.lines) {
     const std::u32string_view text = paragraph->text();
-    const float left = aligned(run.style.align, line.width * size, run.size.x);
-    const auto x = [&](std::size_t i) { return left + (paragraph->offset(i) - paragraph->offset(line.begin)) * size; };
+    const float em = size * narrowing;  // across
+    const float left = aligned(run.style.align, line.width * em, run.size.x);
+    const auto x = [&](std::size_t i) { return left + (paragraph->offset(i) - paragraph->offset(line.begin)) * em; };
     for (std::size_t i = line.begin; i < line.end; ++i) {
       if (text[i] == inlayMark) {
         layout.inlays.push_back({(x(i) + x(i + 1)) / 2, top - size / 2});

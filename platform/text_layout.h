@@ -16,6 +16,7 @@ struct TextLayout {
   };
 
   float size = 0;          // after shrinking
+  float narrowing = 1;     // how much narrower than the font it is drawn, if the style lets it
   bool overflows = false;  // even at the smallest size
   std::string missing;     // the characters that neither font has
   std::vector<std::string> lines;

@@ -113,8 +113,8 @@ void buildSkillSlot(Object screen) {
 void buildItemSlot(Object screen) {
   const Box box = layout::items;
   const auto shelf = picture(screen, "アイテム棚", "ui/plate", box, rgb(0xffffff, 0.85F));
-  label(shelf, "見出し", {"アイテム", "Items"}, {0, box.height / 2 - 26, 260, 44}, style::title(26, palette::mist));
-  scrollList(shelf, "アイテムスロット", {5, -20, itemSide * 3 + 10, box.height - 56}, 3, {itemSide, itemSide});
+  label(shelf, "見出し", {"アイテム", "Items"}, {0, box.height / 2 - 21, 260, 36}, style::title(26, palette::mist));
+  scrollList(shelf, "アイテムスロット", {5, -20, itemSide * 3 + 10, itemSide * 2}, 3, {itemSide, itemSide});
 }
 
 void buildBoss(Object screen) {

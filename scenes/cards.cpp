@@ -14,8 +14,18 @@ namespace scenes {
 
 namespace {
 
-constexpr Box effectBox{0, -195, 564, 232};
+// In the hand a card is a third of its size, and every text on it still reads on a phone: the picture keeps a band at
+// the top, and the texts take the rest. A text that is too long is first set narrower, and shrinks only after that.
+constexpr float handText = 76;
+constexpr float narrowest = 0.8F;
+constexpr Box effectBox{0, -92, 586, 444};
 constexpr float typeTextSize = 50;
+
+TextStyle narrowing(TextStyle style) {
+  style.minSize = handText * 0.97F;
+  style.narrowest = narrowest;
+  return style;
+}
 
 Colour typeColour(const std::string& name) {
   return rgb(std::stoul(engine::content("タイプ", name)["colour"].asString().substr(1), nullptr, 16));
@@ -32,11 +42,11 @@ void followType(Object icon, float /*seconds*/) {
 }
 
 void addType(Object card, const std::string& name) {
-  picture(card, "タイプの縁", "ui/round", {128, 402, 376, 84}, palette::night);
-  picture(card, "タイプの札", "ui/round", {128, 402, 364, 72}, typeColour(name));
-  picture(card, "タイプの絵", "タイプ/" + name, square(268, 398, 100));
-  label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), {88, 404, 256, 76},
-        style::title(typeTextSize));
+  picture(card, "タイプの縁", "ui/round", {0, 276, 604, 84}, palette::night);
+  picture(card, "タイプの札", "ui/round", {0, 276, 592, 72}, typeColour(name));
+  picture(card, "タイプの絵", "タイプ/" + name, square(258, 274, 84));
+  label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), {-46, 278, 452, 84},
+        narrowing(style::title(handText)));
   card.setTag(name);
 }
 
@@ -53,12 +63,13 @@ void addFruits(Object card, const engine::Value::List& fruits) {
 
 /// Makes room for one more line below the effect text.
 Ref<Text> addFootnote(Object card) {
-  constexpr float height = 60;
+  constexpr float height = 84;
   const Object effect = card.find("テキスト（効果）");
   effect.setPosition({effectBox.x, effectBox.y + height / 2});
   effect.setSize({effectBox.width, effectBox.height - height});
   return label(card, "テキスト（カウント）", {},
-               {0, effectBox.y - (effectBox.height - height) / 2, effectBox.width, height}, effectStyle(46, 32));
+               {0, effectBox.y - (effectBox.height - height) / 2, effectBox.width, height},
+               narrowing(effectStyle(handText, 0)));
 }
 
 /// The few cards that have a script of their own.
@@ -76,7 +87,7 @@ void addOwnScript(Object card) {
     const auto egg = card.add<game::謎の卵>();
     egg->_残りターン数テキスト = addFootnote(card);
     egg->_残りターン数テキストサブ =
-        label(card, "テキスト（残りターン数）", {}, square(220, 190, 160), style::title(120));
+        label(card, "テキスト（残りターン数）", {}, square(125, 338, 88), style::title(120));
   }
 }
 
@@ -90,18 +101,21 @@ Object buildCard(Parent parent, const Entry& entry) {
   const Object card = frame.object();
   card.setScale(handScale);
 
-  picture(card, "キャラ画像", "カード/" + name, square(0, 188, 350));
+  picture(card, "キャラ画像", "カード/" + name, square(0, 372, 156));
   addType(card, entry["type"].asString());
-  rarityStars(card, rarity, {-288, 160}, 220).object().setRotation(90);
-  disabled(picture(card, "レベル", "盤/レベル", square(244, 88, 124)));
-  label(card, "テキスト（名前）", displayName(entry), {0, -27, 596, 86}, style::title(62));
-  const auto effect = label(card, "テキスト（効果）", game::項目の文(entry), effectBox, effectStyle(58, 32));
+  rarityStars(card, rarity, {204, 402}, 150);
+  disabled(picture(card, "レベル", "盤/レベル", square(256, 344, 76)));
+  TextStyle nameStyle = narrowing(style::title(handText));
+  nameStyle.wraps = false;
+  label(card, "テキスト（名前）", displayName(entry), {0, 189, 596, 86}, nameStyle);
+  const auto effect =
+      label(card, "テキスト（効果）", game::項目の文(entry), effectBox, narrowing(effectStyle(handText, 0)));
   if (entry["noEffect"].asBool()) {
     effect.object().setTag("効果なし");
     effect->style.colour = rgb(0x655680);  // paler, as there is nothing to trigger
   }
   addFruits(card, entry["fruits"].asList());
-  powerBadge(card, "カード", {-208, 384}, 256, entry["power"].asInt());
+  powerBadge(card, "カード", {-206, 370}, 224, entry["power"].asInt())->style.narrowest = narrowest;
 
   card.add<game::カードの処理>()->_パワー = entry["power"].asInt();
   return card;

@@ -75,7 +75,8 @@ inline constexpr Colour green = rgb(0x6fe3a0);
 inline constexpr Colour blue = rgb(0x7cc8ff);
 }  // namespace palette
 
-/// Text styles, by size and colour. Every text shrinks to fit its box.
+/// Text styles, by size and colour. Every text shrinks to fit its box; one whose `narrowest` is below 1 is first set
+/// narrower, down to that share of its width.
 namespace style {
 /// Running text on a dark ground, with golden digits.
 TextStyle body(float size = 34, Colour colour = palette::white);

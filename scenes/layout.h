@@ -3,9 +3,11 @@
 // Where things stand on the board, for whoever draws on it or points at it.
 //
 //   skills   | stage, buttons | boss skill | boss
-//   skills   |        five enemies         | items
+//   skills   |        five enemies         | leader, life, coins, trust
 //   skills   |        five allies          | items
-//   status   |        five hand cards      | swap, end turn
+//   skills   |        five hand cards      | swap, end turn
+//
+// The skill slot takes the whole height, so that a skill's text reads on a phone without a hold.
 
 #include "scenes/kit.h"
 
@@ -27,16 +29,17 @@ inline constexpr float enemyScale = 0.5F;
 inline constexpr float skillScale = 0.5F;
 inline constexpr float bossSkillScale = 0.73F;
 
-inline constexpr Box skills{-740, 166, 420, 740};
+inline constexpr Box skills{-740, 0, 440, 1068};
 inline constexpr Box progress{-300, 505, 436, 58};
 inline constexpr Box menuButtons{-300, 426, 440, 92};
 inline constexpr Box bossSkill{290, 457, 723, 158};
 inline constexpr Box boss{800, 400, 276, 276};
-inline constexpr Box items{800, 20, 300, 432};
-inline constexpr Box leader{-852, -340, 196, 196};
-inline constexpr Box life{-638, -279, 216, 96};
-inline constexpr Box coins{-638, -380, 216, 96};
-inline constexpr Box trust{-638, -481, 216, 96};
+inline constexpr Box items{800, -114, 300, 228};
+inline constexpr Box leader{722, 150, 140, 140};
+inline constexpr Box mode{722, 46, 140, 52};
+inline constexpr Box life{877, 187, 146, 66};
+inline constexpr Box coins{877, 119, 146, 66};
+inline constexpr Box trust{877, 51, 146, 66};
 inline constexpr Box swap{800, -318, 300, 180};
 inline constexpr Box endTurn{800, -474, 300, 116};
 

@@ -23,13 +23,15 @@ void addChargeAndOdds(Parent parent, const Entry& entry, Box charge, Box odds) {
 
 /// One numbered socket for each row: the fruit that it asks for, a glow while a held card has that fruit, and its lamp.
 void addSockets(Parent frame, game::スキルの処理& skill) {
-  picture(frame, "受け皿", "盤/受け皿", {88, -85, 612, 88});
+  constexpr float height = 64;
+  picture(frame, "受け皿", "盤/受け皿", {skillSockets.x, skillSockets.y, skillSocketPitch * 5 - 6, height});
   for (int row = 1; row <= 5; ++row) {
-    const Box socket{88 + spread(row - 1, 5, 124), -85, 116, 88};
+    const Box socket{skillSockets.x + spread(row - 1, 5, skillSocketPitch), skillSockets.y, skillSocketPitch - 6,
+                     height};
     const std::string number = std::to_string(row);
     skill._パネル[row] = disabled(picture(frame, "パネル" + number + "列目", "盤/受け皿の光", socket));
     skill._発動アイコン[row] =
-        picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x + 14, socket.y, 84));
+        picture(frame, "発動アイコン" + std::to_string(row - 1), "blank", square(socket.x + 10, socket.y, height - 4));
     skill._ランプ[row] = hidden(picture(frame, number + "列目ランプ", "盤/ランプ", socket)).object();
   }
 }
@@ -41,12 +43,20 @@ void buildSkill(Parent parent, const Entry& entry) {
   const Object skill = hitArea(parent, name, whole);
 
   const auto frame = picture(skill, "フレーム", "枠/スキル-" + rarity, whole);
-  picture(frame, "絵", "スキル/" + name, square(-316, 4, 172));
-  rarityStars(frame, rarity, {-316, 106}, 160);
-  label(frame, "テキスト（スキル名）", displayName(entry), {88, 106, 600, 64}, style::title(44));
-  label(frame, "テキスト（スキル効果）", game::項目の文(entry), {88, 21, 596, 110}, effectStyle(38, 20));
-  addChargeAndOdds(frame, entry, {-316, -96, 124, 68}, {-316, -102, 168, 48});
-  glossary(skill, "用語説明", entry, {660, 0, 460, 292}, 30);
+  // The effect text takes the whole paper, five lines at its least size, so that it reads on a phone at rest.
+  picture(frame, "絵", "スキル/" + name, square(-390, 171, 58));
+  TextStyle title = style::title(48);
+  title.minSize = 44;
+  label(frame, "テキスト（スキル名）", displayName(entry), {-10, 171, 600, 60}, title);
+  TextStyle effect = effectStyle(48, 44);
+  effect.narrowest = 0.85F;
+  label(frame, "テキスト（スキル効果）", game::項目の文(entry), {0, 2, 840, 266}, effect);
+  rarityStars(frame, rarity, {370, 171}, 130);
+  addChargeAndOdds(frame, entry, {-330, skillSockets.y, 124, 64}, {-310, skillSockets.y, 240, 60});
+  TextStyle& odds = frame.object().find("テキスト（博打）").get<Text>()->style;
+  odds.size = 46;
+  odds.minSize = 44;
+  glossary(skill, "用語説明", entry, {660, 0, 460, skillSize.y}, 30);
 
   engine::Localiser::attach(frame.object().find("テキスト（スキル効果）").get<Text>());
   const auto script = skill.add<game::スキルの処理>();

@@ -4,7 +4,10 @@
 
 namespace scenes {
 
-inline constexpr Vec2 skillSize{840, 292};
+inline constexpr Vec2 skillSize{880, 424};
+/// The row of five fruit sockets along the foot of a skill: its middle and the pitch of the sockets.
+inline constexpr Vec2 skillSockets{110, -169};
+inline constexpr float skillSocketPitch = 93;
 
 /// The display card of a skill of the table "スキル", of `displayCardSize`. Where the effect text is written by the
 /// skill's script, whoever shows the card copies it from a live skill.

@@ -16,10 +16,12 @@ namespace {
 void buildGauge(Object parent, const std::string& name, Words caption, std::string icon, Box box, Colour colour) {
   const auto plate = picture(parent, name, "ui/plate", box);
   plate->catchesPointer = true;
-  picture(plate, "絵", std::move(icon), square(-62, 0, 74));
-  label(plate, "見出し", std::move(caption), {38, 28, 124, 34}, style::title(22, palette::mist));
+  picture(plate, "絵", std::move(icon), square(-46, 0, 50));
+  label(plate, "見出し", std::move(caption), {22, 16, 96, 28}, style::title(24, palette::mist));
   // The game sets this text's font size, so it is fitted by its scale.
-  label(plate, name + "テキスト", same("0"), {38, -12, 200, 124}, style::title(80, colour)).object().setScale(0.64F);
+  TextStyle number = style::title(80, colour);
+  number.minSize = 46;
+  label(plate, name + "テキスト", same("0"), {22, -12, 190, 80}, number).object().setScale(0.5F);
 }
 
 void buildProgress(Object parent) {
@@ -38,11 +40,13 @@ void buildLeader(Object parent) {
   const Box box = layout::leader;
   picture(parent, "リーダーの額", "盤/額", box);
   picture(parent, "リーダー画像", "blank", {box.x, box.y + 4, box.width - 16, box.height - 16})->catchesPointer = true;
-  const auto plate = picture(parent, "モード", "ui/plate", {box.x, layout::trust.y - 4, box.width, 64});
-  label(plate, "モードテキスト", {}, {0, 0, box.width - 24, 56}, style::title(28, palette::mist))->follow([](Object) {
-    const std::string& mode = game::今のモード().名前;
-    return Words{mode, engine::content("モード", mode)["en"].asString()};
-  });
+  const Box shelf = layout::mode;
+  const auto plate = picture(parent, "モード", "ui/plate", shelf);
+  label(plate, "モードテキスト", {}, {0, 0, shelf.width - 20, shelf.height - 8}, style::title(28, palette::mist))
+      ->follow([](Object) {
+        const std::string& mode = game::今のモード().名前;
+        return Words{mode, engine::content("モード", mode)["en"].asString()};
+      });
 }
 
 void buildSwapPlace(Object parent) {

@@ -8,6 +8,7 @@
 #include "scenes/layout.h"
 #include "scenes/motion.h"
 #include "scenes/pieces.h"
+#include "scenes/skills.h"
 #include "scenes/tutorial.h"
 #include "スクリプト/チュートリアル/ミッションの処理.h"
 
@@ -31,7 +32,9 @@ Box place(std::string name) {
       {"果物", {x, allyY + allyFruitY, width, 60}},
       {"控え", {x, handY, width, 316}},
       {"スキル", {skills.x, skillY, skills.width, skills.height / 5}},
-      {"発動条件", {skills.x + 44 + spread(row - 1, 5, 62), skillY - 42, oneRow ? 70.0F : 320.0F, 56}},
+      {"発動条件",
+       {skills.x + (skillSockets.x + spread(row - 1, 5, skillSocketPitch)) * skillScale,
+        skillY + skillSockets.y * skillScale, (oneRow ? skillSocketPitch : skillSocketPitch * 5) * skillScale + 8, 44}},
       {"ボススキル", bossSkill},
       {"進み具合", layout::progress},
       {"アイテム", items},
@@ -62,9 +65,12 @@ void arrowHead(Object parent, Vec2 tip, Vec2 way) {
   animate(head, [](Object object, float seconds) { object.setPosition({-9 + 9 * std::cos(seconds * 6), 0}); });
 }
 
-/// `side` is "right", "below" or "above"; `shift` moves the arrow to the right along that side.
+/// `side` is "left", "right", "below" or "above"; `shift` moves the arrow to the right along that side.
 void pointAt(Object arrow, Box box, const std::string& side, float shift) {
-  const Vec2 way = side == "right" ? Vec2{-1, 0} : side == "below" ? Vec2{0, 1} : Vec2{0, -1};
+  const Vec2 way = side == "left"    ? Vec2{1, 0}
+                   : side == "right" ? Vec2{-1, 0}
+                   : side == "below" ? Vec2{0, 1}
+                                     : Vec2{0, -1};
   arrowHead(arrow, {box.x + shift - way.x * box.width / 2, box.y - way.y * box.height / 2}, way);
 }
 

@@ -8,10 +8,12 @@
 
 #include "engine/content.h"
 #include "engine/json.h"
+#include "engine/locale.h"
 #include "engine/world.h"
 #include "platform/text_layout.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
+#include "tools/harness/screen.h"
 #include "スクリプト/スキルの処理.h"
 #include "スクリプト/スキル効果/スキル効果.h"
 #include "スクリプト/ボススキル/ボススキル効果.h"
@@ -167,6 +169,52 @@ TEST(TextsOfSkills, AreTakenOverWhereWrittenAndSwitchLanguageAtOnce) {
       EXPECT_FALSE(text->get().empty()) << text.object().path();
       EXPECT_EQ(hasJapanese(text->get()), language == std::string_view("ja")) << text.object().path();
     }
+  }
+}
+
+// At 844 x 390 points, a phone's screen in landscape, the board is letterboxed by its height: a design unit is
+// 390 / 1080 = 0.36 points. What the player reads while playing must be 8 points there, 22 units, and what the boss
+// card and every hand card says 9 points, 25 units: its size at rest, once it has shrunk to fit.
+constexpr float boardText = 22;
+constexpr float cardText = 25;
+
+void checkAtRest(Object root) {
+  forEachObject(root, [](Object object) {
+    const auto text = object.get<engine::Text>();
+    if (!text || !text->enabled() || text->get().empty() || !isOnStage(object)) return;
+    const bool onCard = isWithin(object, 盤面._ボススキル) ||
+                        std::ranges::any_of(盤面._控え場所, [&](Object slot) { return isWithin(object, slot); });
+    EXPECT_GE(drawnTextSize(*text), onCard ? cardText : boardText)
+        << "small at rest: " << object.path() << ": " << text->get();
+    EXPECT_FALSE(platform::layOut(engine::textRunOf(*text)).overflows)
+        << "overflows at rest: " << object.path() << ": " << text->get();
+  });
+}
+
+/// Every card, skill and boss skill in its place on a full board, five cards and five skills at a time.
+TEST_P(Texts, OfTheBoardAtPhoneSize) {
+  startRun(program, {.leader = 4, .mode = "ハード", .language = GetParam()});
+  for (int row = 1; row <= 5; ++row) {
+    putAlly(row, {.name = "コモン-にわか", .power = 88888});
+    putEnemy(row, "", 99999);
+  }
+  for (const Object item : 盤面._アイテム一覧.children()) giveItem(item.name());
+  std::vector<std::string> skills;
+  for (const Object skill : 盤面._スキル一覧.children()) skills.push_back(skill.name());
+  std::vector<std::string> bosses;
+  for (const Object boss : 盤面._ボススキル一覧.children()) bosses.push_back(boss.name());
+  std::vector<std::string> cards;
+  for (const Object holder : {盤面._カード一覧, 盤面._特殊カード一覧}) {
+    for (const Object card : holder.children()) cards.push_back(card.name());
+  }
+  for (std::size_t round = 0; round < std::max({skills.size(), bosses.size() * 5, cards.size()}); round += 5) {
+    removeChildren(盤面._スキルスロット);
+    for (std::size_t i = round; i < std::min(round + 5, skills.size()); ++i) giveSkill(skills[i], 盤面._スキルスロット);
+    for (std::size_t i = round; i < std::min(round + 5, cards.size()); ++i) {
+      putHandCard(static_cast<int>(i - round) + 1, {.name = cards[i]});
+    }
+    if (round / 5 < bosses.size()) putBossSkill(bosses[round / 5]);
+    checkAtRest(engine::sceneRoot());
   }
 }
 

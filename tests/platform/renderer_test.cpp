@@ -72,5 +72,28 @@ TEST(Renderer, StretchesAGrowingTextAndSharpensItOnceItRests) {
   EXPECT_FALSE(renderer.provisional());
 }
 
+TEST(Renderer, DrawsANarrowedTextNarrowerAndAsHigh) {
+  const auto inked = [](engine::Vec2 box) {
+    const engine::TextStyle style{.size = 100, .colour = rgb(0xffffff), .wraps = false, .narrowest = 0.8F};
+    SoftwareCanvas canvas;
+    Renderer(canvas).draw({engine::TextRun{.text = "目", .style = style, .size = box}}, 960, 540);
+    const Bitmap& frame = canvas.frame();
+    engine::Bounds ink{{960, 540}, {0, 0}};
+    for (int y = 0; y < 540; ++y) {
+      for (int x = 0; x < 960; ++x) {
+        if ((frame.row(y)[x] & 0xffU) < 0x80) continue;
+        ink.low = {std::min(ink.low.x, static_cast<float>(x)), std::min(ink.low.y, static_cast<float>(y))};
+        ink.high = {std::max(ink.high.x, static_cast<float>(x)), std::max(ink.high.y, static_cast<float>(y))};
+      }
+    }
+    return ink.high - ink.low;
+  };
+  // The glyph itself is squeezed, not only the room between glyphs.
+  const engine::Vec2 plain = inked({200, 130});
+  const engine::Vec2 narrowed = inked({90, 130});  // 90 % of the glyph's advance
+  EXPECT_NEAR(narrowed.x / plain.x, 0.9F, 0.03F);
+  EXPECT_NEAR(narrowed.y, plain.y, 1);
+}
+
 }  // namespace
 }  // namespace platform

@@ -50,6 +50,30 @@ TEST(TextFitting, ShrinksNoFurtherThanItsMinimumAndSaysWhenThatIsNotEnough) {
   }
 }
 
+TEST(TextFitting, AnOptedInTextGetsNarrowerBeforeItShrinks) {
+  const engine::TextStyle narrowing{.size = 40, .wraps = false, .minSize = 20, .narrowest = 0.85F};
+  const TextLayout wide = set("五列勝負", {160, 40}, narrowing);
+  EXPECT_EQ(wide.narrowing, 1);
+
+  const TextLayout narrowed = set("五列勝負", {145, 40}, narrowing);
+  EXPECT_EQ(narrowed.size, 40);
+  EXPECT_THAT(narrowed.narrowing, testing::AllOf(testing::Le(145.0F / 160), testing::Ge(0.85F)));
+  EXPECT_LE(narrowed.bounds.high.x - narrowed.bounds.low.x, 145.01F);
+  EXPECT_FALSE(narrowed.overflows);
+
+  const TextLayout shrunk = set("五列勝負", {120, 40}, narrowing);
+  EXPECT_EQ(shrunk.narrowing, 0.85F);
+  EXPECT_THAT(shrunk.size, testing::AllOf(testing::Lt(40), testing::Gt(34)));
+  EXPECT_FALSE(shrunk.overflows);
+
+  // Wrapped text takes fewer lines before it shrinks.
+  const engine::TextStyle paragraph{.size = 10, .minSize = 10, .narrowest = 0.8F};
+  const TextLayout lines = set("ランダムな敵にダメージを与える。", {80, 25}, paragraph);
+  EXPECT_THAT(lines.lines, ElementsAre("ランダムな敵に", "ダメージを与える。"));
+  EXPECT_EQ(lines.size, 10);
+  EXPECT_LT(lines.narrowing, 1);
+}
+
 TEST(TextFitting, WouldRatherShrinkALittleThanBreakALineOrAWordAgain) {
   EXPECT_THAT(set("すべての敵に毒を\n与える。", {280, 400}, {.size = 40}).lines,
               ElementsAre("すべての敵に毒を", "与える。"));

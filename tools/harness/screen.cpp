@@ -1,11 +1,14 @@
 #include "tools/harness/screen.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/drawing.h"
 #include "engine/pointer.h"
 #include "engine/stage.h"
 #include "engine/table.h"
 #include "engine/world.h"
+#include "platform/text_layout.h"
 #include "tools/harness/failure.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/パネル.h"
@@ -136,6 +139,11 @@ std::string visibleText(Object root) {
     if (const std::string line = text->get(); !line.empty()) lines += (lines.empty() ? "" : "\n") + line;
   }
   return lines;
+}
+
+float drawnTextSize(const engine::Text& text) {
+  const engine::Transform transform = engine::restingTransform(*text.object().node());
+  return platform::layOut(engine::textRunOf(text)).size * std::hypot(transform.yAxis.x, transform.yAxis.y);
 }
 
 void scrollTo(Object object) {

@@ -29,6 +29,9 @@ Object findByPath(std::string_view path);
 Object topPanel();
 /// Every text that shows at or below that object, one to a line.
 std::string visibleText(Object root);
+/// How high the text's font is drawn in screen units, once it has shrunk to fit and every scale above it is applied.
+/// Punches and other passing effects do not count.
+float drawnTextSize(const engine::Text& text);
 
 /// Moves the scroll view that the object lies in, if any, so that it shows.
 void scrollTo(Object object);

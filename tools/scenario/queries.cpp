@@ -108,6 +108,13 @@ Answer enemyMark(対象 place, const std::string& mark) {
   return flag(badge->enabled() && badge.object().activeInTree(), [badge](bool on) { badge->setEnabled(on); });
 }
 
+/// The drawn height of a card's effect text, in screen units.
+Answer textSize(Object card, const char* text) {
+  const auto found = card.search(text).get<engine::Text>();
+  if (!found) fail("{} has no text {}", card.name(), text);
+  return {fmt::format("{:.4g}", harness::drawnTextSize(*found)), Answer::Kind::real};
+}
+
 Answer onePlace(陣 side, Path& path) {
   harness::requireBoard();
   const 対象 place(side, toRow(path.next()));
@@ -122,9 +129,11 @@ Answer onePlace(陣 side, Path& path) {
     return !place && fruits.empty() ? nothing() : list(fruits);
   }
   const bool isMark = side == 陣::敵 && (part == "awed" || part == "voided");
-  if (!part.empty() && part != "name" && part != "type" && !isMark) path.unknown();
+  const bool isSize = side == 陣::控え && part == "text-size";
+  if (!part.empty() && part != "name" && part != "type" && !isMark && !isSize) path.unknown();
   if (!place) return nothing();
   if (part.empty()) return power(place);
+  if (isSize) return textSize(place.物(), "テキスト（効果）");
   if (part == "name") return {nameOf(place)};
   if (isMark) return enemyMark(place, part);
   return {.text = place.タイプ(), .write = [place](const std::string& type) { place.物().setTag(type); }};
@@ -132,6 +141,7 @@ Answer onePlace(陣 side, Path& path) {
 
 /// For a skill or a boss skill.
 Answer textOrField(Object card, const std::string& part) {
+  if (part == "text-size") return textSize(card, "テキスト（スキル効果）");
   return part == "text" ? textOf(card.search("テキスト（スキル効果）")) : fieldOf(card, part);
 }
 
