@@ -49,12 +49,19 @@ std::string unforeseeable() {
 
 SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folder)), files_(&files) {
   removeStaleTemporaries();
-  if (load(path(), cache_) == Outcome::used) {
-    // Only for readers that try the backup's copy of a part they reject; a backup of no use is rotated away as ever.
-    load(backupPath(), backup_, /*quietly=*/true);
-  } else {
-    // Then the backup's values are the cache's, and a part rejected there has no other copy to try.
-    load(backupPath(), cache_);
+  try {
+    if (load(path(), cache_) == Outcome::used) {
+      // Only for readers that try the backup's copy of a part they reject; a backup of no use is rotated away as ever.
+      load(backupPath(), backup_, /*quietly=*/true);
+    } else {
+      // Then the backup's values are the cache's, and a part rejected there has no other copy to try.
+      load(backupPath(), cache_);
+    }
+  } catch (const std::bad_alloc&) {
+    // Not even a file's name could be made: whatever is in the folder stays as it is.
+    tell("the save could not be read for want of memory; nothing will be saved");
+    if (mayWrite_) notify({Kind::notKept, ""});
+    mayWrite_ = false;
   }
 }
 
@@ -244,8 +251,11 @@ void SaveStore::reportDamage(std::string_view problem) noexcept {
 }
 
 std::optional<FolderLock> FolderLock::take(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  try {
+    std::filesystem::create_directories(folder);
+  } catch (const std::exception&) {
+    // then it cannot be opened either
+  }
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return FolderLock(-1);
   if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor);
