@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -433,6 +434,50 @@ TEST_F(SaveStoreTest, MemoryRunningOutWhileLoadingOrSavingEndsAsADamagedFileOrAF
     EXPECT_EQ(store.notices(), stored ? std::vector<SaveNotice>() : failed);
     EXPECT_EQ(open().get("turn"), stored ? Value(3) : second);
   }
+}
+
+// A reader that rejects a part tries the backup's copy, and that copy outlasts the saves that rotate the backup away.
+TEST_F(SaveStoreTest, ARejectedPartKeepsTheBackupsGoodCopy) {
+  open().write("progress", 4);
+  open().write("progress", "four");
+  const std::string backup = bytesOf("save.backup.json");
+  SaveStore store = open();
+  EXPECT_EQ(store.backupGet("progress"), 4);
+  EXPECT_FALSE(store.backupHas("nothing"));
+  int progress = 0;
+  CaptureStderr();
+  EXPECT_FALSE(store.read("progress", progress));
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.backup.json is kept as"));
+  store.write("turn", 1);
+  store.write("turn", 2);
+  EXPECT_NE(bytesOf("save.backup.json"), backup);
+  EXPECT_EQ(bytesOf("save.damaged-2.json"), backup);
+
+  put("save.json", "rubbish");
+  CaptureStderr();
+  const SaveStore fromBackup = open();
+  GetCapturedStderr();
+  EXPECT_EQ(fromBackup.get("turn"), 1);
+  EXPECT_FALSE(fromBackup.backupHas("turn")) << "the cache holds the backup's values: there is no other copy to try";
+}
+
+// The lock is on the folder's own entry, so that a second copy of the game can be turned away before it reads a byte.
+TEST_F(SaveStoreTest, OneCopyOfTheGameAtATimeHoldsTheFolder) {
+  const std::string inner = folder.path() + "/not/there/yet";
+  std::optional<FolderLock> first = FolderLock::take(inner);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_FALSE(FolderLock::take(inner).has_value());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(inner), {}), 0) << "nothing is made in it";
+  const pid_t child = fork();
+  if (child == 0) _exit(FolderLock::take(inner).has_value() ? 1 : 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process is turned away too";
+  std::optional<FolderLock> moved = std::move(first);
+  first.reset();
+  EXPECT_FALSE(FolderLock::take(inner).has_value()) << "a moved lock still holds";
+  moved.reset();
+  EXPECT_TRUE(FolderLock::take(inner).has_value());
 }
 
 TEST_F(SaveStoreTest, AValueOfTheWrongTypeIsSkippedAndTheFileCopiedOnce) {
