@@ -118,8 +118,7 @@ bool SaveStore::flush() {
     tell(fmt::format("could not save to {}: {}; the last save is kept", path(),
                      problem.empty() ? code.message() : std::string(problem)));
     if (!temporary.empty()) files_->remove(temporary);
-  } catch (const std::system_error&) {
-    // removed at the next start
+  } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): the next start removes it
   } catch (const std::bad_alloc&) {
     tell("could not save, for want of memory; the last save is kept");
   }
@@ -144,9 +143,7 @@ void SaveStore::removeStaleTemporaries() {
     for (const std::string& name : files_->regularFiles(folder_, temporaryPrefix)) {
       if (name.size() == temporaryPrefix.size() + 6) files_->remove(folder_ + "/" + name);
     }
-  } catch (const std::system_error&) {
-    // harmless where they stay
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): harmless where they stay
   }
 }
 
@@ -253,8 +250,7 @@ void SaveStore::reportDamage(std::string_view problem) noexcept {
 std::optional<FolderLock> FolderLock::take(const std::string& folder) {
   try {
     std::filesystem::create_directories(folder);
-  } catch (const std::exception&) {
-    // then it cannot be opened either
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): then it cannot be opened either
   }
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return FolderLock(-1);

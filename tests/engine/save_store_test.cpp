@@ -473,8 +473,7 @@ TEST_F(SaveStoreTest, OneCopyOfTheGameAtATimeHoldsTheFolder) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process is turned away too";
-  std::optional<FolderLock> moved = std::move(first);
-  first.reset();
+  std::optional<FolderLock> moved = std::exchange(first, std::nullopt);
   EXPECT_FALSE(FolderLock::take(inner).has_value()) << "a moved lock still holds";
   moved.reset();
   EXPECT_TRUE(FolderLock::take(inner).has_value());
