@@ -97,7 +97,9 @@ std::optional<std::string> Files::read(const std::string& path, std::size_t larg
     // Not blocking matters only to a pipe, whose opening would wait for a writer; a regular file ignores it.
     return OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY).readAll(largest);
   } catch (const std::system_error& error) {
-    if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (error.code() == std::errc::no_such_file_or_directory || error.code() == std::errc::not_a_directory) {
+      return std::nullopt;
+    }
     throw;
   }
 }

@@ -89,6 +89,7 @@ void provideStore(harness::Program& program, engine::SaveStore& store) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Quiet::prepare();
   harness::startRun(runScene());
+  const Quiet quiet;  // the idle store finds its empty input damaged
   provideStore(runScene(), idleStore());
   return 0;
 }
