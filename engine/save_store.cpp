@@ -21,11 +21,14 @@ using Kind = SaveNotice::Kind;
 
 constexpr std::string_view temporaryPrefix = "save.json.new-";
 
-void tell(std::string_view message) noexcept {
+/// One line on stderr. Never throws, so that it can be said where memory has run out.
+template <class... Arguments>
+void tell(fmt::format_string<Arguments...> message, Arguments&&... arguments) noexcept {
   try {
-    std::fputs(fmt::format("five-rows: {}\n", message).c_str(), stderr);
+    std::fputs(fmt::format("five-rows: {}\n", fmt::format(message, std::forward<Arguments>(arguments)...)).c_str(),
+               stderr);
   } catch (...) {
-    std::fputs("five-rows: a save could not be described for want of memory\n", stderr);
+    std::fputs("five-rows: something about the save could not be said for want of memory\n", stderr);
   }
 }
 
@@ -115,8 +118,8 @@ bool SaveStore::flush() {
   }
   lastSaveFailed_ = true;
   try {
-    tell(fmt::format("could not save to {}: {}; the last save is kept", path(),
-                     problem.empty() ? code.message() : std::string(problem)));
+    tell("could not save to {}: {}; the last save is kept", path(),
+         problem.empty() ? code.message() : std::string(problem));
     if (!temporary.empty()) files_->remove(temporary);
   } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): the next start removes it
   } catch (const std::bad_alloc&) {
@@ -133,7 +136,7 @@ void SaveStore::keepBackup() {
     files_->remove(backupPath());
     files_->duplicate(path(), backupPath());
   } catch (const std::system_error& error) {
-    tell(fmt::format("saving without a backup, as {} could not be made: {}", backupPath(), error.code().message()));
+    tell("saving without a backup, as {} could not be made: {}", backupPath(), error.what());
   }
 }
 
@@ -175,7 +178,7 @@ SaveStore::Outcome SaveStore::load(const std::string& file, Value& values, bool 
 void SaveStore::setAside(const std::string& file, Kind kind, std::string_view problem) noexcept {
   const std::string_view what = kind == Kind::newer ? "newer" : kind == Kind::unreadable ? "unreadable" : "damaged";
   const std::string_view said = kind == Kind::unreadable ? "cannot be read"
-                                : kind == Kind::newer    ? "is kept"
+                                : kind == Kind::newer    ? "cannot be used"
                                                          : "is damaged";
   try {
     const bool hasBackup = file != backupPath() && files_->exists(backupPath());
@@ -189,13 +192,12 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
         throw;
       }
       notify({kind, nameOf(aside)});
-      tell(fmt::format("{} {} ({}); it is kept as {}, and the game starts {}", file, said, problem, aside,
-                       hasBackup ? "from the backup" : "afresh"));
+      tell("{} {} ({}); it is kept as {}, and the game starts {}", file, said, problem, aside,
+           hasBackup ? "from the backup" : "afresh");
       return;
     }
   } catch (const std::system_error& error) {
-    tell(fmt::format("{} {} ({}) and could not be set aside ({}); nothing will be saved", file, said, problem,
-                     error.code().message()));
+    tell("{} {} ({}) and could not be set aside ({}); nothing will be saved", file, said, problem, error.what());
   } catch (const std::bad_alloc&) {
     tell("a save file could not be set aside for want of memory; nothing will be saved");
   }
@@ -241,7 +243,7 @@ void SaveStore::reportDamage(std::string_view problem) noexcept {
     } catch (const std::system_error& error) {
       outcome += "; no copy could be kept: " + error.code().message();
     }
-    tell(fmt::format("part of {} is damaged and is skipped ({}){}", path(), problem, outcome));
+    tell("part of {} is damaged and is skipped ({}){}", path(), problem, outcome);
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
   }
