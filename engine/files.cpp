@@ -1,5 +1,6 @@
 #include "engine/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace engine {
@@ -95,7 +97,9 @@ std::optional<std::string> Files::read(const std::string& path, std::size_t larg
     // Not blocking matters only to a pipe, whose opening would wait for a writer; a regular file ignores it.
     return OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY).readAll(largest);
   } catch (const std::system_error& error) {
-    if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (error.code() == std::errc::no_such_file_or_directory || error.code() == std::errc::not_a_directory) {
+      return std::nullopt;
+    }
     throw;
   }
 }
@@ -132,12 +136,19 @@ void Files::duplicate(const std::string& from, const std::string& to) {
 
 void Files::remove(const std::string& path) { fs::remove(path); }
 
+// In plain system calls: the library's forms that take an error code may not throw, and end the program where memory
+// runs out.
 std::vector<std::string> Files::regularFiles(const std::string& folder, std::string_view prefix) {
   std::vector<std::string> names;
-  std::error_code missing;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
-    std::string name = entry.path().filename().string();
-    if (name.starts_with(prefix) && entry.is_regular_file() && !entry.is_symlink()) names.push_back(std::move(name));
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), &::closedir);
+  if (!listing) return names;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    struct stat status{};
+    if (std::string_view(entry->d_name).starts_with(prefix) &&
+        ::fstatat(::dirfd(listing.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode)) {
+      names.emplace_back(entry->d_name);
+    }
   }
   return names;
 }

@@ -72,24 +72,41 @@ class Builder : public Json::json_sax_t {
   Value result_;
 };
 
-Json toJson(const Value& value) {
+/// A value that holds no others, so that making and dropping it never allocates in a destructor: the library's trees
+/// do, which ends the program where memory runs out.
+Json scalar(const Value& value) {
   if (value.isBool()) return value.asBool();
   if (value.isInt() && std::abs(value.asDouble()) < 0x1p63) return static_cast<std::int64_t>(value.asDouble());
   if (value.isNumber()) return value.asDouble();
   if (value.isString()) return value.asString();
-  if (value.isList()) {
-    Json::array_t array;
-    array.reserve(value.asList().size());
-    for (const Value& element : value.asList()) array.push_back(toJson(element));
-    return array;
-  }
-  if (value.isRecord()) {
-    Json::object_t object;
-    object.reserve(value.asRecord().size());
-    for (const auto& [key, element] : value.asRecord()) object.emplace_back(key, toJson(element));
-    return object;
-  }
   return nullptr;
+}
+
+void append(std::string& text, const Json& plain) {
+  text += plain.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// As the library writes a tree on one line, piece by piece.
+void writeInto(std::string& text, const Value& value) {
+  if (value.isList()) {
+    text += '[';
+    for (const Value& element : value.asList()) {
+      if (&element != value.asList().data()) text += ',';
+      writeInto(text, element);
+    }
+    text += ']';
+  } else if (value.isRecord()) {
+    text += '{';
+    for (const auto& entry : value.asRecord()) {
+      if (&entry != value.asRecord().data()) text += ',';
+      append(text, entry.first);
+      text += ':';
+      writeInto(text, entry.second);
+    }
+    text += '}';
+  } else {
+    append(text, scalar(value));
+  }
 }
 
 }  // namespace
@@ -100,6 +117,10 @@ Value parse(std::string_view text) {
   return builder.take();
 }
 
-std::string write(const Value& value) { return toJson(value).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string write(const Value& value) {
+  std::string text;
+  writeInto(text, value);
+  return text;
+}
 
 }  // namespace engine::json

@@ -21,11 +21,14 @@ using Kind = SaveNotice::Kind;
 
 constexpr std::string_view temporaryPrefix = "save.json.new-";
 
-void tell(std::string_view message) noexcept {
+/// One line on stderr. Never throws, so that it can be said where memory has run out.
+template <class... Arguments>
+void tell(fmt::format_string<Arguments...> message, Arguments&&... arguments) noexcept {
   try {
-    std::fputs(fmt::format("five-rows: {}\n", message).c_str(), stderr);
+    std::fputs(fmt::format("five-rows: {}\n", fmt::format(message, std::forward<Arguments>(arguments)...)).c_str(),
+               stderr);
   } catch (...) {
-    std::fputs("five-rows: a save could not be described for want of memory\n", stderr);
+    std::fputs("five-rows: something about the save could not be said for want of memory\n", stderr);
   }
 }
 
@@ -49,12 +52,19 @@ std::string unforeseeable() {
 
 SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folder)), files_(&files) {
   removeStaleTemporaries();
-  if (load(path(), cache_) == Outcome::used) {
-    // Only for readers that try the backup's copy of a part they reject; a backup of no use is rotated away as ever.
-    load(backupPath(), backup_, /*quietly=*/true);
-  } else {
-    // Then the backup's values are the cache's, and a part rejected there has no other copy to try.
-    load(backupPath(), cache_);
+  try {
+    if (load(path(), cache_) == Outcome::used) {
+      // Only for readers that try the backup's copy of a part they reject; a backup of no use is rotated away as ever.
+      load(backupPath(), backup_, /*quietly=*/true);
+    } else {
+      // Then the backup's values are the cache's, and a part rejected there has no other copy to try.
+      load(backupPath(), cache_);
+    }
+  } catch (const std::bad_alloc&) {
+    // Not even a file's name could be made: whatever is in the folder stays as it is.
+    tell("the save could not be read for want of memory; nothing will be saved");
+    if (mayWrite_) notify({Kind::notKept, ""});
+    mayWrite_ = false;
   }
 }
 
@@ -108,11 +118,10 @@ bool SaveStore::flush() {
   }
   lastSaveFailed_ = true;
   try {
-    tell(fmt::format("could not save to {}: {}; the last save is kept", path(),
-                     problem.empty() ? code.message() : std::string(problem)));
+    tell("could not save to {}: {}; the last save is kept", path(),
+         problem.empty() ? code.message() : std::string(problem));
     if (!temporary.empty()) files_->remove(temporary);
-  } catch (const std::system_error&) {
-    // removed at the next start
+  } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): the next start removes it
   } catch (const std::bad_alloc&) {
     tell("could not save, for want of memory; the last save is kept");
   }
@@ -127,7 +136,7 @@ void SaveStore::keepBackup() {
     files_->remove(backupPath());
     files_->duplicate(path(), backupPath());
   } catch (const std::system_error& error) {
-    tell(fmt::format("saving without a backup, as {} could not be made: {}", backupPath(), error.code().message()));
+    tell("saving without a backup, as {} could not be made: {}", backupPath(), error.what());
   }
 }
 
@@ -137,9 +146,7 @@ void SaveStore::removeStaleTemporaries() {
     for (const std::string& name : files_->regularFiles(folder_, temporaryPrefix)) {
       if (name.size() == temporaryPrefix.size() + 6) files_->remove(folder_ + "/" + name);
     }
-  } catch (const std::system_error&) {
-    // harmless where they stay
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): harmless where they stay
   }
 }
 
@@ -171,7 +178,7 @@ SaveStore::Outcome SaveStore::load(const std::string& file, Value& values, bool 
 void SaveStore::setAside(const std::string& file, Kind kind, std::string_view problem) noexcept {
   const std::string_view what = kind == Kind::newer ? "newer" : kind == Kind::unreadable ? "unreadable" : "damaged";
   const std::string_view said = kind == Kind::unreadable ? "cannot be read"
-                                : kind == Kind::newer    ? "is kept"
+                                : kind == Kind::newer    ? "cannot be used"
                                                          : "is damaged";
   try {
     const bool hasBackup = file != backupPath() && files_->exists(backupPath());
@@ -185,13 +192,12 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
         throw;
       }
       notify({kind, nameOf(aside)});
-      tell(fmt::format("{} {} ({}); it is kept as {}, and the game starts {}", file, said, problem, aside,
-                       hasBackup ? "from the backup" : "afresh"));
+      tell("{} {} ({}); it is kept as {}, and the game starts {}", file, said, problem, aside,
+           hasBackup ? "from the backup" : "afresh");
       return;
     }
   } catch (const std::system_error& error) {
-    tell(fmt::format("{} {} ({}) and could not be set aside ({}); nothing will be saved", file, said, problem,
-                     error.code().message()));
+    tell("{} {} ({}) and could not be set aside ({}); nothing will be saved", file, said, problem, error.what());
   } catch (const std::bad_alloc&) {
     tell("a save file could not be set aside for want of memory; nothing will be saved");
   }
@@ -237,15 +243,17 @@ void SaveStore::reportDamage(std::string_view problem) noexcept {
     } catch (const std::system_error& error) {
       outcome += "; no copy could be kept: " + error.code().message();
     }
-    tell(fmt::format("part of {} is damaged and is skipped ({}){}", path(), problem, outcome));
+    tell("part of {} is damaged and is skipped ({}){}", path(), problem, outcome);
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
   }
 }
 
 std::optional<FolderLock> FolderLock::take(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  try {
+    std::filesystem::create_directories(folder);
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): then it cannot be opened either
+  }
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return FolderLock(-1);
   if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor);

@@ -28,6 +28,21 @@ auto findKey(Record& record, std::string_view key) {
 
 }  // namespace
 
+Value::Value(const Value& other) : data_(copied(other.data_)) {}
+
+Value& Value::operator=(const Value& other) {
+  if (this != &other) data_ = copied(other.data_);
+  return *this;
+}
+
+// The library's variant, when it copies, builds the alternative in storage that it destroys as a valueless variant if
+// that copy throws; as none of these alternatives can otherwise leave it valueless, it takes that for impossible and
+// the program's behaviour is undefined. Building each alternative in place throws before any storage is there.
+Value::Data Value::copied(const Data& data) {
+  return std::visit([](const auto& held) { return Data(std::in_place_type<std::decay_t<decltype(held)>>, held); },
+                    data);
+}
+
 bool Value::asBool(bool fallback) const { return isBool() ? std::get<bool>(data_) : fallback; }
 
 int Value::asInt(int fallback) const { return saturate<int>(asDouble(fallback)); }

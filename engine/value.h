@@ -27,6 +27,12 @@ class Value {
   Value(std::string value) : data_(std::move(value)) {}
   Value(List value) : data_(std::move(value)) {}
   Value(Record value) : data_(std::move(value)) {}
+  /// Where memory runs out midway, the copy throws std::bad_alloc and both values stay whole.
+  Value(const Value& other);
+  Value& operator=(const Value& other);
+  Value(Value&&) noexcept = default;
+  Value& operator=(Value&&) noexcept = default;
+  ~Value() = default;
 
   bool isNull() const { return std::holds_alternative<std::monostate>(data_); }
   bool isBool() const { return std::holds_alternative<bool>(data_); }
@@ -58,7 +64,10 @@ class Value {
   friend bool operator==(const Value&, const Value&);
 
  private:
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Record> data_;
+  using Data = std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Record>;
+  static Data copied(const Data& data);
+
+  Data data_;
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -370,6 +372,111 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
   }
   std::filesystem::remove(outside);
   alarm(0);
+}
+
+// Memory that runs out at any one allocation ends as a damaged file or a failed save does: the store goes on, no good
+// bytes leave the disk, and what is saved afterwards is kept.
+TEST_F(SaveStoreTest, MemoryRunningOutWhileLoadingOrSavingEndsAsADamagedFileOrAFailedSave) {
+  const Value second = Value::List{"two", Value::Record{{"deep", Value::List{2, "二"}}}, std::string(40, 'x')};
+  const auto failAt = [](long allocation, const std::function<void()>& work) {
+    allocationsToFailure = allocation;
+    work();
+    const bool struck = allocationsToFailure < 0;
+    allocationsToFailure = -1;
+    return struck;
+  };
+  bool copying = true;
+  for (long allocation = 0; copying; ++allocation) {
+    const Value before = Value::Record{{"turn", 1}, {"text", std::string(40, 'y')}};
+    Value copy = before;
+    copying = failAt(allocation, [&] {
+      try {
+        copy = second;
+      } catch (const std::bad_alloc&) {
+        copy = Value(copy);  // still whole
+      }
+    });
+    EXPECT_TRUE(copy == second || copy == before) << allocation;
+  }
+  bool loading = true;
+  for (long allocation = 0; loading; ++allocation) {
+    SCOPED_TRACE(testing::Message() << "loading, allocation " << allocation);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+    open().write("turn", 1);
+    open().write("turn", second);
+    const std::string bytes = bytesOf("save.json");
+    std::optional<SaveStore> store;
+    CaptureStderr();
+    std::string where = folder.path();
+    loading = failAt(allocation, [&] { store.emplace(std::move(where), Files::unsynced()); });
+    GetCapturedStderr();
+    const auto& told = store->notices();
+    const bool kept =
+        std::ranges::none_of(told, [](const SaveNotice& notice) { return notice.kind == SaveNotice::Kind::notKept; });
+    if (told.empty()) EXPECT_EQ(store->get("turn"), second);
+    EXPECT_TRUE(bytesOf("save.json") == bytes || bytesOf("save.damaged-1.json") == bytes);
+    CaptureStderr();
+    EXPECT_EQ(store->write("turn", 3), kept);
+    GetCapturedStderr();
+    EXPECT_EQ(open().get("turn") == 3, kept);
+  }
+  bool saving = true;
+  for (long allocation = 0; saving; ++allocation) {
+    SCOPED_TRACE(testing::Message() << "saving, allocation " << allocation);
+    open().write("turn", second);
+    SaveStore store = open();
+    bool stored = false;
+    CaptureStderr();
+    saving = failAt(allocation, [&] { stored = store.write("turn", 3); });
+    GetCapturedStderr();
+    EXPECT_EQ(store.lastSaveFailed(), !stored);
+    const std::vector<SaveNotice> failed{{SaveNotice::Kind::saveFailed, ""}};
+    EXPECT_EQ(store.notices(), stored ? std::vector<SaveNotice>() : failed);
+    EXPECT_EQ(open().get("turn"), stored ? Value(3) : second);
+  }
+}
+
+// A reader that rejects a part tries the backup's copy, and that copy outlasts the saves that rotate the backup away.
+TEST_F(SaveStoreTest, ARejectedPartKeepsTheBackupsGoodCopy) {
+  open().write("progress", 4);
+  open().write("progress", "four");
+  const std::string backup = bytesOf("save.backup.json");
+  SaveStore store = open();
+  EXPECT_EQ(store.backupGet("progress"), 4);
+  EXPECT_FALSE(store.backupHas("nothing"));
+  int progress = 0;
+  CaptureStderr();
+  EXPECT_FALSE(store.read("progress", progress));
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.backup.json is kept as"));
+  store.write("turn", 1);
+  store.write("turn", 2);
+  EXPECT_NE(bytesOf("save.backup.json"), backup);
+  EXPECT_EQ(bytesOf("save.damaged-2.json"), backup);
+
+  put("save.json", "rubbish");
+  CaptureStderr();
+  const SaveStore fromBackup = open();
+  GetCapturedStderr();
+  EXPECT_EQ(fromBackup.get("turn"), 1);
+  EXPECT_FALSE(fromBackup.backupHas("turn")) << "the cache holds the backup's values: there is no other copy to try";
+}
+
+// The lock is on the folder's own entry, so that a second copy of the game can be turned away before it reads a byte.
+TEST_F(SaveStoreTest, OneCopyOfTheGameAtATimeHoldsTheFolder) {
+  const std::string inner = folder.path() + "/not/there/yet";
+  std::optional<FolderLock> first = FolderLock::take(inner);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_FALSE(FolderLock::take(inner).has_value());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(inner), {}), 0) << "nothing is made in it";
+  const pid_t child = fork();
+  if (child == 0) _exit(FolderLock::take(inner).has_value() ? 1 : 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process is turned away too";
+  std::optional<FolderLock> moved = std::exchange(first, std::nullopt);
+  EXPECT_FALSE(FolderLock::take(inner).has_value()) << "a moved lock still holds";
+  moved.reset();
+  EXPECT_TRUE(FolderLock::take(inner).has_value());
 }
 
 TEST_F(SaveStoreTest, AValueOfTheWrongTypeIsSkippedAndTheFileCopiedOnce) {

@@ -392,7 +392,9 @@ TEST_F(DamagedSave, AProcessKilledAroundItsAutosavesLeavesTheOldOrTheNewSave) {
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
 
-    cutOff += std::filesystem::exists(pathOf("save.json.new")) ? 1 : 0;
+    for (const auto& entry : std::filesystem::directory_iterator(pathOf(""))) {
+      cutOff += entry.path().filename().string().starts_with("save.json.new-") ? 1 : 0;
+    }
     ASSERT_EQ(enter(), "");
     ASSERT_EQ(状態::_ステージ番号, 5);
     ASSERT_THAT(状態::_ギャンブル失敗数 - finished, testing::AnyOf(0, 1));

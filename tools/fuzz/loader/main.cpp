@@ -51,6 +51,7 @@ class Quiet {
   ~Quiet() { ::dup2(stderrItself, STDERR_FILENO); }
 
   static void prepare() {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the sanitizers take the descriptor in a pointer
     __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(stderrItself)));
   }
 
@@ -88,6 +89,7 @@ void provideStore(harness::Program& program, engine::SaveStore& store) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Quiet::prepare();
   harness::startRun(runScene());
+  const Quiet quiet;  // the idle store finds its empty input damaged
   provideStore(runScene(), idleStore());
   return 0;
 }
@@ -107,8 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::セーブとロードの処理::_初期化();
     try {
       game::セーブとロードの処理::ランだけを読み込む();
-    } catch (const engine::archive::Damaged&) {
-      // what the loader says of a save that it turns down
+    } catch (const engine::archive::Damaged&) {  // NOLINT(bugprone-empty-catch): a save turned down is no finding
     }
   } catch (const std::exception& error) {
     finding(fmt::format("{} escaped the loader", error.what()));
