@@ -144,6 +144,8 @@ void buildAllyTemplate(Object holder) {
   animate(picture(type, "絵", "blank", square(178, 4, 84)), followType);
 
   picture(ally, "果物の皿", "ui/round", {0, layout::allyFruitY, 218, 50}, rgb(0x160d2e, 0.8F));
+  // A card that fits any fruit shows its own sign here while the row has no fruits of its own to show.
+  picture(ally, "万能の果物", "blank", square(0, layout::allyFruitY, 46));
   powerBadge(ally, "味方", {0, 112}, 120, 0);
 }
 

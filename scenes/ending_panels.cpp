@@ -115,8 +115,9 @@ void buildClear(Object holder) {
     flourish(picture(result, "トロフィー", "進行パネル/トロフィー", square(side * 520, 10, 300)),
              {.delay = 0.6F, .seconds = 0.9F, .from = {side * 400, 0}}, {.seconds = 2.2F, .scale = 0.04F});
   }
-  flourish(label(result, "見出し", same("GAME CLEAR!"), {0, 410, 1600, 210}, style::title(156, palette::gold)),
-           {.seconds = 1.2F, .scale = 2});
+  flourish(
+      label(result, "見出し", {"ゲームクリア！", "GAME CLEAR!"}, {0, 410, 1600, 210}, style::title(156, palette::gold)),
+      {.seconds = 1.2F, .scale = 2});
   remark(result, "結び", "アイコン/crown", {}, {0, -268, 1360, 96})->follow(epilogue);
   showReward(result, {0, -378, 1360, 96});
 

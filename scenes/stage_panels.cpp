@@ -128,8 +128,12 @@ void buildBossDefeat(Object holder, bool hard) {
       hard ? remark(root, "ごほうび", "アイコン/fire",
                     {"ハードモードではライフは回復しない", "No health is restored in Hard mode"}, box, palette::red)
            : remark(root, "ごほうび", "アイコン/heart", {"ライフポイントが1回復した！", "You recover 1 health!"}, box);
-  flourish(reward.object().parent(), {.delay = 0.5F, .from = {0, -60}});
-  clickAnywhere(root, {panel, "_次のステージへ"}, {"タップして次のステージへ", "Tap for the next stage"});
+  // The last to arrive. Until it has, a tap would skip the news of the life point.
+  constexpr Entrance rewardEntrance{.delay = 0.5F, .from = {0, -60}};
+  flourish(reward.object().parent(), rewardEntrance);
+  panel->_出そろう秒数 = rewardEntrance.delay + rewardEntrance.seconds;
+  panel->_クリックボタン =
+      clickAnywhere(root, {panel, "_次のステージへ"}, {"タップして次のステージへ", "Tap for the next stage"});
 }
 
 void buildFinalTurnNotice(Object holder) {

@@ -151,7 +151,14 @@ void カードプレイ時の処理::プレイする(Object カード) {
 }
 
 void カードプレイ時の処理::_果物の取得と表示(Object カード) {
-  if (万能のカード(カード)) return;
+  if (万能のカード(カード)) {
+    // The row keeps its icons. Where it has none, the new ally shows the card's sign, as the hand card did.
+    if (_果物[0]->sprite == "blank") {
+      const Object 新しい味方 = _味方ロケーション.child(_味方ロケーション.childCount() - 1);
+      画像(新しい味方, "万能の果物")->sprite = 画像(カード, "果物/0")->sprite;
+    }
+    return;
+  }
   for (const Ref<Image>& アイコン : _果物) {
     アイコン->sprite = 画像(カード.find("果物"), アイコン->name())->sprite;
     アイコン.object().setActive(アイコン->sprite != "blank");

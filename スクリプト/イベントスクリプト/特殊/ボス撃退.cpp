@@ -10,7 +10,7 @@
 
 namespace game {
 
-COMPONENT_TABLE(ボス撃退) { MEMBERS(_次のステージへ, _ボス画像, _クリック済み); }
+COMPONENT_TABLE(ボス撃退) { MEMBERS(_次のステージへ, _ボス画像, _クリック済み, _クリックボタン, _出そろう秒数); }
 
 void ボス撃退::開く() {
   VibrationMng::長く振動();
@@ -22,6 +22,8 @@ void ボス撃退::開く() {
   if (今のモード().ボス撃退でライフ) ライフを足す(1, {});
   _ボス画像->sprite = "ボス/" + 状態::_現在のボス名;
   アチーブメントマネジャー::実績解除("achievement_the_first_step");
+  _クリックボタン->setEnabled(false);
+  after(_出そろう秒数, [this] { _クリックボタン->setEnabled(true); });
 }
 
 void ボス撃退::_次のステージへ() {

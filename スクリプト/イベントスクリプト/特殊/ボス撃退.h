@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets.h"
 #include "スクリプト/パネル.h"
 
 namespace game {
@@ -12,6 +13,9 @@ class ボス撃退 : public Script<ボス撃退, パネル> {
 
   Ref<Image> _ボス画像;
   bool _クリック済み = false;
+  /// Taps are taken once the notice has come in whole, this long after it opens.
+  Ref<engine::Button> _クリックボタン;
+  float _出そろう秒数 = 0;
 
  private:
   void 開く() override;
