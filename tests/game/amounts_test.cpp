@@ -231,6 +231,20 @@ class Amounts : public testing::TestWithParam<const char*> {
           putHandCard(2, {.name = "コモン-にわか", .type = "カリスマ"});
           状態::_最初に補充するカード = true;
           play(2, 3);
+          program.settle();
+          std::ranges::move(boardState(), std::back_inserter(state));
+          // The other moments that a counted item acts on: a play of each type that one singles out, a swap, a skill.
+          for (const auto& [slot, type] : {std::pair{1, "トリックスター"}, {4, "ロボット"}, {5, "ヘンタイ"}}) {
+            putHandCard(slot, {.name = "コモン-にわか", .type = type});
+            play(slot, slot);
+            program.settle();
+          }
+          swap(1);
+          program.settle();
+          状態::_処理中 = true;
+          giveSkill("Aコモン-鷹の息吹", 盤面._スキルスロット).get<スキルの処理>()->_スキル発動([] {
+            状態::_処理中 = false;
+          });
         } else {
           putBossSkill(name).get<ボススキルの処理>()->_ボススキル発動();
         }
