@@ -32,8 +32,9 @@ Words 現在の文(Object 文字) {
   Object 持ち主 = 文字;
   while (持ち主 && !持ち主.get<スキルの処理>()) 持ち主 = 持ち主.parent();
   // A zoomed copy has a suffix to its name.
-  const スキル効果* 行 = 効果表<スキル効果>::探す(置換(持ち主.name(), "(Clone)", ""));
-  return 行 == nullptr ? Words{} : 行->文.書く({持ち主.get<スキルの処理>(), 行->量});
+  const std::string 名前 = 置換(持ち主.name(), "(Clone)", "");
+  const スキル効果* 行 = 効果表<スキル効果>::探す(名前);
+  return 行 == nullptr ? Words{} : 行->文.書く(発動の中身(持ち主.get<スキルの処理>(), 行, 名前));
 }
 
 }  // namespace

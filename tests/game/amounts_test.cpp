@@ -14,6 +14,7 @@
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "スクリプト/アイテムの処理.h"
+#include "スクリプト/イベントスクリプト/特殊/博打.h"
 #include "スクリプト/カードの処理.h"
 #include "スクリプト/スキルの処理.h"
 #include "スクリプト/ターンごとのアイテムの処理.h"
@@ -115,6 +116,7 @@ engine::Value::List boardState() {
   for (const Object holder : {盤面._カード一覧, 盤面._特殊カード一覧}) {
     for (const Object card : holder.children()) state.emplace_back(カードのパワー(card));
   }
+  for (const Object item : 盤面._アイテムスロット.children()) state.emplace_back(item.name());
   return state;
 }
 
@@ -161,6 +163,8 @@ class Amounts : public testing::TestWithParam<const char*> {
       for (const int row : 全列) putAlly(row, {.power = 20 - row, .type = ownType});
     }
     if (board < 2) 状態::_最後にプレイした列 = 盤面._味方配置場所[2];
+    // The empty board is also one with lives to spare, for the numbers that a last stand changes.
+    if (board == 2 && table() != "イベント") 状態::_ライフポイント = 2;
   }
 
   Words shown(const Amount& amount) {
@@ -205,11 +209,21 @@ class Amounts : public testing::TestWithParam<const char*> {
           if (skill->チャージスキルである()) skill->チャージを(0);
           状態::_処理中 = true;
           skill->_スキル発動([] { 状態::_処理中 = false; });
+          program.settle();
+          // A gamble is won on the first board and lost on the others.
+          if (const Object panel = topPanel(); panel && panel.get<博打>()) {
+            panel.get<博打>()->_当たり.fill(board == 0);
+            press("_1つ目を選択");
+          }
         } else if (table() == "アイテム") {
           giveItem(name);
           const auto items = 盤面.係<ターンごとのアイテムの処理>();
-          items->_ターン終了時のアイテムの処理([] {});
-          program.settle();
+          // Three times with draws of their own, for the items that act by chance.
+          for (int turn = 0; turn < 3; ++turn) {
+            engine::seedRandom((board * 3) + turn);
+            items->_ターン終了時のアイテムの処理([] {});
+            program.settle();
+          }
           items->_ターン開始前のアイテムの処理([] {});
           program.settle();
           // The counted items act on a play: here a celebrity that goes on top of the same card, with a hand to refill.
@@ -217,6 +231,20 @@ class Amounts : public testing::TestWithParam<const char*> {
           putHandCard(2, {.name = "コモン-にわか", .type = "カリスマ"});
           状態::_最初に補充するカード = true;
           play(2, 3);
+          program.settle();
+          std::ranges::move(boardState(), std::back_inserter(state));
+          // The other moments that a counted item acts on: a play of each type that one singles out, a swap, a skill.
+          for (const auto& [slot, type] : {std::pair{1, "トリックスター"}, {4, "ロボット"}, {5, "ヘンタイ"}}) {
+            putHandCard(slot, {.name = "コモン-にわか", .type = type});
+            play(slot, slot);
+            program.settle();
+          }
+          swap(1);
+          program.settle();
+          状態::_処理中 = true;
+          giveSkill("Aコモン-鷹の息吹", 盤面._スキルスロット).get<スキルの処理>()->_スキル発動([] {
+            状態::_処理中 = false;
+          });
         } else {
           putBossSkill(name).get<ボススキルの処理>()->_ボススキル発動();
         }

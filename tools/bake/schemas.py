@@ -47,7 +47,7 @@ SCHEMAS = {
     },
     "スキル": {
         "name": str, "en": str, "text": WORDS, "gamble": WORDS, "statedBuff": bool, "charge": int, "amount": int,
-        "terms": ListOf(Names("用語")), "picture": str,
+        "amount2": int, "terms": ListOf(Names("用語")), "picture": str,
     },
     "アイテム": {"name": str, "en": str, "amount": int, "amount2": int, "text": WORDS, "picture": str},
     "ボススキル": {

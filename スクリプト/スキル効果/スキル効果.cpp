@@ -23,6 +23,11 @@ int 発動::量(基本量 別の量) const {
   return {基本量::種類::固定, engine::content("スキル", 名前)["amount"].asInt()};
 }
 
+発動 発動の中身(Ref<スキルの処理> スキル, const スキル効果* 行, std::string_view 名前) {
+  if (行 == nullptr) return {スキル, {}};
+  return {スキル, 基本の量(*行, 名前), engine::content("スキル", 名前)["amount2"].asInt()};
+}
+
 int 発動::対象列() const { return スキル ? スキル->_このターンの対象列 : 0; }
 
 Ref<スキルの処理> 発動::次のスキル() const {
@@ -57,6 +62,7 @@ Routine 最後まで続ける(Routine (*技)(発動), 発動 s, Action 終了) {
 
 Words スキルの文::書く(発動 s) const {
   Words 文 = 置換(雛形_(s), "{量}", std::to_string(s.量()));
+  文 = 置換(std::move(文), "{量2}", std::to_string(s.量2()));
   文 = 置換(std::move(文), "{列}", std::to_string(s.対象列()));
   文 = 置換(std::move(文), "{th}", 序数の語尾(s.対象列()));
   return 置換(std::move(文), "{発動数}", std::to_string(状態::_このターン発動したスキル数));

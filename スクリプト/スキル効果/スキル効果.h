@@ -5,7 +5,8 @@
 //   {"Aコモン-鷹の息吹", {バフ(1), [](発動 s) { 味方().強化(s.量(), {効果音::魔法の突風, "魔法-ピンク"}); },
 //                         {"場の味方全てに{量}パワーを与える", "Give {量} power to all allies on the field."}}},
 //
-// A fixed number that the content entry's text states is the entry's "amount", and the row reads it as s.量().
+// A fixed number that the content entry's text states is the entry's "amount", and the row reads it as s.量(). A
+// fixed second number that the row's text states as {量2} is the entry's "amount2", read as s.量2().
 //
 // The opening punch, a charge skill's countdown and the end of the activation are not the effect's to add.
 
@@ -36,6 +37,8 @@ struct 発動 {
   /// The row's amount with the bonuses of this moment.
   int 量() const { return 量(基本); }
   int 量(基本量 別の量) const;
+  /// The content entry's fixed second number, never raised by bonuses.
+  int 量2() const { return 第二の量; }
   /// The target of a skill whose target changes every turn.
   int 対象列() const;
   Object 物() const { return スキル.object(); }
@@ -46,6 +49,7 @@ struct 発動 {
 
   Ref<スキルの処理> スキル;
   基本量 基本;
+  int 第二の量 = 0;
 };
 
 class スキルの手順 {
@@ -64,8 +68,9 @@ class スキルの手順 {
 /// An effect that decides as it goes how long it goes on. The activation ends when the routine does.
 スキルの手順 連続技(Routine (*技)(発動));
 
-/// A live text. In it {量} is the amount, {列} the target row, {th} that row's English ending and {発動数} the number
-/// of skills fired this turn. A function can fill in more before these are.
+/// A live text. In it {量} is the amount, {量2} the second one unless the row gives its own, {列} the target row, {th}
+/// that row's English ending and {発動数} the number of skills fired this turn. A function can fill in more before
+/// these are.
 class スキルの文 {
  public:
   スキルの文() = default;
@@ -91,5 +96,8 @@ struct スキル効果 {
 /// The row's base amount. A row that leaves it fixed at 0 takes the content entry's "amount", which the entry's own
 /// text shows as {量}: such a number is never raised by bonuses.
 基本量 基本の量(const スキル効果& 行, std::string_view 名前);
+
+/// The skill as its row sees it: a row's base amount and the entry's second number.
+発動 発動の中身(Ref<スキルの処理> スキル, const スキル効果* 行, std::string_view 名前);
 
 }  // namespace game
