@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -213,6 +215,72 @@ TEST_F(DamagedSave, TheTitleSaysWhatBecameOfTheSaveUntilThePlayerTapsOn) {
   }
   program.restart();
   EXPECT_EQ(titleLine(), "") << "a clean start says nothing";
+}
+
+// Odd shapes of the save folder, through the real title and a turn: the game starts without waiting on anything, the
+// title names where the original went, the original is still on disk, and what the player does next is saved.
+TEST_F(DamagedSave, AnOddSaveFolderStartsTheGameKeepsTheOriginalAndSavesOn) {
+  namespace fs = std::filesystem;
+  const engine::ScratchFolder elsewhere;
+  const fs::path outside = fs::path(elsewhere.path()) / "outside.json";
+  const std::string huge = R"({"format":1,"values":{"x":[)" + std::string(5'000'000, '0') + "]}}";
+  const std::string newer = edited(R"("format":1)", R"("format":2)");
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::string said;  // on the title; empty where nothing is wrong with the save itself
+    std::function<bool()> originalKept;
+  };
+  const auto replaceSave = [&](const std::function<void(const std::string&)>& make) {
+    plantSave(program, "");
+    fs::remove(program.savePath());
+    make(program.savePath());
+  };
+  const std::vector<Case> cases{
+      {"a pipe", [&] { replaceSave([](const std::string& path) { mkfifo(path.c_str(), 0644); }); },
+       "save.damaged-1.json", [&] { return fs::is_fifo(pathOf("save.damaged-1.json")); }},
+      {"a link to an endless device",
+       [&] { replaceSave([](const std::string& path) { fs::create_symlink("/dev/zero", path); }); },
+       "save.damaged-1.json", [&] { return fs::read_symlink(pathOf("save.damaged-1.json")) == "/dev/zero"; }},
+      {"a huge file", [&] { plantSave(program, huge); }, "save.damaged-1.json",
+       [&] { return bytesOf("save.damaged-1.json") == huge; }},
+      {"a newer format", [&] { plantSave(program, newer); }, "save.newer-1.json",
+       [&] { return bytesOf("save.newer-1.json") == newer; }},
+      {"a link where the new file goes",
+       [&] {
+         plantSave(program, good);
+         engine::Files::real().write(outside, "outside");
+         fs::create_symlink(outside, pathOf("save.json.new"));
+       },
+       "", [&] { return engine::Files::real().read(outside) == "outside"; }},
+      {"a folder where the new file goes",
+       [&] {
+         plantSave(program, good);
+         fs::create_directory(pathOf("save.json.new"));
+       },
+       "", [&] { return fs::is_directory(pathOf("save.json.new")); }},
+  };
+  for (const auto& [what, plant, said, originalKept] : cases) {
+    SCOPED_TRACE(what);
+    plant();
+    alarm(60);  // a save that is waited on ends the test program rather than hanging it
+    CaptureStderr();
+    program.restart();
+    GetCapturedStderr();
+    if (said.empty()) {
+      EXPECT_EQ(titleLine(), "");
+    } else {
+      EXPECT_THAT(titleLine(), HasSubstr(said));
+    }
+    const std::string before = bytesOf("save.json");
+    startRun(program);
+    playOneTurn(program);
+    alarm(0);
+    EXPECT_TRUE(originalKept());
+    const std::string after = bytesOf("save.json");
+    EXPECT_NE(after, before) << "the turn is saved";
+    EXPECT_EQ(engine::json::parse(after)["format"], engine::SaveStore::formatVersion);
+  }
 }
 
 TEST_F(DamagedSave, ARejectedPartIsTakenWholeFromTheBackup) {
