@@ -8,6 +8,7 @@
 #include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "スクリプト/カードの交代.h"
+#include "スクリプト/カードの処理.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/スキルの処理.h"
 #include "スクリプト/チュートリアル/市長登場.h"
@@ -23,6 +24,7 @@ using game::盤面;
 constexpr std::string_view tutorialSkill = "Aコモン-馬の加護チュートリアル";
 
 /// Lays out the table "チュートリアルの盤面", once the templates are ready to be copied. The mode changes none of it.
+/// The lesson's cards keep the powers of "チュートリアルのカード", which its enemies are measured against.
 class TutorialOpening : public engine::Script<TutorialOpening> {
   COMPONENT(TutorialOpening);
 
@@ -32,6 +34,11 @@ class TutorialOpening : public engine::Script<TutorialOpening> {
 COMPONENT_TABLE(TutorialOpening) {}
 
 void TutorialOpening::onSceneCreated() {
+  for (const Entry& entry : engine::content("チュートリアルのカード")) {
+    const Object card = 盤面._カード一覧.find(entry["name"].asString());
+    game::カードのパワーを(card, entry["power"].asInt());
+    card.get<game::カードの処理>()->_パワー = entry["power"].asInt();
+  }
   const auto skill = 盤面._スキル一覧.find(tutorialSkill).spawn(盤面._スキルスロット).get<game::スキルの処理>();
   int row = 0;
   for (const Entry& entry : engine::content("チュートリアルの盤面")) {
