@@ -22,7 +22,7 @@ install_packages() {
 # Installs what the build needs, and configures build/ if that has not been done.
 prepare_build() {
   local packages=(
-    clang-19 lld-19 cmake ninja-build ccache pkgconf python3 ca-certificates
+    clang-19 lld-19 libclang-rt-19-dev cmake ninja-build ccache pkgconf python3 ca-certificates
     libsdl2-dev libfreetype-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libunibreak-dev libfmt-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-rocknroll fonts-mplus librsvg2-bin sox fluidsynth musescore-general-soundfont-small
