@@ -19,8 +19,8 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# Installs what the build needs, and configures build/ if that has not been done.
-prepare_build() {
+# The Debian packages that the build and its tests need, one a line.
+build_packages() {
   local packages=(
     clang-19 lld-19 libclang-rt-19-dev cmake ninja-build ccache pkgconf python3 ca-certificates
     libsdl2-dev libfreetype-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libunibreak-dev libfmt-dev nlohmann-json3-dev
@@ -29,6 +29,13 @@ prepare_build() {
   )
   # Node.js from elsewhere brings its own npm, and conflicts with Debian's.
   command -v npm >/dev/null || packages+=(npm)
+  printf '%s\n' "${packages[@]}"
+}
+
+# Installs what the build needs, and configures build/ if that has not been done.
+prepare_build() {
+  local packages
+  mapfile -t packages < <(build_packages)
   install_packages "${packages[@]}"
   [[ -f build/build.ninja ]] || cmake --preset default
 }
