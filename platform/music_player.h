@@ -59,8 +59,8 @@ class MusicPlayer {
   MusicPlayer& operator=(const MusicPlayer&) = delete;
   ~MusicPlayer();
 
-  /// Fades in the file from `seconds` into it, and fades out what plays as soon as it is heard. A file that cannot be
-  /// played is reported, and what plays fades out.
+  /// Fades in the file from `seconds` into it; what played before fades out from the moment the new track is heard.
+  /// A file that cannot be played is reported, and what played fades out.
   void start(const std::string& file, double seconds);
   /// Fades out everything.
   void fadeOut();
