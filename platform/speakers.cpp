@@ -19,6 +19,12 @@ bool isMusic(const std::string& clip) { return clip.starts_with("music/"); }
 
 std::string fileOf(const std::string& clip) { return engine::assetFolder() + "/" + clip + ".ogg"; }
 
+/// The clip that `fileOf` made `file` of.
+std::string clipOf(const std::string& file) {
+  const std::size_t from = engine::assetFolder().size() + 1;
+  return file.size() > from + 4 ? file.substr(from, file.size() - from - 4) : file;
+}
+
 void reportUnplayable(const std::string& clip, const char* reason) {
   fmt::print(stderr, "five-rows: cannot play \"{}\": {}\n", clip, reason);
 }
@@ -65,16 +71,17 @@ void Speakers::updateStream() {
   const std::string wanted = music_.empty() ? "" : music_.back();
   if (!output_.open || wanted == streamed_) return;
   if (!player_) {
-    player_ = std::make_unique<MusicPlayer>(true);
+    // The player finds out on its own thread, so that the game never waits for the disk.
+    player_ = std::make_unique<MusicPlayer>(
+        true, [](const std::string& file) { reportUnplayable(clipOf(file), "not a readable Ogg Vorbis file"); });
     setVolume(Bus::bgm, volume(Bus::bgm));
   }
   if (!streamed_.empty()) resumeFrom_[streamed_] = player_->position();
   streamed_ = wanted;
   if (wanted.empty()) {
     player_->fadeOut();
-  } else if (!player_->start(fileOf(wanted), resumeFrom_[wanted])) {
-    player_->fadeOut();
-    reportUnplayable(wanted, "not a readable Ogg Vorbis file");
+  } else {
+    player_->start(fileOf(wanted), resumeFrom_[wanted]);
   }
 }
 
