@@ -6,6 +6,7 @@ import sys
 import tempfile
 import unittest
 from array import array
+from importlib.machinery import SourceFileLoader
 from pathlib import Path
 
 BAKE = Path(__file__).resolve().parents[2] / "tools/bake"
@@ -16,8 +17,8 @@ def card(picture):
     return json.dumps([{"name": "hero", "picture": picture}])
 
 
-def sound(index, recipe):
-    return json.dumps([{"name": f"run/{index}", "sound": recipe}])
+def sound(index, recipe, loudness=0):
+    return json.dumps([{"name": f"run/{index}", "sound": recipe, "loudness": loudness}])
 
 
 def score(lines):
@@ -139,6 +140,20 @@ class BakeTest(unittest.TestCase):
         self.assertGreater(peak(tune[second : second + 500]), 0.03, "the intro sounds")
         self.assertGreater(peak(tune[2 * second : 2 * second + 500]), peak(tune[-500:]) / 2, "the tail is in the loop")
 
+    def test_the_loop_goes_round_without_a_tick_and_a_fade_eases_its_last_bars_down(self):
+        seam = SourceFileLoader("sound_table", str(BAKE.parent / "sound_table")).load_module().seam
+        # The last note rings on over the loop point, into the filtered dip that is made over the whole track.
+        bars = "tempo 120\nvoice lead flute hold=150\nform A\n[A]\nchords C | G | C | G\nlead C5:8 | r | C5 | r:6 G5:2"
+        self.write({"music/plain.score": bars, "music/faded.score": "fade -6\n" + bars})
+        self.assertEqual(self.bake().stderr, "")
+        self.assertLess(seam(self.assets / "music/plain.ogg", 0), 1)
+        ends = {}
+        for name in ("plain", "faded"):
+            tune = samples(self.assets / f"music/{name}.ogg")
+            # The last note against the first, once the tail has died away.
+            ends[name] = peak(tune[-4410:]) / peak(tune[44100:66150])
+        self.assertAlmostEqual(ends["faded"] / ends["plain"], 0.5, delta=0.1, msg="the last note is 6 dB down")
+
     def test_every_stage_plays_two_and_a_half_minutes_before_it_loops(self):
         sys.path.insert(0, str(BAKE))
         from audio import music, scores  # noqa: PLC0415 (the bake is a folder, not a package)
@@ -147,12 +162,15 @@ class BakeTest(unittest.TestCase):
             track = scores.parse(path.read_text())
             self.assertGreaterEqual(music.seconds(track), 150, path.name)
 
-    def test_sounds_start_at_once_and_do_not_clip_whatever_their_gains(self):
-        recipes = ["noise 900>200 gain=20 + sine 90 gain=20", "marimba C5 E5 gain=-40", "drums snare"]
-        self.write({f"sounds/{index}.json": sound(index, recipe) for index, recipe in enumerate(recipes)})
+    def test_sounds_start_at_once_and_keep_under_the_ceiling_whatever_their_gains(self):
+        # The last is brought up against the ceiling, and its encoding overshoots it unless the bake makes up for that.
+        recipes = ["noise 900>200 gain=20 + sine 90 gain=20", "marimba C5 E5 gain=-40", "drums snare",
+                   "noise 1100>2300 time=.08 attack=.03 + sine 700 time=.05 at=.02 gain=-3"]
+        self.write({f"sounds/{index}.json": sound(index, recipe, loudness=6 if index == 3 else 0)
+                    for index, recipe in enumerate(recipes)})
         self.assertEqual(self.bake().stderr, "")
         self.assertFalse((self.assets / "content/sounds.json").exists())
         for index, recipe in enumerate(recipes):
             clip = samples(self.assets / f"sounds/run/{index}.ogg")
             self.assertGreater(peak(clip[:1000]), 0.1, recipe)
-            self.assertLess(peak(clip), 0.9, recipe)
+            self.assertLessEqual(peak(clip), 10 ** (-2.5 / 20), recipe)

@@ -3,6 +3,7 @@
 import itertools
 import random
 import re
+from array import array
 
 from jobs import run_tool
 from tables import ContentError
@@ -73,22 +74,46 @@ def _strikes(event, chords, voice):
 
 
 def write(score, path):
-    played, tail, loop = (path.with_name(name) for name in ("played.f32", "tail.wav", "loop.wav"))
+    played, shaped, tail, loop = (path.with_name(f"{name}.f32") for name in ("played", "shaped", "tail", "loop"))
     soundfont.render(perform(score).values(), played)
-    source = (*FLOAT_SAMPLES, "-c", 2, played)
+    stereo = (*FLOAT_SAMPLES, "-c", 2)
     intro, length = (round(seconds(score, sections) * RATE) for sections in (score.intro, None))
+    # A dip where the sounds of the game have most of their energy leaves room for them. It is made before the loop is
+    # cut, so that the filter runs on from the loop's end into its tail as it does when the player goes round.
+    run_tool("sox", *stereo, played, *stereo, shaped, *_ROOM_FOR_SOUNDS)
+    bar = round(score.beats * 60 / score.tempo * RATE)
+    _ease_end(shaped, max(intro, intro + length - 2 * bar), intro + length, score.fade)
     # What still rings after the last bar is laid over the first of the loop, as if the band played on.
-    run_tool("sox", *source, tail, "trim", f"{intro + length}s", _TAIL, "fade", 0, _TAIL, 1, "pad", f"{intro}s")
-    # A dip where the sounds of the game have most of their energy leaves room for them.
-    run_tool("sox", "-m", "-v", 1, *source, "-v", 1, tail, loop, "trim", 0, f"{intro + length}s", *_ROOM_FOR_SOUNDS)
+    run_tool("sox", *stereo, shaped, *stereo, tail, "trim", f"{intro + length}s", _TAIL, "fade", 0, _TAIL, 1,
+             "pad", f"{intro}s")
+    run_tool("sox", "-m", "-v", 1, *stereo, shaped, "-v", 1, *stereo, tail, *stereo, loop, "trim", 0,
+             f"{intro + length}s")
     # The player loops back to LOOPSTART at the end of the file.
     marks = ("--comment", f"LOOPSTART={intro}", "--add-comment", f"LOOPLENGTH={length}")
-    run_tool("sox", "-R", "-v", _scale(loop, _LOUDNESS + score.loudness), loop, "-C", 3, *marks, path)
+    run_tool("sox", "-R", "-v", _scale((*stereo, loop), _LOUDNESS + score.loudness), *stereo, loop, "-C", 3, *marks,
+             path)
 
 
-def _scale(path, loudness):
+def _ease_end(path, start, end, decibels):
+    """Eases the stereo samples from `start` down by that much at `end`, and holds what rings on after at that."""
+    if not decibels:
+        return
+    with open(path, "r+b") as file:
+        file.seek(start * 2 * 4)
+        signal = array("f")
+        signal.frombytes(file.read())
+        ramp = end - start
+        for frame in range(len(signal) // 2):
+            gain = waves.amplitude(decibels * min(1, frame / ramp))
+            signal[2 * frame] *= gain
+            signal[2 * frame + 1] *= gain
+        file.seek(start * 2 * 4)
+        file.write(signal.tobytes())
+
+
+def _scale(source, loudness):
     """The factor that brings the file to that loudness, or as near as its peaks allow."""
-    report = run_tool("sox", path, "-n", "stats", with_messages=True).decode()
+    report = run_tool("sox", *source, "-n", "stats", with_messages=True).decode()
     peak, rms = (float(re.search(rf"{level} lev dB +(\S+)", report)[1]) for level in ("Pk", "RMS"))
     if rms < -90:
         raise ContentError("the score is silent")

@@ -9,7 +9,7 @@ from tables import ContentError
 from . import notation
 from .soundfont import MELODIC_CHANNELS
 
-_SETTINGS = {"tempo": (30, 300), "swing": (0, 50), "reverb": (0, 100), "loudness": (-20, 6)}
+_SETTINGS = {"tempo": (30, 300), "swing": (0, 50), "reverb": (0, 100), "loudness": (-20, 6), "fade": (-12, 0)}
 _VOICE_OPTIONS = {"volume": (-40, 12), "pan": (-100, 100), "shift": (-24, 24), "hold": (10, 400)}
 
 # Semitones from the root to the third, the fifth and any fourth note.
@@ -62,6 +62,7 @@ class Score:
     swing: float = 0
     reverb: float = 50
     loudness: float = 0
+    fade: float = 0  # decibels by which the loop's last two bars ease down
     beats: int = 4
     steps_per_beat: int = 2
     voices: dict = field(default_factory=dict)

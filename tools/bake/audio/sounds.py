@@ -12,7 +12,8 @@ from . import notation, soundfont, waves
 from .soundfont import RATE
 
 _LOUDNESS = -19  # decibels below full scale, by waves.loudness
-_CEILING = -2.5  # leaves room for the encoder's overshoot
+_CEILING = -2.5  # the highest peak, in dBFS, in the encoded file as in the mix
+_TRIES = 3  # encodings, each a little quieter, to bring the peaks under the ceiling
 _RING = 0.35  # seconds in which a phrase fades after its last note is released
 
 _LAYER_OPTIONS = {"at": (0, 5), "gain": (-40, 20)}
@@ -136,4 +137,12 @@ def write(sound, phrases, path):
     scale = min(waves.amplitude(_LOUDNESS + sound.loudness) / waves.loudness(mix),
                 waves.amplitude(_CEILING) / waves.peak(mix))
     samples = array("f", [x * scale for x in mix])
-    run_tool("sox", "-R", *soundfont.FLOAT_SAMPLES, "-c", 1, "-", "-C", 5, path, input=samples.tobytes())
+    # The encoder's rounding can lift a peak over the ceiling; what the game decodes is what must stay under it.
+    for _ in range(_TRIES):
+        run_tool("sox", "-R", *soundfont.FLOAT_SAMPLES, "-c", 1, "-", "-C", 5, path, input=samples.tobytes())
+        decoded = array("f", run_tool("sox", path, *soundfont.FLOAT_SAMPLES, "-"))
+        over = waves.decibels(waves.peak(decoded)) - _CEILING
+        if over <= 0:
+            return
+        samples = array("f", [x * waves.amplitude(-over - 0.05) for x in samples])
+    raise ContentError(f"the encoder keeps its peaks {over:.2f} dB over {_CEILING} dBFS")

@@ -89,3 +89,7 @@ def peak(signal):
 
 def amplitude(decibels):
     return 10 ** (decibels / 20)
+
+
+def decibels(amplitude):
+    return 20 * math.log10(amplitude) if amplitude > 0 else -math.inf
