@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/files.h"
 #include "engine/save_store.h"
 #include "engine/scratch_folder.h"
+#include "platform/files.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,7 @@ TEST(Json, WhatIsWrittenCanBeReadBackWithinARecord) {
 TEST(Json, AValueTooDeepToReadBackIsAFailedSaveThatKeepsTheLastOne) {
   const ScratchFolder folder;
   {
-    SaveStore store(folder.path(), Files::unsynced());
+    SaveStore store(folder.path(), platform::SystemFiles::unsynced());
     ASSERT_TRUE(store.write("進行度", 3));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.write("盤面", nested(json::deepestWritten)));
@@ -87,7 +87,7 @@ TEST(Json, AValueTooDeepToReadBackIsAFailedSaveThatKeepsTheLastOne) {
     const std::vector<SaveNotice> told{{SaveNotice::Kind::saveFailed, ""}};
     EXPECT_EQ(store.notices(), told);
   }
-  SaveStore reopened(folder.path(), Files::unsynced());
+  SaveStore reopened(folder.path(), platform::SystemFiles::unsynced());
   EXPECT_TRUE(reopened.notices().empty());
   EXPECT_EQ(reopened.get("進行度"), 3);
   EXPECT_FALSE(reopened.has("盤面"));
