@@ -11,6 +11,7 @@
 #include "engine/save_store.h"
 #include "engine/world.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/local_game_service.h"
 #include "platform/speakers.h"
 #include "platform/window.h"
@@ -65,15 +66,16 @@ int tellAlreadyRunning(bool fullScreen) {
 }
 
 int play(bool fullScreen) {
+  platform::SystemFiles& files = platform::SystemFiles::real();
   const std::string folder = platform::dataFolder();
   // Held until the game ends, by every copy that plays on this folder.
-  const auto lock = engine::FolderLock::take(folder);
+  const auto lock = files.lockFolder(folder);
   if (!lock) return tellAlreadyRunning(fullScreen);
   platform::Window window(fullScreen);
   platform::Desktop device;
   platform::Speakers speakers;
   platform::LocalGameService gameService(folder);
-  engine::SaveStore saves(folder);
+  engine::SaveStore saves(folder, files);
   engine::provide({.device = &device, .gameService = &gameService, .mixer = &speakers, .saves = &saves});
   engine::seedRandom(std::chrono::system_clock::now().time_since_epoch().count());
 

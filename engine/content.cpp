@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/files.h"
 #include "engine/json.h"
 
 namespace engine {
@@ -19,6 +20,18 @@ struct ContentTable {
   Value entries;
   std::unordered_map<std::string_view, const Value*> byName;
 };
+
+/// The game's own files, installed with it: no save's care is needed, and nothing in them is left unread.
+std::optional<std::string> readAsset(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    if (std::error_code ignored; !fs::exists(path, ignored)) return std::nullopt;
+    throw std::runtime_error(path + " cannot be opened");
+  }
+  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) throw std::runtime_error(path + " cannot be read");
+  return bytes;
+}
 
 std::string findAssets() {
   std::error_code ignored;
@@ -33,7 +46,7 @@ std::string findAssets() {
 Value readEntries(std::string_view table) {
   const std::string path = fmt::format("{}/content/{}.json", assetFolder(), table);
   try {
-    const auto text = Files::real().read(path);
+    const auto text = readAsset(path);
     if (!text) throw std::runtime_error("there is no such file");
     Value entries = json::parse(*text);
     if (!entries.isList()) throw std::runtime_error("it is not a list of entries");
@@ -62,7 +75,7 @@ const std::string& assetFolder() {
 const Value& pictureIndex() {
   static const Value index = [] {
     const std::string path = assetFolder() + "/pictures.json";
-    const auto text = Files::real().read(path);
+    const auto text = readAsset(path);
     if (!text) throw std::runtime_error("cannot read " + path);
     Value read = json::parse(*text);
     if (!read.isRecord()) throw std::runtime_error(path + " is not an index of sprites");

@@ -2,15 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace engine::json {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr std::size_t maxDepth = 128;
 
 /// Builds a Value straight from the parser's events, so that no second tree is made.
 class Builder : public Json::json_sax_t {
@@ -21,7 +19,8 @@ class Builder : public Json::json_sax_t {
   bool boolean(bool value) override { return add(value); }
   bool number_integer(std::int64_t value) override { return add(value); }
   bool number_unsigned(std::uint64_t value) override {
-    return add(static_cast<std::int64_t>(std::min<std::uint64_t>(value, std::numeric_limits<std::int64_t>::max())));
+    if (value > std::numeric_limits<std::int64_t>::max()) return add(static_cast<double>(value));
+    return add(static_cast<std::int64_t>(value));
   }
   bool number_float(double value, const std::string&) override { return add(value); }
   // The parser clears its buffer before it reads on, so what it hands over may be moved from.
@@ -46,7 +45,7 @@ class Builder : public Json::json_sax_t {
   };
 
   bool open() {
-    if (open_.size() == maxDepth) throw Malformed("nested too deeply");
+    if (open_.size() == deepestRead) throw Malformed("nested too deeply");
     open_.emplace_back();
     return true;
   }
@@ -76,7 +75,7 @@ class Builder : public Json::json_sax_t {
 /// do, which ends the program where memory runs out.
 Json scalar(const Value& value) {
   if (value.isBool()) return value.asBool();
-  if (value.isInt() && std::abs(value.asDouble()) < 0x1p63) return static_cast<std::int64_t>(value.asDouble());
+  if (value.isInt()) return value.asInt64();
   if (value.isNumber()) return value.asDouble();
   if (value.isString()) return value.asString();
   return nullptr;
@@ -86,13 +85,27 @@ void append(std::string& text, const Json& plain) {
   text += plain.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-/// As the library writes a tree on one line, piece by piece.
-void writeInto(std::string& text, const Value& value) {
+class Category : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "json"; }
+  std::string message(int) const override { return "nested too deeply to be read back"; }
+};
+
+const std::error_category& category() {
+  static const Category instance;
+  return instance;
+}
+
+/// As the library writes a tree on one line, piece by piece. `depth` counts the lists and records around `value`.
+void writeInto(std::string& text, const Value& value, std::size_t depth) {
+  if ((value.isList() || value.isRecord()) && depth == deepestWritten) {
+    throw Unwritable(fmt::format("more than {} lists and records stand one in another", deepestWritten));
+  }
   if (value.isList()) {
     text += '[';
     for (const Value& element : value.asList()) {
       if (&element != value.asList().data()) text += ',';
-      writeInto(text, element);
+      writeInto(text, element, depth + 1);
     }
     text += ']';
   } else if (value.isRecord()) {
@@ -101,7 +114,7 @@ void writeInto(std::string& text, const Value& value) {
       if (&entry != value.asRecord().data()) text += ',';
       append(text, entry.first);
       text += ':';
-      writeInto(text, entry.second);
+      writeInto(text, entry.second, depth + 1);
     }
     text += '}';
   } else {
@@ -111,6 +124,8 @@ void writeInto(std::string& text, const Value& value) {
 
 }  // namespace
 
+Unwritable::Unwritable(const std::string& what) : std::system_error(1, category(), what) {}
+
 Value parse(std::string_view text) {
   Builder builder;
   Json::sax_parse(text, &builder);
@@ -119,7 +134,7 @@ Value parse(std::string_view text) {
 
 std::string write(const Value& value) {
   std::string text;
-  writeInto(text, value);
+  writeInto(text, value, 0);
   return text;
 }
 

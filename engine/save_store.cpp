@@ -1,9 +1,6 @@
 #include "engine/save_store.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -247,34 +244,6 @@ void SaveStore::reportDamage(std::string_view problem) noexcept {
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
   }
-}
-
-std::optional<FolderLock> FolderLock::take(const std::string& folder) {
-  try {
-    std::filesystem::create_directories(folder);
-  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): then it cannot be opened either
-  }
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return FolderLock(-1);
-  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor);
-  const int error = errno;
-  ::close(descriptor);
-  if (error == EWOULDBLOCK) return std::nullopt;
-  return FolderLock(-1);
-}
-
-FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-  if (this != &other) {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    descriptor_ = std::exchange(other.descriptor_, -1);
-  }
-  return *this;
-}
-
-FolderLock::~FolderLock() {
-  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ class SaveStore {
   /// A file larger than this is refused unread; a real save holds about 60 KiB.
   static constexpr std::size_t largestFile = std::size_t{4} << 20U;
 
-  explicit SaveStore(std::string folder, Files& files = Files::real());
+  SaveStore(std::string folder, Files& files);
 
   std::string path() const { return folder_ + "/save.json"; }
 
@@ -97,25 +97,6 @@ class SaveStore {
   std::vector<SaveNotice> notices_;
   bool mayWrite_ = true;  // false while writing would destroy a file that has to be kept
   bool lastSaveFailed_ = false;
-};
-
-/// An exclusive lock on a save folder, held for the life of the object (flock on the folder itself, so no file
-/// is created or touched). Nothing when another process holds it. The folder is made when it is not there yet; where
-/// it can be neither made nor opened, the lock holds nothing, and the store tells what it cannot do.
-class FolderLock {
- public:
-  static std::optional<FolderLock> take(const std::string& folder);
-
-  FolderLock(FolderLock&& other) noexcept;
-  FolderLock& operator=(FolderLock&& other) noexcept;
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-  ~FolderLock();
-
- private:
-  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
-
-  int descriptor_ = -1;
 };
 
 }  // namespace engine

@@ -47,6 +47,16 @@ bool Value::asBool(bool fallback) const { return isBool() ? std::get<bool>(data_
 
 int Value::asInt(int fallback) const { return saturate<int>(asDouble(fallback)); }
 
+std::int64_t Value::asInt64(std::int64_t fallback) const {
+  if (isInt()) return std::get<std::int64_t>(data_);
+  if (!isNumber()) return fallback;
+  // The largest of these is no double, and a double of 2^63 converts to no integer at all.
+  const double value = std::get<double>(data_);
+  if (std::isnan(value)) return 0;
+  if (value >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+  return value < -0x1p63 ? std::numeric_limits<std::int64_t>::min() : static_cast<std::int64_t>(value);
+}
+
 float Value::asFloat(float fallback) const { return saturate<float>(asDouble(fallback)); }
 
 double Value::asDouble(double fallback) const {

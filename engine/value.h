@@ -43,7 +43,8 @@ class Value {
   bool isRecord() const { return std::holds_alternative<Record>(data_); }
 
   bool asBool(bool fallback = false) const;
-  int asInt(int fallback = 0) const;  // saturates
+  int asInt(int fallback = 0) const;                      // saturates
+  std::int64_t asInt64(std::int64_t fallback = 0) const;  // exact for a whole number, and saturates
   float asFloat(float fallback = 0) const;
   double asDouble(double fallback = 0) const;
   const std::string& asString() const;

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "engine/files.h"
+#include "platform/files.h"
 
 namespace platform {
 
@@ -19,7 +19,7 @@ void LocalGameService::reportAchievement(const std::string& identifier, Done don
 }
 
 bool LocalGameService::keep(const std::string& identifier) const {
-  engine::Files& files = engine::Files::real();
+  engine::Files& files = platform::SystemFiles::real();
   const std::string path = folder_ + "/achievements.txt";
   const std::string draft = path + ".new";
   try {

@@ -4,7 +4,6 @@
 
 #include "engine/content.h"
 #include "scenes/layout.h"
-#include "スクリプト/プレイモード.h"
 #include "スクリプト/ボススキルの処理.h"
 
 namespace scenes {
@@ -52,8 +51,6 @@ void buildBossSkillTemplates(Object holder) {
     const auto script = card.add<game::ボススキルの処理>();
     script->_ボススキルダメージ = entry["damage"].asInt();
     script->_ボススキルバフ = entry["buff"].asInt();
-    script->_トゥルーモード強化率 = game::モード("トゥルー").ボススキルの強化率;
-    script->_ハードモード強化率 = game::モード("ハード").ボススキルの強化率;
   }
 }
 

@@ -23,8 +23,9 @@ using game::盤面;
 
 constexpr std::string_view tutorialSkill = "Aコモン-馬の加護チュートリアル";
 
-/// Lays out the table "チュートリアルの盤面", once the templates are ready to be copied. The mode changes none of it.
-/// The lesson's cards keep the powers of "チュートリアルのカード", which its enemies are measured against.
+/// Lays out the tables "チュートリアルの盤面" and "チュートリアルのボススキル", once the templates are ready to be
+/// copied. The mode changes none of it. The lesson's cards keep the powers of "チュートリアルのカード", which its
+/// enemies are measured against.
 class TutorialOpening : public engine::Script<TutorialOpening> {
   COMPONENT(TutorialOpening);
 
@@ -51,10 +52,11 @@ void TutorialOpening::onSceneCreated() {
     enemy->_トゥルーモード強化率 = enemy->_ハードモード強化率 = 1;
   }
 
+  const Entry& lesson = engine::content("チュートリアルのボススキル").front();
   const auto bossSkill =
-      盤面._ボススキル一覧.find("ステージ1A-サイド撃ち").spawn(盤面._ボススキル).get<game::ボススキルの処理>();
-  bossSkill->_ボススキルダメージ = 2;
-  bossSkill->_トゥルーモード強化率 = bossSkill->_ハードモード強化率 = 1;
+      盤面._ボススキル一覧.find(lesson["name"].asString()).spawn(盤面._ボススキル).get<game::ボススキルの処理>();
+  bossSkill->_ボススキルダメージ = lesson["damage"].asInt();
+  bossSkill->_モードによらない = true;
 }
 
 namespace {

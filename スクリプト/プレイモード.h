@@ -5,14 +5,15 @@
 
 namespace game {
 
-/// Which of their own pairs of rates and values the enemies and the boss skills take: none, or the true or hard one.
+/// Which of their own pairs of rates and values the enemies take: none, or the true or hard one. Boss skills take the
+/// mode's own rate, unless it is none.
 enum class 強化の種類 { そのまま, トゥルー, ハード };
 
 /// What a play mode changes: one entry of the table "モード". Its name is one of `モードの種類`.
 struct プレイモード {
   std::string 名前;
   int 最後のステージ = 5;
-  /// Given to every boss skill as its rate for this mode.
+  /// Every boss skill's damage and buff are multiplied by it, and rounded up, as the card enters the slot.
   float ボススキルの強化率 = 1;
   強化の種類 強化 = 強化の種類::そのまま;
   /// What "チュパチュパカブラ" takes from each hand card.

@@ -20,12 +20,11 @@ class ボススキルの処理 : public Script<ボススキルの処理> {
   /// Acts at the end of the turn, unless it is void.
   void _ボススキル発動() const;
 
-  // Scaled once by the play mode, as the card enters the slot.
+  // Scaled once by the play mode's rate for boss skills, as the card enters the slot.
   int _ボススキルダメージ = 0;
   int _ボススキルバフ = 0;
-  // The template takes them from the table of play modes.
-  float _トゥルーモード強化率 = 1;
-  float _ハードモード強化率 = 1;
+  /// Set where the amounts are a lesson's own, which no mode changes.
+  bool _モードによらない = false;
 
   // Drawn as the card enters the slot.
   int _ランダムな列 = 0;

@@ -34,11 +34,7 @@ bool 翻訳が書いている(Ref<Text> 文字) {
   return 翻訳 && 翻訳->enabled();
 }
 
-void 翻訳から引き継ぐ(Ref<Text> 文字) {
-  const float 大きさ = 文字->style.size;
-  文字.object().get<engine::Localiser>()->setEnabled(false);
-  文字->style.size = 大きさ;
-}
+void 翻訳から引き継ぐ(Ref<Text> 文字) { 文字.object().get<engine::Localiser>()->setEnabled(false); }
 
 std::string 置換(std::string 文, std::string_view 前, std::string_view 後) {
   if (前.empty()) return 文;

@@ -112,8 +112,8 @@ inline Ref<Image> 画像(Object 親, std::string_view パス) { return 親.find(
 
 /// Whether the localiser of that text still fills it.
 bool 翻訳が書いている(Ref<Text> 文字);
-/// Switches the localiser of that text off and gives the text back the font size that it had, so that from then on
-/// only the code writes it.
+/// Switches the localiser of that text off, so that from then on only the code writes it. The text keeps its font
+/// size and style.
 void 翻訳から引き継ぐ(Ref<Text> 文字);
 
 /// Switches the glossary beside a card on or off, if it has one. Either way it is left transparent.

@@ -16,6 +16,7 @@
 
 #include "engine/json.h"
 #include "engine/scratch_folder.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ using testing::internal::GetCapturedStderr;
 struct PowerCut {};
 
 /// The operation with the given number goes wrong; a write does so halfway through.
-class FailingFiles : public Files {
+class FailingFiles : public platform::SystemFiles {
  public:
   enum class How : std::uint8_t { once, fromThenOn, powerCut };
 
@@ -92,7 +93,7 @@ class FailingFiles : public Files {
   }
   void create(const std::string& path, std::string_view bytes) override {
     unsynced_.insert(path);
-    Files::create(path, bytes.substr(0, bytes.size() / 2));
+    SystemFiles::create(path, bytes.substr(0, bytes.size() / 2));
     pass().write(path, bytes);
   }
 
@@ -100,7 +101,7 @@ class FailingFiles : public Files {
 
  private:
   Files& pass() {
-    if (countdown_-- != 0 && !(struck && how_ == How::fromThenOn)) return Files::unsynced();
+    if (countdown_-- != 0 && !(struck && how_ == How::fromThenOn)) return platform::SystemFiles::unsynced();
     struck = true;
     if (how_ == How::powerCut) throw PowerCut();
     throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
@@ -113,9 +114,13 @@ class FailingFiles : public Files {
 
 class SaveStoreTest : public testing::Test {
  protected:
-  SaveStore open() const { return SaveStore(folder.path(), Files::unsynced()); }
-  std::string bytesOf(const std::string& name) const { return Files::real().read(pathOf(name)).value_or("missing"); }
-  void put(const std::string& name, std::string_view bytes) const { Files::real().write(pathOf(name), bytes); }
+  SaveStore open() const { return SaveStore(folder.path(), platform::SystemFiles::unsynced()); }
+  std::string bytesOf(const std::string& name) const {
+    return platform::SystemFiles::real().read(pathOf(name)).value_or("missing");
+  }
+  void put(const std::string& name, std::string_view bytes) const {
+    platform::SystemFiles::real().write(pathOf(name), bytes);
+  }
   std::string pathOf(const std::string& name) const { return folder.path() + "/" + name; }
 
   ScratchFolder folder;
@@ -123,27 +128,27 @@ class SaveStoreTest : public testing::Test {
 
 /// What permissions do to anyone but the superuser, who runs tests often enough: the chosen files cannot be read, and
 /// in a shut folder nothing can be made, renamed or removed.
-class Forbidding : public Files {
+class Forbidding : public platform::SystemFiles {
  public:
   std::optional<std::string> read(const std::string& path, std::size_t largest) override {
     if (unreadable.contains(std::filesystem::path(path).filename())) deny(path);
-    return Files::read(path, largest);
+    return SystemFiles::read(path, largest);
   }
   void create(const std::string& path, std::string_view bytes) override {
     if (shut) deny(path);
-    Files::create(path, bytes);
+    SystemFiles::create(path, bytes);
   }
   void rename(const std::string& from, const std::string& to) override {
     if (shut) deny(from);
-    Files::rename(from, to);
+    SystemFiles::rename(from, to);
   }
   void moveAside(const std::string& from, const std::string& to) override {
     if (shut) deny(from);
-    Files::moveAside(from, to);
+    SystemFiles::moveAside(from, to);
   }
   void remove(const std::string& path) override {
     if (shut) deny(path);
-    Files::remove(path);
+    SystemFiles::remove(path);
   }
   void sync(const std::string&) override {}
 
@@ -164,18 +169,18 @@ std::string whatIs(const std::string& path) {
   if (fs::is_fifo(status)) return "a pipe";
   if (fs::is_directory(status)) return "a folder";
   if (!fs::exists(status)) return "missing";
-  return Files::real().read(path).value_or("missing");
+  return platform::SystemFiles::real().read(path).value_or("missing");
 }
 
 TEST_F(SaveStoreTest, ValuesKeepTheirTypesAndReachTheFileOnlyWhenFlushed) {
   const Value::Record values{{"音量", -12.0},     {"進行度", 2},     {"済み", true},
                              {"text", "\"a\"\n"}, {"none", Value()}, {"list", Value::List{1, Value::Record{}, 0.1F}}};
-  SaveStore store(folder.path() + "/not/there/yet");
+  SaveStore store(folder.path() + "/not/there/yet", platform::SystemFiles::real());
   for (const auto& [key, value] : values) store.set(key, value);
-  EXPECT_FALSE(SaveStore(folder.path() + "/not/there/yet").has("進行度"));
+  EXPECT_FALSE(SaveStore(folder.path() + "/not/there/yet", platform::SystemFiles::real()).has("進行度"));
 
   ASSERT_TRUE(store.write("cut", std::string("あ").substr(0, 2)));
-  const SaveStore reopened(folder.path() + "/not/there/yet");
+  const SaveStore reopened(folder.path() + "/not/there/yet", platform::SystemFiles::real());
   for (const auto& [key, value] : values) EXPECT_TRUE(reopened.has(key) && reopened.get(key) == value) << key;
 }
 
@@ -320,7 +325,7 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
        {{"save.damaged-1.json", huge}}},
       {"a link in the way of the new file",
        [&](Forbidding&) {
-         Files::real().write(outside, "theirs");
+         platform::SystemFiles::real().write(outside, "theirs");
          link("save.json.new", outside);
        },
        {},
@@ -408,7 +413,7 @@ TEST_F(SaveStoreTest, MemoryRunningOutWhileLoadingOrSavingEndsAsADamagedFileOrAF
     std::optional<SaveStore> store;
     CaptureStderr();
     std::string where = folder.path();
-    loading = failAt(allocation, [&] { store.emplace(std::move(where), Files::unsynced()); });
+    loading = failAt(allocation, [&] { store.emplace(std::move(where), platform::SystemFiles::unsynced()); });
     GetCapturedStderr();
     const auto& told = store->notices();
     const bool kept =
@@ -464,19 +469,19 @@ TEST_F(SaveStoreTest, ARejectedPartKeepsTheBackupsGoodCopy) {
 // The lock is on the folder's own entry, so that a second copy of the game can be turned away before it reads a byte.
 TEST_F(SaveStoreTest, OneCopyOfTheGameAtATimeHoldsTheFolder) {
   const std::string inner = folder.path() + "/not/there/yet";
-  std::optional<FolderLock> first = FolderLock::take(inner);
+  std::optional<FolderLock> first = platform::SystemFiles::real().lockFolder(inner);
   ASSERT_TRUE(first.has_value());
-  EXPECT_FALSE(FolderLock::take(inner).has_value());
+  EXPECT_FALSE(platform::SystemFiles::real().lockFolder(inner).has_value());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(inner), {}), 0) << "nothing is made in it";
   const pid_t child = fork();
-  if (child == 0) _exit(FolderLock::take(inner).has_value() ? 1 : 0);
+  if (child == 0) _exit(platform::SystemFiles::real().lockFolder(inner).has_value() ? 1 : 0);
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process is turned away too";
   std::optional<FolderLock> moved = std::exchange(first, std::nullopt);
-  EXPECT_FALSE(FolderLock::take(inner).has_value()) << "a moved lock still holds";
+  EXPECT_FALSE(platform::SystemFiles::real().lockFolder(inner).has_value()) << "a moved lock still holds";
   moved.reset();
-  EXPECT_TRUE(FolderLock::take(inner).has_value());
+  EXPECT_TRUE(platform::SystemFiles::real().lockFolder(inner).has_value());
 }
 
 TEST_F(SaveStoreTest, AValueOfTheWrongTypeIsSkippedAndTheFileCopiedOnce) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -20,6 +21,7 @@
 #include "engine/save_store.h"
 #include "engine/scratch_folder.h"
 #include "engine/world.h"
+#include "platform/files.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "tools/harness/screen.h"
@@ -54,7 +56,9 @@ class DamagedSave : public testing::Test {
   std::string pathOf(const char* name) const {
     return std::filesystem::path(program.savePath()).replace_filename(name);
   }
-  std::string bytesOf(const char* name) const { return engine::Files::real().read(pathOf(name)).value_or("missing"); }
+  std::string bytesOf(const char* name) const {
+    return platform::SystemFiles::real().read(pathOf(name)).value_or("missing");
+  }
 
   std::string edited(std::string_view from, std::string_view to) const {
     return std::string(good).replace(good.find(from), from.size(), to);
@@ -70,7 +74,7 @@ class DamagedSave : public testing::Test {
   /// Plants the save, with the good one as its backup.
   void plantWithBackup(const std::string& bytes, const std::string& backup) {
     plantSave(program, bytes);
-    engine::Files::real().write(pathOf("save.backup.json"), backup);
+    platform::SystemFiles::real().write(pathOf("save.backup.json"), backup);
   }
 
   static std::string textOf(Object shown) {
@@ -87,14 +91,14 @@ class DamagedSave : public testing::Test {
     EXPECT_TRUE(game::カードのグレード::レベルアップ済み("コモン-にわか"));
   }
 
-  Program program{engine::Files::real()};
+  Program program{platform::SystemFiles::real()};
   std::string good;
 };
 
 TEST_F(DamagedSave, ACutEmptyOrForeignFileGivesWayToTheBackup) {
   for (const std::string& bad : {good.substr(0, good.size() / 2), std::string(), std::string("\x89PNG\r\n")}) {
     plantSave(program, bad);
-    engine::Files::real().write(pathOf("save.backup.json"), good);
+    platform::SystemFiles::real().write(pathOf("save.backup.json"), good);
     EXPECT_THAT(enter(), HasSubstr("starts from the backup"));
     EXPECT_EQ(状態::_ステージ番号, 5);
     EXPECT_EQ(bytesOf("save.damaged-1.json"), bad);
@@ -249,10 +253,10 @@ TEST_F(DamagedSave, AnOddSaveFolderStartsTheGameKeepsTheOriginalAndSavesOn) {
       {"a link where the new file goes",
        [&] {
          plantSave(program, good);
-         engine::Files::real().write(outside, "outside");
+         platform::SystemFiles::real().write(outside, "outside");
          fs::create_symlink(outside, pathOf("save.json.new"));
        },
-       "", [&] { return engine::Files::real().read(outside) == "outside"; }},
+       "", [&] { return platform::SystemFiles::real().read(outside) == "outside"; }},
       {"a folder where the new file goes",
        [&] {
          plantSave(program, good);
@@ -306,7 +310,7 @@ TEST_F(DamagedSave, ARejectedPartIsTakenWholeFromTheBackup) {
   for (const auto& [save, backup, said, stage, turn] : cases) {
     SCOPED_TRACE(said);
     plantSave(program, save);
-    if (!backup.empty()) engine::Files::real().write(pathOf("save.backup.json"), backup);
+    if (!backup.empty()) platform::SystemFiles::real().write(pathOf("save.backup.json"), backup);
     EXPECT_THAT(enter(), HasSubstr(said));
     EXPECT_EQ(状態::_ステージ番号, stage);
     EXPECT_EQ(状態::_ターン数, turn);
@@ -400,7 +404,7 @@ TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
 std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
   std::map<std::string, std::string> contents;
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    contents[file.path().filename()] = engine::Files::real().read(file.path()).value_or("?");
+    contents[file.path().filename()] = platform::SystemFiles::real().read(file.path()).value_or("?");
   }
   return contents;
 }
@@ -408,11 +412,11 @@ std::map<std::string, std::string> contentsOf(const std::filesystem::path& folde
 TEST(SaveFolder, ASecondCopyOfTheGameIsRefusedAndTouchesNothing) {
   const engine::ScratchFolder scratch;
   const std::string folder = scratch.path() + "/five-rows";
-  std::optional<engine::FolderLock> first = engine::FolderLock::take(folder);
+  std::optional<engine::FolderLock> first = platform::SystemFiles::real().lockFolder(folder);
   ASSERT_TRUE(first);
-  EXPECT_FALSE(engine::FolderLock::take(folder)) << "within one process";
+  EXPECT_FALSE(platform::SystemFiles::real().lockFolder(folder)) << "within one process";
 
-  engine::Files::real().write(folder + "/save.json", R"({"format":1,"values":{}})");
+  platform::SystemFiles::real().write(folder + "/save.json", R"({"format":1,"values":{}})");
   const auto before = contentsOf(folder);
   const auto game = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "five-rows";
   // With no display to show it on, the game's message goes to stderr alone.
@@ -429,7 +433,60 @@ TEST(SaveFolder, ASecondCopyOfTheGameIsRefusedAndTouchesNothing) {
   EXPECT_EQ(contentsOf(folder), before);
 
   first.reset();
-  EXPECT_TRUE(engine::FolderLock::take(folder)) << "once the first copy has gone";
+  EXPECT_TRUE(platform::SystemFiles::real().lockFolder(folder)) << "once the first copy has gone";
+}
+
+/// Another copy of the game takes the folder just before this one asks, so that the real lock refuses.
+class HeldElsewhere : public platform::SystemFiles {
+ public:
+  std::optional<engine::FolderLock> lockFolder(const std::string& folder) override {
+    other_.reset();
+    other_ = SystemFiles::lockFolder(folder);
+    EXPECT_TRUE(other_.has_value());
+    return SystemFiles::lockFolder(folder);
+  }
+
+ private:
+  std::optional<engine::FolderLock> other_;
+};
+
+/// Refuses the lock as where another copy holds it, with no other copy there.
+class Refusing : public platform::SystemFiles {
+ public:
+  std::optional<engine::FolderLock> lockFolder(const std::string&) override { return std::nullopt; }
+};
+
+TEST(SaveFolder, ARefusalThroughFilesTurnsTheGameAwayAsAnotherCopyDoes) {
+  const std::pair<const char*, std::function<std::unique_ptr<engine::Files>()>> cases[] = {
+      {"another copy holds the folder", [] { return std::make_unique<HeldElsewhere>(); }},
+      {"the lock is refused through Files", [] { return std::make_unique<Refusing>(); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    const std::unique_ptr<engine::Files> files = make();
+    Program program{*files};
+    const auto folder = std::filesystem::path(program.savePath()).parent_path();
+    const std::string save = R"({"format":1,"values":{"damaged":)";
+    platform::SystemFiles::real().write(program.savePath(), save);
+    const auto before = contentsOf(folder);
+
+    program.restart();
+    EXPECT_FALSE(program.holdsFolder());
+    EXPECT_THAT(visibleText(engine::sceneRoot()), testing::HasSubstr("Five Rows is already running"));
+    press("二重起動の知らせ::_閉じる");
+    EXPECT_TRUE(program.device.hasQuit);
+    EXPECT_EQ(contentsOf(folder), before) << "a damaged save is neither read nor set aside";
+  }
+}
+
+TEST(SaveFolder, TheGameHoldsItsFolderWhileItPlays) {
+  Program program{platform::SystemFiles::unsynced()};
+  program.launch();
+  ASSERT_TRUE(program.holdsFolder());
+  const auto folder = std::filesystem::path(program.savePath()).parent_path();
+  EXPECT_FALSE(platform::SystemFiles::real().lockFolder(folder)) << "a second copy is turned away";
+  program.restart();
+  EXPECT_TRUE(program.holdsFolder()) << "a restarted copy takes it again";
 }
 
 /// The saves are told apart by a counter; `finished` is that of the last one that was seen through.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/files.h"
+#include "platform/files.h"
 #include "platform/local_game_service.h"
 #include "platform/speakers.h"
 
@@ -33,7 +34,7 @@ TEST(LocalGameService, KeepsEachAchievementOnceAcrossStarts) {
   for (const char* identifier : {"stage12", "stage1", "stage12", "stage1"}) {
     LocalGameService(folder).reportAchievement(identifier, [](bool kept) { EXPECT_TRUE(kept); });
   }
-  EXPECT_EQ(engine::Files::real().read(folder + "/achievements.txt"), "stage12\nstage1\n");
+  EXPECT_EQ(platform::SystemFiles::real().read(folder + "/achievements.txt"), "stage12\nstage1\n");
   std::filesystem::remove_all(folder);
 }
 

@@ -99,6 +99,7 @@ SCHEMAS = {
     "チュートリアルのミッション": {"name": str, "card": str, "text": WORDS},
     "チュートリアルの盤面": {"name": str, "enemy": str, "power": int, "fruit": str, "card": str},
     "チュートリアルのカード": {"name": str, "power": int},
+    "チュートリアルのボススキル": {"name": str, "damage": int},
     "チュートリアルの矢印": {"name": str, "at": str, "drag": str, "from": str, "shift": int},
     "イベントの絵": {"name": str, "picture": str, "pixels": int},
     "進行パネル": {"name": str, "picture": str, "pixels": int},

@@ -8,6 +8,7 @@
 #include "engine/locale.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "platform/files.h"
 #include "scenes/scenes.h"
 #include "tools/harness/screen.h"
 #include "スクリプト/エフェクトの処理.h"
@@ -49,12 +50,19 @@ void Program::boot() {
   mixer = {};
   lockedOnPurpose = false;
   forgetRecordings();
-  saves_.emplace(folder_.path(), files_);
-  engine::provide({&device, &gameService, &mixer, &*saves_});
+  saves_.reset();
+  lock_.reset();  // first, as a copy of the game that ends lets go before the next one asks
+  lock_ = files_.lockFolder(folder_.path());
+  if (lock_) saves_.emplace(folder_.path(), files_);
+  engine::provide({&device, &gameService, &mixer, saves_ ? &*saves_ : nullptr});
 }
 
 void Program::launch() {
-  scenes::start();
+  if (lock_) {
+    scenes::start();
+  } else {
+    scenes::startAlreadyRunning();
+  }
   settle();
 }
 
@@ -89,7 +97,7 @@ void Program::forgetRecordings() {
 }
 
 engine::Value Program::savedValues() const {
-  const auto bytes = engine::Files::real().read(savePath());
+  const auto bytes = platform::SystemFiles::real().read(savePath());
   return bytes ? engine::json::parse(*bytes)["values"] : engine::Value();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/recording.h"
 #include "engine/save_store.h"
 #include "engine/scratch_folder.h"
+#include "platform/files.h"
 #include "tools/harness/failure.h"
 
 /// Drives the real game without a window, on a simulated clock. Whatever goes wrong is thrown as a Failure.
@@ -24,10 +25,11 @@ class CheckedMixer : public engine::RecordingMixer {
 };
 
 /// The program as freshly started, before its first scene: an empty save folder, seed 1, a desktop that speaks
-/// Japanese, and services that only take notes. There is one at a time.
+/// Japanese, and services that only take notes. There is one at a time. Like the game, it holds the save folder's lock
+/// through its Files, and where that is refused it neither reads the folder nor shows the title, but tells the player.
 class Program {
  public:
-  explicit Program(engine::Files& files = engine::Files::unsynced());
+  explicit Program(engine::Files& files = platform::SystemFiles::unsynced());
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   ~Program();
@@ -43,7 +45,9 @@ class Program {
   void forgetRecordings();
   /// The values in the save file on disk, as opposed to the store's cache.
   engine::Value savedValues() const;
-  std::string savePath() const { return saves_->path(); }
+  std::string savePath() const { return folder_.path() + "/save.json"; }
+  /// False where the folder's lock was refused, as it is while another copy of the game plays on it.
+  bool holdsFolder() const { return lock_.has_value(); }
 
   engine::RecordingDevice device;
   engine::RecordingGameService gameService;
@@ -58,6 +62,7 @@ class Program {
 
   engine::Files& files_;
   engine::ScratchFolder folder_;
+  std::optional<engine::FolderLock> lock_;
   std::optional<engine::SaveStore> saves_;
 };
 

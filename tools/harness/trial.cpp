@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
+#include "platform/files.h"
 #include "tools/harness/gestures.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
@@ -37,7 +38,7 @@ void plantSave(const Program& program, std::string_view bytes) {
   const auto folder = std::filesystem::path(program.savePath()).parent_path();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directory(folder);
-  engine::Files::real().write(program.savePath(), bytes);
+  platform::SystemFiles::real().write(program.savePath(), bytes);
 }
 
 bool enterRun(Program& program) {

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/content.h"
+#include "platform/files.h"
 #include "tools/scenario/script.h"
 #include "tools/scenario/words.h"
 
@@ -89,7 +90,7 @@ void loadContent() {
 
 std::vector<Case> casesIn(const std::string& file) {
   try {
-    const auto text = engine::Files::real().read(file);
+    const auto text = platform::SystemFiles::real().read(file);
     if (!text) harness::fail("there is no such file");
     std::vector<Case> cases = parse(*text);
     if (cases.empty()) harness::fail("it holds no case");

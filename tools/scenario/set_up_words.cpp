@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "platform/files.h"
 #include "tools/harness/arranging.h"
 #include "tools/scenario/fields.h"
 #include "tools/scenario/queries.h"
@@ -158,10 +159,11 @@ void show(Context&, Arguments& arguments) {
 }
 
 void damageSave(Context& context, Arguments& arguments) {
-  std::string bytes = engine::Files::real().read(context.program.savePath()).value_or("");
+  std::string bytes = platform::SystemFiles::real().read(context.program.savePath()).value_or("");
   const std::string before = arguments.next("the text to replace");
   if (bytes.find(before) == std::string::npos) fail("the save file does not hold \"{}\"", before);
-  engine::Files::real().write(context.program.savePath(), game::置換(bytes, before, arguments.next("a new text")));
+  platform::SystemFiles::real().write(context.program.savePath(),
+                                      game::置換(bytes, before, arguments.next("a new text")));
 }
 
 }  // namespace

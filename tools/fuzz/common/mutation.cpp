@@ -133,6 +133,8 @@ std::size_t mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize, un
   return engine::json::write(save).copy(reinterpret_cast<char*>(data), maxSize);
 } catch (const engine::json::Malformed&) {
   return LLVMFuzzerMutate(data, size, maxSize);
+} catch (const engine::json::Unwritable&) {  // nested more deeply than a save can be
+  return LLVMFuzzerMutate(data, size, maxSize);
 }
 
 }  // namespace fuzz

@@ -37,6 +37,7 @@ class InputOnly : public engine::Files {
   void duplicate(const std::string&, const std::string&) override {}
   void remove(const std::string&) override {}
   std::vector<std::string> regularFiles(const std::string&, std::string_view) override { return {}; }
+  std::optional<engine::FolderLock> lockFolder(const std::string&) override { return engine::FolderLock(); }
 
  private:
   std::string_view input_;

@@ -1,7 +1,8 @@
-#include "engine/files.h"
+#include "platform/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@
 #include <memory>
 #include <system_error>
 
-namespace engine {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,24 +76,36 @@ class OpenFile {
   int descriptor_;
 };
 
-class UnsyncedFiles : public Files {
+class UnsyncedFiles : public SystemFiles {
  public:
   void sync(const std::string&) override {}
 };
 
+/// The folder's own descriptor, which holds the lock until it is closed.
+class OpenFolder : public engine::FolderLock::Hold {
+ public:
+  explicit OpenFolder(int descriptor) : descriptor_(descriptor) {}
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  ~OpenFolder() override { ::close(descriptor_); }
+
+ private:
+  int descriptor_;
+};
+
 }  // namespace
 
-Files& Files::real() {
-  static Files files;
+SystemFiles& SystemFiles::real() {
+  static SystemFiles files;
   return files;
 }
 
-Files& Files::unsynced() {
+SystemFiles& SystemFiles::unsynced() {
   static UnsyncedFiles files;
   return files;
 }
 
-std::optional<std::string> Files::read(const std::string& path, std::size_t largest) {
+std::optional<std::string> SystemFiles::read(const std::string& path, std::size_t largest) {
   try {
     // Not blocking matters only to a pipe, whose opening would wait for a writer; a regular file ignores it.
     return OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY).readAll(largest);
@@ -104,23 +117,23 @@ std::optional<std::string> Files::read(const std::string& path, std::size_t larg
   }
 }
 
-bool Files::exists(const std::string& path) { return fs::exists(path); }
+bool SystemFiles::exists(const std::string& path) { return fs::exists(path); }
 
-void Files::createFolder(const std::string& path) { fs::create_directories(path); }
+void SystemFiles::createFolder(const std::string& path) { fs::create_directories(path); }
 
-void Files::write(const std::string& path, std::string_view bytes) {
+void SystemFiles::write(const std::string& path, std::string_view bytes) {
   OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).writeAll(bytes);
 }
 
-void Files::create(const std::string& path, std::string_view bytes) {
+void SystemFiles::create(const std::string& path, std::string_view bytes) {
   OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW).writeAll(bytes);
 }
 
-void Files::sync(const std::string& path) { OpenFile(path, O_RDONLY).sync(); }
+void SystemFiles::sync(const std::string& path) { OpenFile(path, O_RDONLY).sync(); }
 
-void Files::rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
+void SystemFiles::rename(const std::string& from, const std::string& to) { fs::rename(from, to); }
 
-void Files::moveAside(const std::string& from, const std::string& to) {
+void SystemFiles::moveAside(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
   if (errno != EINVAL && errno != ENOSYS) fail(errno, from);
   // A file system that cannot rename without replacing can still make a name that nothing has.
@@ -128,17 +141,17 @@ void Files::moveAside(const std::string& from, const std::string& to) {
   checked(from, [&] { return ::unlink(from.c_str()); });
 }
 
-void Files::duplicate(const std::string& from, const std::string& to) {
+void SystemFiles::duplicate(const std::string& from, const std::string& to) {
   std::error_code noLinks;
   fs::create_hard_link(from, to, noLinks);
   if (noLinks) fs::copy_file(from, to);
 }
 
-void Files::remove(const std::string& path) { fs::remove(path); }
+void SystemFiles::remove(const std::string& path) { fs::remove(path); }
 
 // In plain system calls: the library's forms that take an error code may not throw, and end the program where memory
 // runs out.
-std::vector<std::string> Files::regularFiles(const std::string& folder, std::string_view prefix) {
+std::vector<std::string> SystemFiles::regularFiles(const std::string& folder, std::string_view prefix) {
   std::vector<std::string> names;
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), &::closedir);
   if (!listing) return names;
@@ -153,4 +166,18 @@ std::vector<std::string> Files::regularFiles(const std::string& folder, std::str
   return names;
 }
 
-}  // namespace engine
+std::optional<engine::FolderLock> SystemFiles::lockFolder(const std::string& folder) {
+  try {
+    fs::create_directories(folder);
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): then it cannot be opened either
+  }
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return engine::FolderLock();
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return engine::FolderLock(std::make_unique<OpenFolder>(descriptor));
+  const int error = errno;
+  ::close(descriptor);
+  if (error == EWOULDBLOCK) return std::nullopt;
+  return engine::FolderLock();
+}
+
+}  // namespace platform
