@@ -54,6 +54,15 @@ std::optional<Words> 表示中の文;
 double 消える時刻 = 0;
 std::size_t 表示番号 = 0;
 
+/// A test may begin with a new store, and with it a new start.
+void 店を確かめる() {
+  if (見た店 == &saves()) return;
+  見た店 = &saves();
+  見た数 = 0;
+  始まりを告げた = false;
+  表示中の文.reset();
+}
+
 void 表示する(Words 文) {
   表示中の文 = std::move(文);
   消える時刻 = engine::now() + セーブの失敗の知らせ::表示秒数;
@@ -78,6 +87,7 @@ std::optional<Words> 始まりの知らせ() {
 }
 
 void 始まりの知らせを終える() {
+  店を確かめる();
   始まりを告げた = true;
   saves().clearNotices();
 }
@@ -88,13 +98,8 @@ void セーブの失敗の知らせ::終了をやめた() { 終了をやめた�
 
 void セーブの失敗の知らせ::onFrame() {
   const auto& 知らせ = saves().notices();
-  // The title clears them once they have been seen, and a test may begin with a new store.
-  if (見た店 != &saves()) {
-    始まりを告げた = false;
-    表示中の文.reset();
-  }
-  if (見た店 != &saves() || 見た数 > 知らせ.size()) 見た数 = 0;
-  見た店 = &saves();
+  店を確かめる();
+  if (見た数 > 知らせ.size()) 見た数 = 0;  // the title has cleared them
   for (; 見た数 < 知らせ.size(); ++見た数) {
     if (失敗(知らせ[見た数]) || 始まりを告げた) 表示する(文(名前(知らせ[見た数]), 知らせ[見た数].keptAs));
   }
