@@ -615,8 +615,11 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     if (!row.note.empty()) {
       const auto note = std::ranges::find_if(
           shownFor, [&](const auto& seen) { return seen.first.find(row.note) != std::string::npos; });
-      ASSERT_NE(note, shownFor.end()) << row.note;
-      EXPECT_GE(note->second, row.lasts) << note->first;
+      if (note == shownFor.end()) {
+        ADD_FAILURE() << "never shown: " << row.note;
+      } else {
+        EXPECT_GE(note->second, row.lasts) << note->first;
+      }
     }
     if (row.stage == 0) {
       EXPECT_FALSE(std::ranges::any_of(shownFor, [](const auto& seen) {
