@@ -5,6 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -244,11 +246,22 @@ void SaveStore::notify(SaveNotice notice) noexcept {
   }
 }
 
-// Tried upwards from where the last search ended, so that even thousands of old copies cost no more than a look at
-// each name, once.
+// Tried upwards from past the highest number in the folder, or from where the last search ended: old copies are
+// listed once, never read.
 std::string SaveStore::atFreeName(std::string_view kind, const std::function<void(const std::string&)>& place) {
   auto next = nextNumber_.find(kind);
-  if (next == nextNumber_.end()) next = nextNumber_.emplace(std::string(kind), 1).first;
+  if (next == nextNumber_.end()) {
+    const std::string prefix = fmt::format("save.{}-", kind);
+    int highest = 0;
+    for (const std::string& name : files_->regularFiles(folder_, prefix)) {
+      int number = 0;
+      const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+      if (error == std::errc() && std::string_view(end, name.data() + name.size()) == ".json") {
+        highest = std::max(highest, number);
+      }
+    }
+    next = nextNumber_.emplace(std::string(kind), highest + 1).first;
+  }
   for (;; ++next->second) {
     std::string candidate = fmt::format("{}/save.{}-{}.json", folder_, kind, next->second);
     try {
