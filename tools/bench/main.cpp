@@ -76,7 +76,7 @@ void rejectedPartBesideManyCopies(State& state) {
   const engine::ScratchFolder folder;
   engine::Files::real().write(folder.path() + "/save.json", R"({"format":1,"values":{"run":1}})");
   const std::string old = folder.path() + "/old";
-  engine::Files::real().write(old, std::string(std::size_t{39} << 17U, '0'));
+  engine::Files::real().write(old, std::string((std::size_t{39} << 20U) / 10, '0'));
   for (int number = 1; number <= 10'000; ++number) {
     fs::create_hard_link(old, fmt::format("{}/save.damaged-{}.json", folder.path(), number));
   }
