@@ -15,6 +15,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/forbidding_files.h"
 #include "engine/json.h"
 #include "engine/scratch_folder.h"
 
@@ -126,41 +127,6 @@ class SaveStoreTest : public testing::Test {
   std::string pathOf(const std::string& name) const { return folder.path() + "/" + name; }
 
   ScratchFolder folder;
-};
-
-/// What permissions do to anyone but the superuser, who runs tests often enough: the chosen files cannot be read, and
-/// in a shut folder nothing can be made, renamed or removed.
-class Forbidding : public Files {
- public:
-  std::optional<std::string> read(const std::string& path, std::size_t largest) override {
-    if (unreadable.contains(std::filesystem::path(path).filename())) deny(path);
-    return Files::read(path, largest);
-  }
-  void create(const std::string& path, std::string_view bytes) override {
-    if (shut) deny(path);
-    Files::create(path, bytes);
-  }
-  void rename(const std::string& from, const std::string& to) override {
-    if (shut) deny(from);
-    Files::rename(from, to);
-  }
-  void moveAside(const std::string& from, const std::string& to) override {
-    if (shut) deny(from);
-    Files::moveAside(from, to);
-  }
-  void remove(const std::string& path) override {
-    if (shut) deny(path);
-    Files::remove(path);
-  }
-  void sync(const std::string&) override {}
-
-  std::set<std::string> unreadable;
-  bool shut = false;
-
- private:
-  [[noreturn]] static void deny(const std::string& path) {
-    throw std::system_error(std::make_error_code(std::errc::permission_denied), path);
-  }
 };
 
 /// What lies at a name: the bytes of a regular file, or what else it is.
@@ -411,8 +377,7 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
                                                                                         : held)
           << name;
     }
-    files.shut = false;
-    files.unreadable.clear();
+    files.open();
     CaptureStderr();
     EXPECT_EQ(SaveStore(folder.path(), files).get("turn") == 3, row.kept);
     GetCapturedStderr();

@@ -14,8 +14,8 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <set>
 
+#include "engine/forbidding_files.h"
 #include "engine/graphics.h"
 #include "engine/json.h"
 #include "engine/save_store.h"
@@ -39,44 +39,6 @@ using game::状態;
 using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
-
-/// Real files, except where a case makes some unreadable, or shuts the folder (the tests may run as the superuser,
-/// whom permissions do not stop).
-class Refusing : public engine::Files {
- public:
-  std::optional<std::string> read(const std::string& path, std::size_t largest) override {
-    if (unreadable.contains(std::filesystem::path(path).filename())) deny(path);
-    return Files::read(path, largest);
-  }
-  void create(const std::string& path, std::string_view bytes) override {
-    if (shut) deny(path);
-    Files::create(path, bytes);
-  }
-  void rename(const std::string& from, const std::string& to) override {
-    if (shut) deny(from);
-    Files::rename(from, to);
-  }
-  void moveAside(const std::string& from, const std::string& to) override {
-    if (shut) deny(from);
-    Files::moveAside(from, to);
-  }
-  void duplicate(const std::string& from, const std::string& to) override {
-    if (shut) deny(to);
-    Files::duplicate(from, to);
-  }
-  void remove(const std::string& path) override {
-    if (shut) deny(path);
-    Files::remove(path);
-  }
-
-  std::set<std::string> unreadable;
-  bool shut = false;
-
- private:
-  [[noreturn]] static void deny(const std::string& path) {
-    throw std::system_error(std::make_error_code(std::errc::permission_denied), path);
-  }
-};
 
 class DamagedSave : public testing::Test {
  protected:
@@ -126,7 +88,7 @@ class DamagedSave : public testing::Test {
     EXPECT_TRUE(game::カードのグレード::レベルアップ済み("コモン-にわか"));
   }
 
-  Refusing files;
+  engine::Forbidding files{engine::Files::real()};
   Program program{files};
   std::string good;
 };
@@ -585,7 +547,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
   alarm(120);  // a pipe that is waited on ends the test program rather than hanging it
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
-    files = {};
+    files.open();
     row.plant();
     shownFor.clear();
     afterEveryStep = [&] { noteShown(failureNote()); };
@@ -644,7 +606,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     if (row.stage == 0) continue;
 
     full.reset();
-    files = {};
+    files.open();
     CaptureStderr();
     ASSERT_TRUE(enterRun(program));
     GetCapturedStderr();
