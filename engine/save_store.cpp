@@ -296,7 +296,6 @@ void SaveStore::reportDamage(std::string_view problem, bool backupUsed) noexcept
   rejected_ = true;
   try {
     std::string outcome;
-    std::string keptAs;
     // The backup too: it may hold the only good copy of the rejected part, and later saves rotate it away. Each file
     // is copied once, however many of its parts are rejected.
     for (const auto& [file, copy] : {std::pair{path(), &saveCopy_}, std::pair{backupPath(), &backupCopy_}}) {
@@ -305,13 +304,14 @@ void SaveStore::reportDamage(std::string_view problem, bool backupUsed) noexcept
           *copy = keepCopy(file);
           outcome += fmt::format("; a copy of {} is kept as {}", nameOf(file), *copy);
         }
-        if (copy == &saveCopy_ && !copy->empty()) keptAs = nameOf(*copy);  // the one that the player is told of
       } catch (const std::system_error& error) {
         outcome += fmt::format("; no copy of {} could be kept: {}", nameOf(file), error.code().message());
       }
     }
     tell("part of {} is damaged and is skipped ({}){}", path(), problem, outcome);
-    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, keptAs});
+    // The player is told of the copy of the file that the values came from.
+    const std::string& told = saveUsed_ ? saveCopy_ : backupCopy_;
+    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told)});
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
     notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, ""});
