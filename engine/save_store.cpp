@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -48,15 +50,22 @@ std::string unforeseeable() {
 }  // namespace
 
 SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folder)), files_(&files) {
+  try {
+    // A file or a dangling link in the folder's place: nothing could be read or saved, and the player is told so.
+    files_->createFolder(folder_);
+  } catch (const std::system_error& error) {
+    tell("the save folder {} cannot be used ({}); nothing will be saved", folder_, error.code().message());
+    notify({Kind::notKept, ""});
+    mayWrite_ = false;
+    return;
+  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): loading below tells of it
+  }
   removeStaleTemporaries();
   try {
-    if (load(path(), cache_) == Outcome::used) {
-      // Only for readers that try the backup's copy of a part they reject; a backup of no use is rotated away as ever.
-      load(backupPath(), backup_, /*quietly=*/true);
-    } else {
-      // Then the backup's values are the cache's, and a part rejected there has no other copy to try.
-      load(backupPath(), cache_);
-    }
+    saveUsed_ = load(path(), cache_) == Outcome::used;
+    // Beside a save in use, the backup is only for readers that try its copy of a part they reject; one of no use is
+    // still set aside, since the first save would rotate it away. Otherwise its values are the cache's.
+    load(backupPath(), saveUsed_ ? backup_ : cache_);
   } catch (const std::bad_alloc&) {
     // Not even a file's name could be made: whatever is in the folder stays as it is.
     tell("the save could not be read for want of memory; nothing will be saved");
@@ -81,8 +90,13 @@ bool SaveStore::write(std::string_view key, Value value) {
 }
 
 bool SaveStore::flush() {
+  if (holding_) {
+    waiting_ = true;
+    return true;
+  }
   if (!mayWrite_) {
-    lastSaveFailed_ = true;  // told once already, as notKept
+    lastSaveFailed_ = true;
+    notify({Kind::notKept, ""});
     return false;
   }
   std::string temporary;
@@ -98,6 +112,7 @@ bool SaveStore::flush() {
         files_->create(fresh, bytes);
         temporary = std::move(fresh);
       } catch (const std::system_error& error) {
+        if (error.code() != std::errc::file_exists) temporary = std::move(fresh);  // made, perhaps, and removed below
         if (error.code() != std::errc::file_exists || attempt == 100) throw;
       }
     }
@@ -107,6 +122,9 @@ bool SaveStore::flush() {
     temporary.clear();
     files_->sync(folder_);
     lastSaveFailed_ = false;
+    rejected_ = false;
+    saveCopy_.clear();
+    backupCopy_.clear();
     return true;
   } catch (const std::system_error& error) {
     code = error.code();
@@ -122,14 +140,27 @@ bool SaveStore::flush() {
   } catch (const std::bad_alloc&) {
     tell("could not save, for want of memory; the last save is kept");
   }
-  notify({Kind::saveFailed, ""});
+  // Only where there is an earlier save may the player be told that it is safe.
+  bool earlier = true;
+  try {
+    earlier = files_->exists(path()) || files_->exists(backupPath());
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): then it may well be there
+  }
+  notify({earlier ? Kind::saveFailed : Kind::firstSaveFailed, ""});
   return false;
 }
 
-// The save keeps its name throughout, so there is no moment without one.
+bool SaveStore::release() {
+  holding_ = false;
+  if (!std::exchange(waiting_, false) && !rejected_) return true;
+  return flush();
+}
+
+// The save keeps its name throughout, so there is no moment without one. A save.json whose part was rejected is
+// never made the backup: the backup may hold the only good copy of that part.
 void SaveStore::keepBackup() {
   try {
-    if (!files_->exists(path())) return;
+    if (rejected_ || !files_->exists(path())) return;
     files_->remove(backupPath());
     files_->duplicate(path(), backupPath());
   } catch (const std::system_error& error) {
@@ -148,9 +179,9 @@ void SaveStore::removeStaleTemporaries() {
 }
 
 // Whatever goes wrong in here, running out of memory too, ends with the file set aside.
-SaveStore::Outcome SaveStore::load(const std::string& file, Value& values, bool quietly) noexcept {
+SaveStore::Outcome SaveStore::load(const std::string& file, Value& values) noexcept {
   const auto refuse = [&](Kind kind, std::string_view problem) {
-    if (!quietly) setAside(file, kind, problem);
+    setAside(file, kind, problem);
     return Outcome::refused;
   };
   try {
@@ -177,22 +208,16 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
   const std::string_view said = kind == Kind::unreadable ? "cannot be read"
                                 : kind == Kind::newer    ? "cannot be used"
                                                          : "is damaged";
+  const bool ofBackup = file == backupPath();
   try {
-    const bool hasBackup = file != backupPath() && files_->exists(backupPath());
-    for (int number = 1;; ++number) {
-      const std::string aside = fmt::format("{}/save.{}-{}.json", folder_, what, number);
-      if (files_->exists(aside)) continue;
-      try {
-        files_->moveAside(file, aside);
-      } catch (const std::system_error& error) {
-        if (error.code() == std::errc::file_exists) continue;
-        throw;
-      }
-      notify({kind, nameOf(aside)});
-      tell("{} {} ({}); it is kept as {}, and the game starts {}", file, said, problem, aside,
-           hasBackup ? "from the backup" : "afresh");
-      return;
-    }
+    const std::string_view next = ofBackup && saveUsed_                       ? "the save itself is used"
+                                  : !ofBackup && files_->exists(backupPath()) ? "the game starts from the backup"
+                                                                              : "the game starts afresh";
+    const std::string aside =
+        atFreeName(what, [&](const std::string& candidate) { files_->moveAside(file, candidate); });
+    notify({kind, nameOf(aside), ofBackup});
+    tell("{} {} ({}); it is kept as {}, and {}", file, said, problem, aside, next);
+    return;
   } catch (const std::system_error& error) {
     tell("{} {} ({}) and could not be set aside ({}); nothing will be saved", file, said, problem, error.what());
   } catch (const std::bad_alloc&) {
@@ -200,9 +225,9 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
   }
   if (kind == Kind::unreadable) {
     try {
-      notify({kind, nameOf(file)});
+      notify({kind, nameOf(file), ofBackup});
     } catch (const std::bad_alloc&) {
-      notify({kind, ""});
+      notify({kind, "", ofBackup});
     }
   }
   if (mayWrite_) notify({Kind::notKept, ""});
@@ -218,31 +243,75 @@ void SaveStore::notify(SaveNotice notice) noexcept {
   }
 }
 
-std::string SaveStore::freshPath(std::string_view kind, const std::optional<std::string>& bytes) const {
-  for (int number = 1;; ++number) {
-    std::string candidate = fmt::format("{}/save.{}-{}.json", folder_, kind, number);
-    if (!files_->exists(candidate) || (bytes && files_->read(candidate, largestFile) == bytes)) return candidate;
+// Tried upwards from past the highest number in the folder, or from where the last search ended: old copies are
+// listed once, never read.
+std::string SaveStore::atFreeName(std::string_view kind, const std::function<void(const std::string&)>& place) {
+  auto next = nextNumber_.find(kind);
+  if (next == nextNumber_.end()) {
+    const std::string prefix = fmt::format("save.{}-", kind);
+    int highest = 0;
+    for (const std::string& name : files_->regularFiles(folder_, prefix)) {
+      int number = 0;
+      const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+      if (error == std::errc() && std::string_view(end, name.data() + name.size()) == ".json") {
+        highest = std::max(highest, number);
+      }
+    }
+    next = nextNumber_.emplace(std::string(kind), highest + 1).first;
+  }
+  for (;; ++next->second) {
+    std::string candidate = fmt::format("{}/save.{}-{}.json", folder_, kind, next->second);
+    try {
+      place(candidate);
+    } catch (const std::system_error& error) {
+      if (error.code() == std::errc::file_exists) continue;
+      throw;
+    }
+    ++next->second;
+    return candidate;
   }
 }
 
-void SaveStore::reportDamage(std::string_view problem) noexcept {
+std::string SaveStore::keepCopy(const std::string& file) {
+  return atFreeName("damaged", [&](const std::string& candidate) {
+    try {
+      files_->duplicate(file, candidate);
+    } catch (const std::system_error& error) {
+      // Where the name was free, whatever the failed copy made there is ours.
+      if (error.code() != std::errc::file_exists) {
+        try {
+          files_->remove(candidate);
+        } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): the error above is the one told
+        }
+      }
+      throw;
+    }
+  });
+}
+
+void SaveStore::reportDamage(std::string_view problem, bool backupUsed) noexcept {
+  rejected_ = true;
   try {
     std::string outcome;
-    try {
-      // The backup too: it may hold the only good copy of the rejected part, and later saves rotate it away.
-      for (const std::string& file : {path(), backupPath()}) {
-        const auto bytes = files_->read(file, largestFile);
-        if (!bytes) continue;
-        const std::string copy = freshPath("damaged", bytes);
-        if (!files_->exists(copy)) files_->create(copy, *bytes);
-        outcome += fmt::format("; a copy of {} is kept as {}", nameOf(file), copy);
+    // The backup too: it may hold the only good copy of the rejected part, and later saves rotate it away. Each file
+    // is copied once, however many of its parts are rejected.
+    for (const auto& [file, copy] : {std::pair{path(), &saveCopy_}, std::pair{backupPath(), &backupCopy_}}) {
+      try {
+        if (copy->empty() && files_->exists(file)) {
+          *copy = keepCopy(file);
+          outcome += fmt::format("; a copy of {} is kept as {}", nameOf(file), *copy);
+        }
+      } catch (const std::system_error& error) {
+        outcome += fmt::format("; no copy of {} could be kept: {}", nameOf(file), error.code().message());
       }
-    } catch (const std::system_error& error) {
-      outcome += "; no copy could be kept: " + error.code().message();
     }
     tell("part of {} is damaged and is skipped ({}){}", path(), problem, outcome);
+    // The player is told of the copy of the file that the values came from.
+    const std::string& told = saveUsed_ ? saveCopy_ : backupCopy_;
+    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told)});
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
+    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, ""});
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,14 +18,18 @@ namespace engine {
 /// Something about the save folder that the player is to be told.
 struct SaveNotice {
   enum class Kind : std::uint8_t {
-    setAside,    // a damaged file was kept aside as keptAs; the game went on from the backup or afresh
-    newer,       // a file of a newer format was kept aside as keptAs, untouched; the game went on as usual
-    unreadable,  // a file could not be read (permission); keptAs names it (left where it is, or moved aside)
-    notKept,     // nothing can be saved in this folder: progress will not be kept
-    saveFailed,  // the last save failed (full disk, read-only folder, ...); the old save is whole
+    setAside,         // a damaged file was kept aside as keptAs; the game went on from the backup or afresh
+    newer,            // a file of a newer format was kept aside as keptAs, untouched; the game went on as usual
+    unreadable,       // a file could not be read (permission); keptAs names it (left where it is, or moved aside)
+    notKept,          // nothing can be saved in this folder: progress will not be kept
+    saveFailed,       // the last save failed (full disk, read-only folder, ...); the old save is whole
+    firstSaveFailed,  // the last save failed, and there is no earlier save
+    partDamaged,      // a reader rejected a part of save.json, and went on without it; a copy is kept as keptAs
+    partFromBackup,   // likewise, and the backup's copy of the part is used
   };
   Kind kind;
-  std::string keptAs;  // a file name within the save folder, such as "save.damaged-1.json"; may be empty
+  std::string keptAs;     // a file name within the save folder, such as "save.damaged-1.json"; may be empty
+  bool ofBackup = false;  // the file was save.backup.json, beside a save.json that is in use or also set aside
 
   friend bool operator==(const SaveNotice&, const SaveNotice&) = default;
 };
@@ -55,13 +61,21 @@ class SaveStore {
   /// Into the cache.
   void set(std::string_view key, Value value);
   /// Stores the cache. A failure is reported on stderr and as a saveFailed notice, and leaves the old file whole.
+  /// While held, it only marks the cache as waiting, and is true.
   bool flush();
+  /// For a part of save.json that its reader checks only later (the suspended run, when its scene is built): saves
+  /// wait in the cache until release(), so that none writes that part back, or rotates the backup away, before the
+  /// check has passed or the part has been replaced.
+  void hold() { holding_ = true; }
+  /// Ends a hold, and stores what waits, or a cache that no longer holds a rejected part. True when nothing failed.
+  bool release();
   /// Into the cache and the file at once.
   bool write(std::string_view key, Value value);
 
-  /// For a reader that finds nonsense in a well-formed file: one line on stderr, and a copy of the file, and of the
-  /// backup, is kept, so that no later save replaces the only good copy of the rejected part.
-  void reportDamage(std::string_view problem) noexcept;
+  /// For a reader that finds nonsense in a well-formed file: one line on stderr, a notice, and a copy of the file, and
+  /// of the backup, is kept, so that no later save replaces the only good copy of the rejected part. Until a save
+  /// lands, save.json is not rotated into the backup. `backupUsed`: the reader went on with the backup's copy.
+  void reportDamage(std::string_view problem, bool backupUsed = false) noexcept;
 
   /// What happened while loading, then every failed save, in order. The game shows them and calls
   /// clearNotices() once the player has seen them.
@@ -79,14 +93,17 @@ class SaveStore {
   enum class Outcome : std::uint8_t { missing, used, refused };
 
   std::string backupPath() const { return folder_ + "/save.backup.json"; }
-  /// Quietly: nothing is set aside or told, for a file that is only looked at.
-  Outcome load(const std::string& file, Value& values, bool quietly = false) noexcept;
+  Outcome load(const std::string& file, Value& values) noexcept;
   /// Moves a file that cannot be used out of the way of later saves, keeping its bytes, and tells what was done.
   /// Where that cannot be done, nothing is saved from then on.
   void setAside(const std::string& file, SaveNotice::Kind kind, std::string_view problem) noexcept;
   void notify(SaveNotice notice) noexcept;
-  /// A name that no other file has, or that of an earlier copy of these very bytes.
-  std::string freshPath(std::string_view kind, const std::optional<std::string>& bytes) const;
+  /// Puts something at the first name of its kind that nothing has, such as save.damaged-3.json, and returns that
+  /// path. `place` throws std::errc::file_exists where the name is taken; the old files are never read.
+  std::string atFreeName(std::string_view kind, const std::function<void(const std::string&)>& place);
+  /// A second name for a file whose part was rejected: a link where the file system allows, so that even a full disk
+  /// keeps it. Nothing is left of a copy that fails.
+  std::string keepCopy(const std::string& file);
   void keepBackup();
   void removeStaleTemporaries();
 
@@ -97,6 +114,13 @@ class SaveStore {
   std::vector<SaveNotice> notices_;
   bool mayWrite_ = true;  // false while writing would destroy a file that has to be kept
   bool lastSaveFailed_ = false;
+  bool saveUsed_ = false;   // save.json's values are the cache's
+  bool holding_ = false;    // see hold()
+  bool waiting_ = false;    // a save was asked for while held
+  bool rejected_ = false;   // save.json holds a part that a reader rejected: it is no backup for later saves
+  std::string saveCopy_;    // the copy aside of save.json as it is now, if one was made
+  std::string backupCopy_;  // and of the backup
+  std::map<std::string, int, std::less<>> nextNumber_;  // by kind: below it, every name was taken
 };
 
 }  // namespace engine

@@ -116,6 +116,7 @@ void buildSaveFailureNotice(Object root) {
   picture(notice->_表示, "絵", "アイコン/save", square(-560, 0, 56), palette::red);
   TextStyle style = style::title(36);
   style.minSize = 26;
+  style.wraps = true;  // what became of a part of the save, with the copy's name, takes two lines
   notice->_テキスト = label(notice->_表示, "テキスト", {}, {40, 0, 1080, 80}, style);
 }
 

@@ -115,7 +115,11 @@ void セーブとロードの処理::onSceneCreated() {
 
   _初期化();
   _終了のセーブ中 = false;
-  if (_ロードする && !チュートリアルマネジャー::_チュートリアル中) _ロード();
+  if (_ロードする && !チュートリアルマネジャー::_チュートリアル中) {
+    _ロード();
+  } else {
+    saves().release();
+  }
   saves().read("現在の言語", メニューマネジャー::_現在の言語);
   if (!メニューマネジャー::_現在の言語.empty()) engine::selectLocale(メニューマネジャー::_現在の言語);
   ゲームオーバー::_終了中 = false;
@@ -139,7 +143,8 @@ void セーブとロードの処理::_ロード() {
     // Only the run is lost; the next save keeps the backup's run when that is the one that goes on.
     const bool 控えで続ける = 控えのランに替える();
     saves().reportDamage(std::string("the suspended run cannot be resumed: ") + 損傷.what() +
-                         (控えで続ける ? "; it goes on from the backup" : ""));
+                             (控えで続ける ? "; it goes on from the backup" : ""),
+                         控えで続ける);
     if (!控えで続ける) {
       _ロードする = false;
       saves().write("ロードする", false);
@@ -151,6 +156,8 @@ void セーブとロードの処理::_ロード() {
   for (const 対象 カード : 控え()) {
     if (const auto 操作 = カード.物().get<カードコントローラー>()) 操作->setEnabled(true);
   }
+  // The run has passed its check: what waited is saved, and a run taken from the backup reaches save.json at once.
+  saves().release();
 }
 
 void セーブとロードの処理::_セーブ() {

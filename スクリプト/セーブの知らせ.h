@@ -7,10 +7,14 @@
 
 namespace game {
 
-/// What became of the save file at the start, in one line that names the kept copy; nothing when all went well.
+/// What became of the save files at the start, a line for each thing that the player needs to know; nothing when all
+/// went well.
 std::optional<engine::Words> 始まりの知らせ();
+/// The title has told them: what the store finds from now on, the note at the top tells.
+void 始まりの知らせを終える();
 
-/// Tells the player for a few seconds, without stopping the play, that a save has failed.
+/// Tells the player for a few seconds, without stopping the play, that a save has failed, or what became of a part of
+/// the save that was checked after the title.
 class セーブの失敗の知らせ : public Script<セーブの失敗の知らせ> {
   COMPONENT(セーブの失敗の知らせ);
 
@@ -19,14 +23,13 @@ class セーブの失敗の知らせ : public Script<セーブの失敗の知ら
   /// Save-and-quit stays when its save failed, and calls this to say so.
   static void 終了をやめた();
 
+  static constexpr double 表示秒数 = 4;
+
   Object _表示;
   Ref<engine::Text> _テキスト;
-  float _表示秒数 = 4;
 
  private:
-  void 表示する(const char* 知らせ);
-
-  float _残り秒数 = 0;
+  std::size_t _見せた番号 = 0;  // the note last set in this scene's text
 };
 
 /// Stands in for the game when another copy already plays on the save folder, which this one then leaves alone.

@@ -1,5 +1,6 @@
 #include "engine/save_store.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include "engine/json.h"
 #include "engine/scratch_folder.h"
 #include "platform/files.h"
+#include "tests/doubles/forbidding_files.h"
 
 namespace {
 
@@ -61,8 +63,15 @@ void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(m
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace engine {
+
+void PrintTo(const SaveNotice& notice, std::ostream* out) {
+  *out << "{" << static_cast<int>(notice.kind) << ", \"" << notice.keptAs << "\"" << (notice.ofBackup ? ", backup" : "")
+       << "}";
+}
+
 namespace {
 
+using test_doubles::Forbidding;
 using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
@@ -126,41 +135,6 @@ class SaveStoreTest : public testing::Test {
   ScratchFolder folder;
 };
 
-/// What permissions do to anyone but the superuser, who runs tests often enough: the chosen files cannot be read, and
-/// in a shut folder nothing can be made, renamed or removed.
-class Forbidding : public platform::SystemFiles {
- public:
-  std::optional<std::string> read(const std::string& path, std::size_t largest) override {
-    if (unreadable.contains(std::filesystem::path(path).filename())) deny(path);
-    return SystemFiles::read(path, largest);
-  }
-  void create(const std::string& path, std::string_view bytes) override {
-    if (shut) deny(path);
-    SystemFiles::create(path, bytes);
-  }
-  void rename(const std::string& from, const std::string& to) override {
-    if (shut) deny(from);
-    SystemFiles::rename(from, to);
-  }
-  void moveAside(const std::string& from, const std::string& to) override {
-    if (shut) deny(from);
-    SystemFiles::moveAside(from, to);
-  }
-  void remove(const std::string& path) override {
-    if (shut) deny(path);
-    SystemFiles::remove(path);
-  }
-  void sync(const std::string&) override {}
-
-  std::set<std::string> unreadable;
-  bool shut = false;
-
- private:
-  [[noreturn]] static void deny(const std::string& path) {
-    throw std::system_error(std::make_error_code(std::errc::permission_denied), path);
-  }
-};
-
 /// What lies at a name: the bytes of a regular file, or what else it is.
 std::string whatIs(const std::string& path) {
   namespace fs = std::filesystem;
@@ -205,6 +179,11 @@ TEST_F(SaveStoreTest, WhereverAWriteGoesWrongTheNextStartHasTheOldOrTheNewSave) 
 
       const int turn = open().get("turn").asInt();
       EXPECT_TRUE(turn == 3 || (turn == 2 && !stored)) << turn;
+      if (how != How::powerCut) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+          EXPECT_FALSE(entry.path().filename().string().starts_with("save.json.new-")) << "a failed save left it";
+        }
+      }
       if (!files.struck) {
         EXPECT_GT(operation, 5);
         break;
@@ -309,10 +288,39 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
          put("save.json", "");
          pipe("save.backup.json");
        },
-       {{Kind::setAside, "save.damaged-1.json"}, {Kind::setAside, "save.damaged-2.json"}},
+       {{Kind::setAside, "save.damaged-1.json"}, {Kind::setAside, "save.damaged-2.json", true}},
        0,
        {{"save.damaged-1.json", ""}, {"save.damaged-2.json", "a pipe"}}},
-      {"a pipe as the backup of a good save", [&](Forbidding&) { pipe("save.backup.json"); }, {}, 2, {}},
+      // Beside a good save, a backup of no use is set aside too: the first save would rotate it away unseen.
+      {"a pipe as the backup of a good save",
+       [&](Forbidding&) { pipe("save.backup.json"); },
+       {{Kind::setAside, "save.damaged-1.json", true}},
+       2,
+       {{"save.damaged-1.json", "a pipe"}}},
+      {"a cut backup of a good save",
+       [&](Forbidding&) { put("save.backup.json", R"({"format":1,"val)"); },
+       {{Kind::setAside, "save.damaged-1.json", true}},
+       2,
+       {{"save.damaged-1.json", R"({"format":1,"val)"}}},
+      {"a newer backup of a good save",
+       [&](Forbidding&) { put("save.backup.json", newer); },
+       {{Kind::newer, "save.newer-1.json", true}},
+       2,
+       {{"save.newer-1.json", newer}}},
+      {"an unreadable backup of a good save",
+       [&](Forbidding& files) { files.unreadable = {"save.backup.json"}; },
+       {{Kind::unreadable, "save.unreadable-1.json", true}},
+       2,
+       {{"save.unreadable-1.json", "turn 1"}}},
+      {"a folder with a file in it as the backup of a good save",
+       [&](Forbidding&) {
+         std::filesystem::remove(pathOf("save.backup.json"));
+         std::filesystem::create_directory(pathOf("save.backup.json"));
+         put("save.backup.json/theirs", "theirs");
+       },
+       {{Kind::setAside, "save.damaged-1.json", true}},
+       2,
+       {{"save.damaged-1.json/theirs", "theirs"}}},
       {"a link to an endless device",
        [&](Forbidding&) { link("save.json", "/dev/zero"); },
        {{Kind::setAside, "save.damaged-1.json"}},
@@ -352,6 +360,7 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
     std::filesystem::remove(outside);
     open().write("turn", 1);
     open().write("turn", 2);
+    const std::string first = bytesOf("save.backup.json");
     const std::string second = bytesOf("save.json");
     Forbidding files;
     row.plant(files);
@@ -365,12 +374,16 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
     EXPECT_EQ(store.write("turn", 3), row.kept);
     EXPECT_EQ(store.lastSaveFailed(), !row.kept);
     GetCapturedStderr();
-    EXPECT_EQ(store.notices(), row.told) << "a save that cannot be kept is told once, as notKept";
+    std::vector<SaveNotice> toldThen = row.told;
+    if (!row.kept) toldThen.push_back({Kind::notKept, ""});
+    EXPECT_EQ(store.notices(), toldThen) << "and each save that cannot be kept, as notKept";
     for (const auto& [name, held] : row.onDisk) {
-      EXPECT_EQ(whatIs(name.starts_with('/') ? name : pathOf(name)), held == "turn 2" ? second : held) << name;
+      EXPECT_EQ(whatIs(name.starts_with('/') ? name : pathOf(name)), held == "turn 2"   ? second
+                                                                     : held == "turn 1" ? first
+                                                                                        : held)
+          << name;
     }
-    files.shut = false;
-    files.unreadable.clear();
+    files.open();
     CaptureStderr();
     EXPECT_EQ(SaveStore(folder.path(), files).get("turn") == 3, row.kept);
     GetCapturedStderr();
@@ -464,6 +477,111 @@ TEST_F(SaveStoreTest, ARejectedPartKeepsTheBackupsGoodCopy) {
   GetCapturedStderr();
   EXPECT_EQ(fromBackup.get("turn"), 1);
   EXPECT_FALSE(fromBackup.backupHas("turn")) << "the cache holds the backup's values: there is no other copy to try";
+}
+
+// The suspended run is checked only once its scene is built: a save asked for before that waits, and a rejected part
+// never becomes the backup, so that the good backup outlasts every save until one of checked values has landed.
+TEST_F(SaveStoreTest, ARejectedPartNeverReplacesTheGoodBackup) {
+  open().write("run", "good");
+  open().write("run", "bad");
+  const std::string good = bytesOf("save.backup.json");
+  const std::string bad = bytesOf("save.json");
+  {
+    SaveStore store = open();
+    store.hold();
+    EXPECT_TRUE(store.write("volume", 3));
+    EXPECT_EQ(bytesOf("save.json"), bad) << "held";
+  }
+  EXPECT_EQ(bytesOf("save.backup.json"), good) << "closed before the check: both files as they were";
+
+  SaveStore store = open();
+  store.hold();
+  store.write("volume", 3);
+  CaptureStderr();
+  store.reportDamage("the run is bad", true);
+  store.reportDamage("and so is another part of it", true);
+  GetCapturedStderr();
+  EXPECT_EQ(bytesOf("save.damaged-1.json"), bad);
+  EXPECT_EQ(bytesOf("save.damaged-2.json"), good);
+  EXPECT_EQ(bytesOf("save.damaged-3.json"), "missing") << "each file is copied once";
+  const std::vector<SaveNotice> told{{SaveNotice::Kind::partFromBackup, "save.damaged-1.json"},
+                                     {SaveNotice::Kind::partFromBackup, "save.damaged-1.json"}};
+  EXPECT_EQ(store.notices(), told);
+
+  store.set("run", store.backupGet("run"));
+  EXPECT_TRUE(store.release()) << "what waited is saved";
+  EXPECT_EQ(open().get("run"), "good");
+  EXPECT_EQ(open().get("volume"), 3);
+  EXPECT_EQ(bytesOf("save.backup.json"), good) << "the rejected file is no backup";
+  store.write("turn", 1);
+  EXPECT_EQ(open().backupGet("run"), "good") << "the checked save is";
+  EXPECT_TRUE(store.release()) << "nothing waits";
+}
+
+TEST_F(SaveStoreTest, ACopyThatFailsLeavesNothingBehindAndNoOldCopyIsRead) {
+  // A file system without links, whose disk fills halfway through a copy; and a count of the files read.
+  class Full : public platform::SystemFiles {
+   public:
+    std::optional<std::string> read(const std::string& path, std::size_t largest) override {
+      ++reads;
+      return SystemFiles::read(path, largest);
+    }
+    void duplicate(const std::string& from, const std::string& to) override {
+      if (!full) return SystemFiles::duplicate(from, to);
+      SystemFiles::create(to, "half");
+      throw std::system_error(std::make_error_code(std::errc::no_space_on_device), to);
+    }
+    bool full = true;
+    int reads = 0;
+  };
+  open().write("turn", "three");
+  for (int number = 1; number <= 300; ++number) put(fmt::format("save.damaged-{}.json", number), "old");
+  Full files;
+  SaveStore store(folder.path(), files);
+  CaptureStderr();
+  files.reads = 0;
+  store.reportDamage("\"turn\" holds a value of the wrong type");
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("no copy of save.json could be kept"));
+  EXPECT_EQ(bytesOf("save.damaged-301.json"), "missing");
+  const std::vector<SaveNotice> told{{SaveNotice::Kind::partDamaged, ""}};
+  EXPECT_EQ(store.notices(), told) << "which names no copy";
+
+  files.full = false;
+  CaptureStderr();
+  store.reportDamage("\"turn\" holds a value of the wrong type");
+  GetCapturedStderr();
+  EXPECT_EQ(bytesOf("save.damaged-301.json"), bytesOf("save.json"));
+  EXPECT_EQ(files.reads, 0);
+}
+
+TEST_F(SaveStoreTest, AFolderThatCannotBeOneIsToldAndNoSaveIsCalledSafe) {
+  using Kind = SaveNotice::Kind;
+  put("file", "theirs");
+  std::filesystem::create_symlink(pathOf("nowhere"), pathOf("dangling"));
+  for (const char* name : {"file", "dangling"}) {
+    SCOPED_TRACE(name);
+    CaptureStderr();
+    SaveStore store(pathOf(name), platform::SystemFiles::unsynced());
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot be used"));
+    EXPECT_FALSE(store.write("turn", 1));
+    const std::vector<SaveNotice> told{{Kind::notKept, ""}, {Kind::notKept, ""}};
+    EXPECT_EQ(store.notices(), told);
+  }
+  EXPECT_EQ(bytesOf("file"), "theirs");
+  EXPECT_FALSE(std::filesystem::exists(pathOf("nowhere")));
+
+  // A first save that fails has no earlier one to speak of; a later one has.
+  FailingFiles files;
+  SaveStore store(folder.path(), files);
+  files.arm(0, FailingFiles::How::once);
+  CaptureStderr();
+  EXPECT_FALSE(store.write("turn", 1));
+  EXPECT_TRUE(store.write("turn", 1));
+  files.arm(0, FailingFiles::How::once);
+  EXPECT_FALSE(store.write("turn", 2));
+  GetCapturedStderr();
+  const std::vector<SaveNotice> told{{Kind::firstSaveFailed, ""}, {Kind::saveFailed, ""}};
+  EXPECT_EQ(store.notices(), told);
 }
 
 // The lock is on the folder's own entry, so that a second copy of the game can be turned away before it reads a byte.

@@ -22,6 +22,7 @@
 #include "engine/scratch_folder.h"
 #include "engine/world.h"
 #include "platform/files.h"
+#include "tests/doubles/forbidding_files.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "tools/harness/screen.h"
@@ -91,7 +92,8 @@ class DamagedSave : public testing::Test {
     EXPECT_TRUE(game::カードのグレード::レベルアップ済み("コモン-にわか"));
   }
 
-  Program program{platform::SystemFiles::real()};
+  test_doubles::Forbidding files{platform::SystemFiles::real()};
+  Program program{files};
   std::string good;
 };
 
@@ -398,6 +400,228 @@ TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
   press("メニューのセーブとロードの処理::_セーブして終了");
   program.settle();
   EXPECT_TRUE(program.device.hasQuit);
+}
+
+// Every way that progress was lost or hidden, through the real title and a turn. After the tap (or a close right after
+// it) and a close, the bytes of every file that held progress are still in the folder; the next launch resumes the good
+// run where there was one; the title, or the note at the top once the run is checked, says what happened, and never
+// that a save is safe where none is; a later save lands wherever saving can work at all; and no failed step leaves
+// anything behind.
+TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(program.savePath()).parent_path();
+  const std::string turn4 = R"("_ターン数":4)";
+  const auto turn3 = [&](std::string bytes) {
+    return bytes.replace(bytes.find(turn4), turn4.size(), R"("_ターン数":3)");
+  };
+  const std::string noBoss = turn3(edited('"' + 状態::_現在のボス名 + '"', R"("誰か")"));
+  const std::string stage7 = turn3(edited(R"("_ステージ番号":5)", R"("_ステージ番号":7)"));
+  const std::size_t sprite = good.find(R"("sprite":")") + 10;
+  const std::string picture = good.substr(sprite, good.find('"', sprite) - sprite);
+  const std::string upward = turn3(edited('"' + picture + '"', R"("../x")"));
+  const std::string older = edited(R"("_ターン数":4)", R"("_ターン数":2)");
+  const std::string cut = good.substr(0, good.size() / 2);
+  const std::string newer = edited(R"("format":1)", R"("format":2)");
+  const auto backup = [&](const std::string& save, const std::string& bytes) {
+    return [&, save, bytes] {
+      plantSave(program, save);
+      platform::SystemFiles::real().write(pathOf("save.backup.json"), bytes);
+    };
+  };
+  const auto replaceFolder = [&](const std::function<void()>& make) {
+    return [&, make] {
+      fs::remove_all(folder);
+      make();
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::vector<std::string> kept;  // bytes that must still be in the folder after the close
+    std::string title;              // within the title's line; empty where it says nothing
+    std::string note;               // within the note at the top once the run is checked, or after its first turn
+    int stage = 5;                  // where the next launch resumes; 0 where nothing was there to resume
+    int turn = 4;                   // before the turn of the first launch
+    bool closedAtTap = false;
+    bool saves = true;      // whether the first launch's turn was saved
+    bool fullDisk = false;  // through the first launch
+    double lasts = 0;       // the note stays at least this long
+  };
+  // How long each note was up, at the longest.
+  std::map<std::string, double> shownFor;
+  std::string shown;
+  double since = 0;
+  const auto noteShown = [&](const std::string& note) {
+    if (note == shown) return;
+    if (!shown.empty()) shownFor[shown] = std::max(shownFor[shown], engine::now() - since);
+    shown = note;
+    since = engine::now();
+  };
+  const std::string fromBackup = "として残し、バックアップの内容で続けます";
+  const std::string notKept = "ここにはセーブできないため、進み具合は残りません";
+  const std::vector<Case> cases{
+      {"a run with no such boss and a good backup", backup(noBoss, good), {noBoss, good}, "", fromBackup},
+      {"the same, closed right after the tap", backup(noBoss, good), {noBoss, good}, "", "", 5, 4, true},
+      {"a picture ../x, closed right after the tap", backup(upward, good), {upward, good}, "", "", 5, 4, true},
+      {"stage 7 and a good backup", backup(stage7, good), {stage7, good}, "", fromBackup},
+      {"the same beside 300 old copies",
+       [&] {
+         backup(stage7, good)();
+         for (int number = 1; number <= 300; ++number) {
+           platform::SystemFiles::real().write(pathOf(fmt::format("save.damaged-{}.json", number).c_str()), "old");
+         }
+       },
+       {stage7, good},
+       "",
+       "save.damaged-301.json " + fromBackup},
+      {"a cut backup beside a good save",
+       backup(good, cut),
+       {cut},
+       "バックアップのセーブデータが壊れていたため、save.damaged-1.json として残しました"},
+      {"a newer backup beside a good save",
+       backup(good, newer),
+       {newer},
+       "バックアップの save.newer-1.json は新しい版のセーブデータです"},
+      {"an unreadable older backup beside a good save",
+       [&] {
+         backup(good, older)();
+         files.unreadable = {"save.backup.json"};
+       },
+       {older},
+       "バックアップのセーブデータ save.unreadable-1.json を読み込めませんでした"},
+      {"a pipe as the backup of a good save",
+       [&] {
+         plantSave(program, good);
+         mkfifo(pathOf("save.backup.json").c_str(), 0644);
+       },
+       {},
+       "バックアップのセーブデータが壊れていたため、save.damaged-1.json として残しました"},
+      {"a folder with a file in it as the backup",
+       [&] {
+         plantSave(program, good);
+         fs::create_directory(pathOf("save.backup.json"));
+         platform::SystemFiles::real().write(pathOf("save.backup.json") + "/theirs", older);
+       },
+       {older},
+       "バックアップのセーブデータが壊れていたため、save.damaged-1.json として残しました"},
+      {"a file as the save folder",
+       replaceFolder([&] { platform::SystemFiles::real().write(folder, good); }),
+       {good},
+       notKept,
+       notKept,
+       0,
+       1,
+       false,
+       false},
+      {"a dangling link as the save folder",
+       replaceFolder([&] { fs::create_symlink(folder.string() + "-nowhere", folder); }),
+       {},
+       notKept,
+       notKept,
+       0,
+       1,
+       false,
+       false},
+      {"an unreadable save in a folder that cannot be written",
+       [&] {
+         backup(good, good)();
+         files.unreadable = {"save.json"};
+         files.shut = true;
+       },
+       {good},
+       "セーブデータ save.json を読み込めませんでした\n" + notKept,
+       notKept,
+       5,
+       4,
+       false,
+       false},
+      // The save at the scene change into a new run fails: its note stays its full time in the run's scene.
+      {"a full disk at the start of a new run",
+       [&] { plantSave(program, edited(R"("ロードする":true)", R"("ロードする":false)")); },
+       {edited(R"("ロードする":true)", R"("ロードする":false)")},
+       "",
+       "セーブできませんでした。前のセーブデータは無事です",
+       1,
+       1,
+       false,
+       false,
+       true,
+       3.9},
+  };
+  alarm(120);  // a pipe that is waited on ends the test program rather than hanging it
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    files.open();
+    row.plant();
+    shownFor.clear();
+    afterEveryStep = [&] { noteShown(failureNote()); };
+    std::optional<FullDisk> full;
+    if (row.fullDisk) full.emplace(good.size() / 2);
+    CaptureStderr();
+    program.restart();
+    if (row.title.empty()) {
+      EXPECT_EQ(titleLine(), "");
+    } else {
+      EXPECT_THAT(titleLine(), HasSubstr(row.title));
+    }
+    // Where nothing could be read, the player seems new: this one has played before.
+    game::メニューマネジャー::_チュートリアル済み = true;
+    if (row.closedAtTap) {
+      press("タイトル画面::_クリック");
+      program.restart();  // the window is closed in the frame of the tap
+    } else {
+      ASSERT_TRUE(tapIntoRun(program));
+      if (row.stage != 0) EXPECT_EQ(状態::_ステージ番号, row.stage) << "the good run";
+      状態::_ライフポイント = 99;
+      playOneTurn(program);
+    }
+    const std::string said = GetCapturedStderr();
+    afterEveryStep = nullptr;
+    noteShown("");
+    if (!row.note.empty()) {
+      const auto note = std::ranges::find_if(
+          shownFor, [&](const auto& seen) { return seen.first.find(row.note) != std::string::npos; });
+      if (note == shownFor.end()) {
+        ADD_FAILURE() << "never shown: " << row.note;
+      } else {
+        EXPECT_GE(note->second, row.lasts) << note->first;
+      }
+    }
+    if (row.stage == 0) {
+      EXPECT_FALSE(std::ranges::any_of(shownFor, [](const auto& seen) {
+        return seen.first.find("無事") != std::string::npos;
+      })) << "there is no earlier save to be safe";
+    }
+
+    std::vector<std::string> inFolder;
+    if (fs::is_regular_file(fs::symlink_status(folder)))
+      inFolder.push_back(*platform::SystemFiles::real().read(folder));
+    if (fs::is_directory(folder)) {
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        EXPECT_FALSE(name.starts_with("save.json.new-")) << "left by a failed save";
+        if (!entry.is_regular_file()) continue;
+        inFolder.push_back(platform::SystemFiles::real().read(entry.path()).value_or(""));
+        EXPECT_FALSE(inFolder.back().empty() && name.starts_with("save.")) << name << " is left by a failed copy";
+      }
+    }
+    for (const std::string& bytes : row.kept) {
+      EXPECT_NE(std::ranges::count(inFolder, bytes), 0) << "lost: " << bytes.size() << " bytes\n" << said;
+    }
+    if (row.stage == 0) continue;
+
+    full.reset();
+    files.open();
+    CaptureStderr();
+    ASSERT_TRUE(enterRun(program));
+    GetCapturedStderr();
+    EXPECT_EQ(状態::_ステージ番号, row.stage) << said;
+    EXPECT_EQ(状態::_ターン数, row.turn + (row.closedAtTap || !row.saves ? 0 : 1)) << said;
+    状態::_ライフポイント = 99;
+    playOneTurn(program);
+    EXPECT_EQ(program.savedValues()["ゲームマネジャー"]["_ターン数"], 状態::_ターン数) << "a later save lands";
+  }
+  alarm(0);
 }
 
 /// The files in the folder, with their bytes.

@@ -2,11 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 
 #include "engine/drawing.h"
+#include "engine/save_store.h"
+#include "engine/scratch_folder.h"
 #include "engine/world.h"
+#include "platform/files.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/trial.h"
 #include "スクリプト/ゲームマネジャー.h"
@@ -64,6 +70,32 @@ void autosaveLateInARun(State& state) {
   state.counters["KiB"] = static_cast<double>(std::filesystem::file_size(program.savePath())) / 1024;
 }
 
+/// A rejected part where 10,000 copies of 3.9 MiB are kept from before (links to one file, to spare the disk): the new
+/// copy's name is found without reading them.
+void rejectedPartBesideManyCopies(State& state) {
+  namespace fs = std::filesystem;
+  const engine::ScratchFolder folder;
+  platform::SystemFiles::real().write(folder.path() + "/save.json", R"({"format":1,"values":{"run":1}})");
+  const std::string old = folder.path() + "/old";
+  platform::SystemFiles::real().write(old, std::string((std::size_t{39} << 20U) / 10, '0'));
+  for (int number = 1; number <= 10'000; ++number) {
+    fs::create_hard_link(old, fmt::format("{}/save.damaged-{}.json", folder.path(), number));
+  }
+  const int saidTo = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);  // a line for each copy
+  for (auto _ : state) {
+    engine::SaveStore store(folder.path(), platform::SystemFiles::unsynced());
+    store.reportDamage("rejected");
+    state.PauseTiming();
+    fs::remove(folder.path() + "/save.damaged-10001.json");
+    state.ResumeTiming();
+  }
+  dup2(saidTo, STDERR_FILENO);
+  close(saidTo);
+  close(nowhere);
+}
+
 double cpuSeconds() {
   timespec time{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
@@ -97,6 +129,7 @@ BENCHMARK(slowestStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteratio
 BENCHMARK_CAPTURE(enterRunScene, new, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(enterRunScene, resumed, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(autosaveLateInARun)->Unit(benchmark::kMillisecond);
+BENCHMARK(rejectedPartBesideManyCopies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,8 +42,12 @@ void plantSave(const Program& program, std::string_view bytes) {
 }
 
 bool enterRun(Program& program) {
-  engine::Random dice;
   program.restart();
+  return tapIntoRun(program);
+}
+
+bool tapIntoRun(Program& program) {
+  engine::Random dice;
   press("タイトル画面::_クリック");
   program.settle();
   if (!game::メニューマネジャー::_チュートリアル済み) return false;

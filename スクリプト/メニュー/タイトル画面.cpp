@@ -5,6 +5,7 @@
 #include "engine/table.h"
 #include "スクリプト/VibrationMng.h"
 #include "スクリプト/セーブとロードの処理.h"
+#include "スクリプト/セーブの知らせ.h"
 #include "スクリプト/音量調整.h"
 
 namespace game {
@@ -31,12 +32,16 @@ void タイトル画面::onSceneCreated() {
 
 void タイトル画面::_クリック() {
   if (std::exchange(_クリック済み, true)) return;
-  engine::saves().clearNotices();  // the title has told of them
+  始まりの知らせを終える();
   VibrationMng::短く振動();
   const bool 初めて = !メニューマネジャー::_チュートリアル済み;
   if (!初めて) {
     _カード確認.setActive(false);
-    if (セーブとロードの処理::_ロードする) return _メニューマネジャー->_メインゲームへ();
+    if (セーブとロードの処理::_ロードする) {
+      // The run is checked only once its scene is built; until then no save may write it back.
+      engine::saves().hold();
+      return _メニューマネジャー->_メインゲームへ();
+    }
   }
 
   const auto 進む = [this, 初めて] { 初めて ? _クリックA() : _クリックC(); };

@@ -39,7 +39,7 @@ void 直す(const std::string& キー, T& 値, T 代わり, 検査 合う) {
   const std::string 問題 = "\"" + キー + "\" cannot be " + engine::showField(値);
   const bool 控えの値 = 控えから(キー, 値, 合う);
   if (!控えの値) 値 = std::move(代わり);
-  saves().reportDamage(問題 + (控えの値 ? 控えを使う : ""));
+  saves().reportDamage(問題 + (控えの値 ? 控えを使う : ""), 控えの値);
 }
 
 void 範囲を確かめる(const std::string& キー, int& 値, int 上限) {
@@ -52,7 +52,7 @@ template <class T>
 void 読む(const std::string& キー, T& 値) {
   if (!saves().has(キー) || engine::FieldTraits<T>::fromValue(saves().get(キー), 値)) return;
   const bool 控えの値 = 控えから(キー, 値, [](const T&) { return true; });
-  saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""));
+  saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値);
 }
 
 void 言語を読み込む() {
@@ -80,7 +80,8 @@ void カードのグレードを読み込む() {
   }
   if (!無傷) {
     saves().reportDamage(std::string("\"カードのグレード\" holds a value of the wrong type") +
-                         (控えを使った ? "; the backup's flags are used where they fit" : ""));
+                             (控えを使った ? "; the backup's flags are used where they fit" : ""),
+                         控えを使った);
   }
 
   int& 数 = カードのグレード::_レベルアップしたカード数;
@@ -98,7 +99,7 @@ void 進行状況を読み込む() {
     const std::string キー = 項目.name.substr(1);
     if (項目.classWide && 項目.saved && saves().has(キー) && !項目.write(nullptr, saves().get(キー))) {
       const bool 控えの値 = saves().backupHas(キー) && 項目.write(nullptr, saves().backupGet(キー));
-      saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""));
+      saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値);
     }
   }
   読む("カードのアップグレード可能数", 状態::_カードのアップグレード可能数);
