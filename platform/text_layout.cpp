@@ -27,6 +27,8 @@ constexpr float narrowingCost = 2;       // for each percent
 constexpr float wrapCost = 5;
 constexpr float rewrapCost = 32;  // of wrapping a text that was already broken into lines by hand
 constexpr float crampedLineCost = 100;
+constexpr float unnoticedShrinking = 15;  // percent
+constexpr float wordSplitShrinking = 10;  // percent that is worth keeping every word whole
 
 std::u32string decode(std::string_view utf8) {
   std::u32string text;
@@ -97,6 +99,7 @@ struct Setting {
   std::vector<std::pair<const Paragraph*, Paragraph::Line>> lines;
   float cost = 0;
   bool fits = true;
+  bool splitsWords = false;
 
   float height() const { return (static_cast<float>(lines.size()) * lineHeight - (lineHeight - 1)) * size; }
 };
@@ -111,6 +114,7 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
     const Paragraph::Wrapping wrapping = paragraph.wrap(run.style.wraps ? width : unlimited, lineCost);
     const auto wraps = static_cast<float>(wrapping.lines.size() - 1);
     setting.cost += wrapping.cost + wraps * (paragraphs.size() > 1 ? rewrapCost : wrapCost);
+    setting.splitsWords = setting.splitsWords || wrapping.splitsWords;
     for (const Paragraph::Line& line : wrapping.lines) {
       setting.lines.emplace_back(&paragraph, line);
       if (line.width > width) setting.fits = false;
@@ -120,18 +124,31 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
   return setting;
 }
 
+/// Wrap before shrinking: a text may be set a little smaller to keep its lines, but not much smaller than the largest
+/// size at which it fits on more lines with every word whole. Nor does it split a word where a little smaller keeps
+/// them whole.
 Setting shrunkSetting(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float narrowing) {
   const float largest = run.style.size;
   const float smallest = run.style.minSize > 0 ? std::min(run.style.minSize, largest) : largest * 0.6F;
   std::optional<Setting> best;
+  std::optional<Setting> whole;  // the best that splits no word
+  float smallestWorthIt = 0;     // known once a size fits with every word whole
+  const auto chosen = [&] {
+    return whole && whole->size >= best->size * (1 - wordSplitShrinking / 100) ? *whole : *best;
+  };
   for (int step = 0;; ++step) {
     const float shrinking = static_cast<float>(step) * shrinkStep;
-    if (best && best->cost <= shrinkCost(shrinking)) return *best;
+    if (best && best->cost <= shrinkCost(shrinking)) return chosen();
     const float size = std::max(largest * (1 - shrinking / 100), smallest);
+    if (whole && size < smallestWorthIt) return chosen();
     Setting setting = setAt(paragraphs, run, size, narrowing, wrapCost);
     if (!setting.fits) setting = setAt(paragraphs, run, size, narrowing, crampedLineCost);
-    if (setting.fits && (!best || setting.cost < best->cost)) best = setting;
-    if (size <= smallest) return best.value_or(setting);
+    if (setting.fits) {
+      if (!best || setting.cost < best->cost) best = setting;
+      if (!setting.splitsWords && (!whole || setting.cost < whole->cost)) whole = setting;
+      if (!setting.splitsWords && smallestWorthIt == 0) smallestWorthIt = size * (1 - unnoticedShrinking / 100);
+    }
+    if (size <= smallest) return best ? chosen() : setting;
   }
 }
 
@@ -176,7 +193,11 @@ TextLayout layOut(const engine::TextRun& run) {
   const float size = setting.size;
 
   const float narrowing = setting.narrowing;
-  TextLayout layout{.size = size, .narrowing = narrowing, .overflows = !setting.fits, .inlaySize = inlaySide * size};
+  TextLayout layout{.size = size,
+                    .narrowing = narrowing,
+                    .overflows = !setting.fits,
+                    .splitsWords = setting.splitsWords,
+                    .inlaySize = inlaySide * size};
   float top = -aligned(run.style.verticalAlign, setting.height(), run.size.y);
   constexpr float far = std::numeric_limits<float>::max();
   layout.bounds = {{far, top - setting.height()}, {-far, top}};

@@ -10,7 +10,6 @@
 namespace game {
 
 COMPONENT_TABLE(セーブの失敗の知らせ) { MEMBERS(_表示, _テキスト, _表示秒数); }
-COMPONENT_TABLE(二重起動の知らせ) { MEMBERS(_閉じる); }
 
 namespace {
 
@@ -47,8 +46,6 @@ std::optional<Words> 始まりの知らせ() {
   }
   return std::nullopt;
 }
-
-void 二重起動の知らせ::_閉じる() { engine::device().quit(); }
 
 void セーブの失敗の知らせ::終了をやめた() { 終了をやめたところ = true; }
 
