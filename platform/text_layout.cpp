@@ -29,6 +29,7 @@ constexpr float rewrapCost = 32;  // of wrapping a text that was already broken 
 constexpr float crampedLineCost = 100;
 constexpr float unnoticedShrinking = 15;  // percent
 constexpr float wordSplitShrinking = 10;  // percent that is worth keeping every word whole
+constexpr float worthRunningOn = 5;       // percent larger than with the lines as broken by hand
 
 std::u32string decode(std::string_view utf8) {
   std::u32string text;
@@ -55,6 +56,8 @@ std::string encode(std::u32string_view text) {
   return utf8;
 }
 
+bool among(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
+
 /// Each of the first `inlays` runs of blanks becomes one mark.
 Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t& inlays) {
   std::u32string text;
@@ -77,8 +80,30 @@ Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t
   return {std::move(text), advances};
 }
 
-std::vector<Paragraph> paragraphsOf(const engine::TextRun& run) {
-  const std::u32string text = decode(run.text);
+/// Line breaks of the text's own within English sentences made blanks, and those between sentences too if there are
+/// no others: a text with a heading or a label on a line of its own keeps that. In Japanese such a break is often all
+/// that parts two clauses.
+std::u32string withSentencesJoined(std::u32string text) {
+  const auto isLower = [](char32_t c) { return (c >= U'a' && c <= U'z') || isDigit(c); };
+  const auto isLetter = [&](char32_t c) { return isLower(c) || (c >= U'A' && c <= U'Z'); };
+  const auto within = [&](std::size_t i) {
+    return i > 0 && i + 1 < text.size() && (isLetter(text[i - 1]) || among(text[i - 1], U",)")) && isLower(text[i + 1]);
+  };
+  const auto between = [&](std::size_t i) {
+    return i > 0 && i + 1 < text.size() && text[i - 1] == U'.' && (isLetter(text[i + 1]) || text[i + 1] == U'(');
+  };
+  bool prose = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\n') prose = prose && (within(i) || between(i));
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\n' && (within(i) || (prose && between(i)))) text[i] = U' ';
+  }
+  return text;
+}
+
+std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, bool joiningSentences) {
+  const std::u32string text = joiningSentences ? withSentencesJoined(decode(run.text)) : decode(run.text);
   std::vector<Paragraph> paragraphs;
   std::size_t inlays = run.inlays.size();
   for (std::size_t begin = 0; begin < text.size();) {
@@ -187,9 +212,16 @@ float aligned(Align align, float length, float room) {
 }  // namespace
 
 TextLayout layOut(const engine::TextRun& run) {
-  const std::vector<Paragraph> paragraphs = paragraphsOf(run);
+  const std::vector<Paragraph> paragraphs = paragraphsOf(run, false);
   if (paragraphs.empty() || run.style.size <= 0) return {.size = run.style.size};
-  const Setting setting = bestSetting(paragraphs, run);
+  Setting setting = bestSetting(paragraphs, run);
+  // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on.
+  std::vector<Paragraph> joined;
+  if (setting.size < run.style.size && paragraphs.size() > 1) joined = paragraphsOf(run, true);
+  if (!joined.empty() && joined.size() < paragraphs.size()) {
+    Setting runOn = bestSetting(joined, run);
+    if (runOn.fits && runOn.size >= setting.size * (1 + worthRunningOn / 100)) setting = std::move(runOn);
+  }
   const float size = setting.size;
 
   const float narrowing = setting.narrowing;
