@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <thread>
@@ -13,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/local_game_service.h"
+#include "platform/notice_box.h"
 #include "platform/speakers.h"
 #include "platform/window.h"
 #include "scenes/scenes.h"
@@ -49,19 +49,10 @@ void runUntilClosed(platform::Window& window) {
 }
 
 /// A second copy would save over the first one's progress, so it says why it goes, and touches nothing.
-int tellAlreadyRunning(bool fullScreen) {
-  fmt::print(stderr, "five-rows: {}\n", engine::content("セーブの知らせ", "alreadyRunning")["text"].asWords().en);
-  std::optional<platform::Window> window;
-  try {
-    window.emplace(fullScreen);
-  } catch (const std::runtime_error&) {
-    return 1;  // there is nowhere to say more
-  }
-  platform::Desktop device;
-  engine::provide({.device = &device});
-  scenes::startAlreadyRunning();
-  runUntilClosed(*window);
-  engine::reset();
+int tellAlreadyRunning() {
+  const engine::Words text = engine::content("セーブの知らせ", "alreadyRunning")["text"].asWords();
+  fmt::print(stderr, "five-rows: {}\n", text.en);
+  platform::showNotice("五列勝負 / Five Rows", text.ja + "\n" + text.en);
   return 1;
 }
 
@@ -70,7 +61,7 @@ int play(bool fullScreen) {
   const std::string folder = platform::dataFolder();
   // Held until the game ends, by every copy that plays on this folder.
   const auto lock = files.lockFolder(folder);
-  if (!lock) return tellAlreadyRunning(fullScreen);
+  if (!lock) return tellAlreadyRunning();
   platform::Window window(fullScreen);
   platform::Desktop device;
   platform::Speakers speakers;

@@ -116,6 +116,7 @@ Paragraph::Wrapping Paragraph::wrap(float width, float lineCost) const {
   Wrapping wrapping{.cost = rests[0].awkwardness};
   for (std::size_t begin = 0; begin < count; begin = rests[begin].next) {
     wrapping.lines.push_back(line(begin, rests[begin].next));
+    if (rests[begin].next < count && breakCosts_[rests[begin].next] >= withinWord) wrapping.splitsWords = true;
   }
   return wrapping;
 }

@@ -23,6 +23,7 @@ class Paragraph {
   struct Wrapping {
     std::vector<Line> lines;
     float cost = 0;  // of its awkward breaks
+    bool splitsWords = false;
   };
 
   /// With one advance for each character.

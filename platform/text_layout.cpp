@@ -27,6 +27,9 @@ constexpr float narrowingCost = 2;       // for each percent
 constexpr float wrapCost = 5;
 constexpr float rewrapCost = 32;  // of wrapping a text that was already broken into lines by hand
 constexpr float crampedLineCost = 100;
+constexpr float unnoticedShrinking = 15;  // percent
+constexpr float wordSplitShrinking = 10;  // percent that is worth keeping every word whole
+constexpr float worthRunningOn = 5;       // percent larger than with the lines as broken by hand
 
 std::u32string decode(std::string_view utf8) {
   std::u32string text;
@@ -53,6 +56,8 @@ std::string encode(std::u32string_view text) {
   return utf8;
 }
 
+bool among(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
+
 /// Each of the first `inlays` runs of blanks becomes one mark.
 Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t& inlays) {
   std::u32string text;
@@ -75,8 +80,30 @@ Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t
   return {std::move(text), advances};
 }
 
-std::vector<Paragraph> paragraphsOf(const engine::TextRun& run) {
-  const std::u32string text = decode(run.text);
+/// Line breaks of the text's own within English sentences made blanks, and those between sentences too if there are
+/// no others: a text with a heading or a label on a line of its own keeps that. In Japanese such a break is often all
+/// that parts two clauses.
+std::u32string withSentencesJoined(std::u32string text) {
+  const auto isLower = [](char32_t c) { return (c >= U'a' && c <= U'z') || isDigit(c); };
+  const auto isLetter = [&](char32_t c) { return isLower(c) || (c >= U'A' && c <= U'Z'); };
+  const auto within = [&](std::size_t i) {
+    return i > 0 && i + 1 < text.size() && (isLetter(text[i - 1]) || among(text[i - 1], U",)")) && isLower(text[i + 1]);
+  };
+  const auto between = [&](std::size_t i) {
+    return i > 0 && i + 1 < text.size() && text[i - 1] == U'.' && (isLetter(text[i + 1]) || text[i + 1] == U'(');
+  };
+  bool prose = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\n') prose = prose && (within(i) || between(i));
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\n' && (within(i) || (prose && between(i)))) text[i] = U' ';
+  }
+  return text;
+}
+
+std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, bool joiningSentences) {
+  const std::u32string text = joiningSentences ? withSentencesJoined(decode(run.text)) : decode(run.text);
   std::vector<Paragraph> paragraphs;
   std::size_t inlays = run.inlays.size();
   for (std::size_t begin = 0; begin < text.size();) {
@@ -97,6 +124,7 @@ struct Setting {
   std::vector<std::pair<const Paragraph*, Paragraph::Line>> lines;
   float cost = 0;
   bool fits = true;
+  bool splitsWords = false;
 
   float height() const { return (static_cast<float>(lines.size()) * lineHeight - (lineHeight - 1)) * size; }
 };
@@ -111,6 +139,7 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
     const Paragraph::Wrapping wrapping = paragraph.wrap(run.style.wraps ? width : unlimited, lineCost);
     const auto wraps = static_cast<float>(wrapping.lines.size() - 1);
     setting.cost += wrapping.cost + wraps * (paragraphs.size() > 1 ? rewrapCost : wrapCost);
+    setting.splitsWords = setting.splitsWords || wrapping.splitsWords;
     for (const Paragraph::Line& line : wrapping.lines) {
       setting.lines.emplace_back(&paragraph, line);
       if (line.width > width) setting.fits = false;
@@ -120,18 +149,31 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
   return setting;
 }
 
+/// Wrap before shrinking: a text may be set a little smaller to keep its lines, but not much smaller than the largest
+/// size at which it fits on more lines with every word whole. Nor does it split a word where a little smaller keeps
+/// them whole.
 Setting shrunkSetting(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float narrowing) {
   const float largest = run.style.size;
   const float smallest = run.style.minSize > 0 ? std::min(run.style.minSize, largest) : largest * 0.6F;
   std::optional<Setting> best;
+  std::optional<Setting> whole;  // the best that splits no word
+  float smallestWorthIt = 0;     // known once a size fits with every word whole
+  const auto chosen = [&] {
+    return whole && whole->size >= best->size * (1 - wordSplitShrinking / 100) ? *whole : *best;
+  };
   for (int step = 0;; ++step) {
     const float shrinking = static_cast<float>(step) * shrinkStep;
-    if (best && best->cost <= shrinkCost(shrinking)) return *best;
+    if (best && best->cost <= shrinkCost(shrinking)) return chosen();
     const float size = std::max(largest * (1 - shrinking / 100), smallest);
+    if (whole && size < smallestWorthIt) return chosen();
     Setting setting = setAt(paragraphs, run, size, narrowing, wrapCost);
     if (!setting.fits) setting = setAt(paragraphs, run, size, narrowing, crampedLineCost);
-    if (setting.fits && (!best || setting.cost < best->cost)) best = setting;
-    if (size <= smallest) return best.value_or(setting);
+    if (setting.fits) {
+      if (!best || setting.cost < best->cost) best = setting;
+      if (!setting.splitsWords && (!whole || setting.cost < whole->cost)) whole = setting;
+      if (!setting.splitsWords && smallestWorthIt == 0) smallestWorthIt = size * (1 - unnoticedShrinking / 100);
+    }
+    if (size <= smallest) return best ? chosen() : setting;
   }
 }
 
@@ -170,13 +212,24 @@ float aligned(Align align, float length, float room) {
 }  // namespace
 
 TextLayout layOut(const engine::TextRun& run) {
-  const std::vector<Paragraph> paragraphs = paragraphsOf(run);
+  const std::vector<Paragraph> paragraphs = paragraphsOf(run, false);
   if (paragraphs.empty() || run.style.size <= 0) return {.size = run.style.size};
-  const Setting setting = bestSetting(paragraphs, run);
+  Setting setting = bestSetting(paragraphs, run);
+  // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on.
+  std::vector<Paragraph> joined;
+  if (setting.size < run.style.size && paragraphs.size() > 1) joined = paragraphsOf(run, true);
+  if (!joined.empty() && joined.size() < paragraphs.size()) {
+    Setting runOn = bestSetting(joined, run);
+    if (runOn.fits && runOn.size >= setting.size * (1 + worthRunningOn / 100)) setting = std::move(runOn);
+  }
   const float size = setting.size;
 
   const float narrowing = setting.narrowing;
-  TextLayout layout{.size = size, .narrowing = narrowing, .overflows = !setting.fits, .inlaySize = inlaySide * size};
+  TextLayout layout{.size = size,
+                    .narrowing = narrowing,
+                    .overflows = !setting.fits,
+                    .splitsWords = setting.splitsWords,
+                    .inlaySize = inlaySide * size};
   float top = -aligned(run.style.verticalAlign, setting.height(), run.size.y);
   constexpr float far = std::numeric_limits<float>::max();
   layout.bounds = {{far, top - setting.height()}, {-far, top}};

@@ -15,10 +15,11 @@ struct TextLayout {
     bool number = false;
   };
 
-  float size = 0;          // after shrinking
-  float narrowing = 1;     // how much narrower than the font it is drawn, if the style lets it
-  bool overflows = false;  // even at the smallest size
-  std::string missing;     // the characters that neither font has
+  float size = 0;            // after shrinking
+  float narrowing = 1;       // how much narrower than the font it is drawn, if the style lets it
+  bool overflows = false;    // even at the smallest size
+  bool splitsWords = false;  // at a line's end
+  std::string missing;       // the characters that neither font has
   std::vector<std::string> lines;
   std::vector<Glyph> glyphs;
   std::vector<engine::Vec2> inlays;  // the middles of those that found a run of blanks

@@ -30,6 +30,10 @@ void buildGround(Object screen) {
   hidden(picture(screen, "ラスボス演出パネル", "盤/暗雲", wholeScreen));
   const Object ground = group(screen, "地面");
   picture(ground, "机", "盤/机", {0, -368, 1920, 344});
+  // The rail runs between the side columns only: their empty places are see-through, and it would cross them.
+  const float left = layout::skills.x + layout::skills.width / 2;
+  const float right = layout::items.x - layout::items.width / 2;
+  picture(ground, "机の縁", "盤/机の縁", {(left + right) / 2, -214, right - left, 14});
   for (const int row : 全列) {
     const float x = layout::rowX(row);
     picture(ground, "列", "盤/列", {x, 88, 224, 580});

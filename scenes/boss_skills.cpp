@@ -20,7 +20,7 @@ Words titleOf(const Entry& entry) {
 
 /// The card is in the boss's words, which a player would otherwise read the wrong way round.
 void addPointOfView(Object card) {
-  const auto tab = picture(card, "注", "ui/round-small", {-17, -106, 900, 46}, palette::night);
+  const auto tab = picture(card, "注", "ui/round-small", {-17, -115, 900, 46}, palette::night);
   label(tab, "テキスト", {"敵 ＝ あなたの味方　仲間 ＝ ボスの手下", "enemy = your side    ally = boss's side"},
         {0, 1, 886, 50}, {.size = 35, .colour = palette::mist, .minSize = 35});
 }
@@ -39,8 +39,9 @@ void buildBossSkillTemplates(Object holder) {
     label(card, "テキスト（スキル名）", titleOf(entry), {-130, 68, 570, 58}, style::left(style::title(40)));
     label(card, "テキスト（いつ）", {"ターン終了時", "At turn end"}, {334, 67, 226, 52},
           style::title(35, palette::red));
+    // Three lines at the least size fill the paper but for a margin that keeps the tails clear of the tab below.
     const auto effect =
-        label(card, "テキスト（スキル効果）", game::項目の文(entry), {-17, -21, 900, 124}, effectStyle(40, 35));
+        label(card, "テキスト（スキル効果）", game::項目の文(entry), {-17, -24, 900, 124}, effectStyle(40, 35));
     // They stay blank on a card that draws no fruit.
     for (const char* fruit : {"果物", "果物2"})
       effect->inlays.push_back(picture(card, fruit, "blank", square(0, 0, 48)));

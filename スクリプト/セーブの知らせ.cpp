@@ -10,7 +10,6 @@
 namespace game {
 
 COMPONENT_TABLE(セーブの失敗の知らせ) { MEMBERS(_表示, _テキスト); }
-COMPONENT_TABLE(二重起動の知らせ) { MEMBERS(_閉じる); }
 
 namespace {
 
@@ -91,8 +90,6 @@ void 始まりの知らせを終える() {
   始まりを告げた = true;
   saves().clearNotices();
 }
-
-void 二重起動の知らせ::_閉じる() { engine::device().quit(); }
 
 void セーブの失敗の知らせ::終了をやめた() { 終了をやめたところ = true; }
 

@@ -32,11 +32,4 @@ class セーブの失敗の知らせ : public Script<セーブの失敗の知ら
   std::size_t _見せた番号 = 0;  // the note last set in this scene's text
 };
 
-/// Stands in for the game when another copy already plays on the save folder, which this one then leaves alone.
-class 二重起動の知らせ : public Script<二重起動の知らせ> {
-  COMPONENT(二重起動の知らせ);
-
-  void _閉じる();
-};
-
 }  // namespace game

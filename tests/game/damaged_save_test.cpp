@@ -696,9 +696,8 @@ TEST(SaveFolder, ARefusalThroughFilesTurnsTheGameAwayAsAnotherCopyDoes) {
 
     program.restart();
     EXPECT_FALSE(program.holdsFolder());
-    EXPECT_THAT(visibleText(engine::sceneRoot()), testing::HasSubstr("Five Rows is already running"));
-    press("二重起動の知らせ::_閉じる");
     EXPECT_TRUE(program.device.hasQuit);
+    EXPECT_EQ(engine::sceneRoot().childCount(), 0) << "no scene is made";
     EXPECT_EQ(contentsOf(folder), before) << "a damaged save is neither read nor set aside";
   }
 }

@@ -19,6 +19,7 @@
 #include "スクリプト/ボススキル/ボススキル効果.h"
 #include "スクリプト/ボススキルの処理.h"
 #include "スクリプト/対象.h"
+#include "スクリプト/選択パネル.h"
 
 namespace harness {
 namespace {
@@ -215,6 +216,50 @@ TEST_P(Texts, OfTheBoardAtPhoneSize) {
     }
     if (round / 5 < bosses.size()) putBossSkill(bosses[round / 5]);
     checkAtRest(engine::sceneRoot());
+  }
+}
+
+// The tails of the boss card's last line (of "p" and "y", or of a bracket) reach a quarter of an em below its
+// baseline; they stay on the paper, clear of the tab that says whose side is whose.
+TEST_P(Texts, OfEveryBossSkillEndAboveTheTab) {
+  startRun(program, {.leader = 4, .mode = "ハード", .language = GetParam()});
+  for (const Object bossSkill : 盤面._ボススキル一覧.children()) {
+    const Object card = putBossSkill(bossSkill.name());
+    const Object effect = card.find("テキスト（スキル効果）");
+    const platform::TextLayout layout = platform::layOut(engine::textRunOf(*effect.get<engine::Text>()));
+    ASSERT_FALSE(layout.glyphs.empty()) << bossSkill.name();
+    const float baseline = std::ranges::min(layout.glyphs, {}, [](const auto& glyph) { return glyph.pen.y; }).pen.y;
+    const Object tab = card.find("注");
+    constexpr float margin = 2;
+    EXPECT_GE(effect.position().y + baseline - 0.25F * layout.size, tab.position().y + tab.size().y / 2 + margin)
+        << bossSkill.name() << ": " << effect.get<engine::Text>()->get();
+  }
+}
+
+/// The largest size, in steps of 1 %, at which the text fits in its box with every word whole, when wrapping costs
+/// nothing.
+float largestFittingSize(engine::TextRun run) {
+  const float largest = run.style.size;
+  for (float size = largest;; size -= largest / 100) {
+    run.style.size = run.style.minSize = size;
+    const platform::TextLayout layout = platform::layOut(run);
+    if ((!layout.overflows && !layout.splitsWords) || size <= largest / 2) return size;
+  }
+}
+
+// A skill's text on an offer takes more lines before it is set much smaller than its neighbours: not much smaller
+// than the largest size at which its lines, as written, fit when wrapped (a little, and a step of shrinking, less).
+TEST_P(Texts, OfEverySkillOnOfferWrapBeforeTheyShrink) {
+  startRun(program, {.leader = 4, .language = GetParam()});
+  openPanel(program, "コモンイベント1");
+  const Object place = findByPath("選択肢1");
+  ASSERT_TRUE(place);
+  for (const Object skill : 盤面._スキル一覧.children()) {
+    const Object shown = game::スキルを提示(skill, place);
+    const auto& text = *shown.find("テキスト（スキル効果）").get<engine::Text>();
+    const engine::TextRun run = engine::textRunOf(text);
+    EXPECT_GE(platform::layOut(run).size, largestFittingSize(run) * 0.82F) << skill.name() << ": " << text.get();
+    removeNow(shown);
   }
 }
 

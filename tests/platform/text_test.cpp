@@ -80,6 +80,35 @@ TEST(TextFitting, WouldRatherShrinkALittleThanBreakALineOrAWordAgain) {
   EXPECT_THAT(set("Invincible", {150, 400}, {.size = 40}).lines, ElementsAre("Invincible"));
 }
 
+// A text whose box has room for more lines takes them before it shrinks much, and an English text that has to shrink
+// lets its sentences run on past the lines it was broken into by hand; a label on a line of its own stays there.
+TEST(TextFitting, WrapsBeforeItShrinks) {
+  const engine::TextStyle style{.size = 32, .minSize = 22};
+  const struct {
+    const char* text;
+    engine::Vec2 box;
+    float smallest;
+    const char* firstLine;
+  } cases[] = {
+      {"1列目の場の味方と\nそれと同じタイプの味方全てに\n6パワーを与える\n対象の列は毎ターン入れ替わる",
+       {320, 222},
+       29,
+       "1列目の場の味方と"},
+      {"Give 4 power to a random ally on the field.\nRepeat this for the number of skills\nactivated this turn.",
+       {320, 222},
+       29,
+       "Give 4 power to a"},
+      {"Take it\nA random ally drops to 0 power", {240, 80}, 22, "Take it"},
+  };
+  for (const auto& [text, box, smallest, firstLine] : cases) {
+    const TextLayout layout = set(text, box, style);
+    EXPECT_GE(layout.size, smallest) << text;
+    EXPECT_FALSE(layout.overflows) << text;
+    ASSERT_FALSE(layout.lines.empty());
+    EXPECT_EQ(layout.lines.front(), firstLine) << text;
+  }
+}
+
 TEST(TextLayout, TakesMissingGlyphsFromTheOtherFontAndReportsTheRest) {
   EXPECT_EQ(set("27→20＜毒＞", {}).missing, "");
   EXPECT_EQ(set("a🦊b", {}).missing, "🦊");

@@ -58,11 +58,12 @@ void Program::boot() {
 }
 
 void Program::launch() {
-  if (lock_) {
-    scenes::start();
-  } else {
-    scenes::startAlreadyRunning();
+  if (!lock_) {
+    // As the game does: it says so in a box of its own, and goes before any scene is made.
+    device.quit();
+    return;
   }
+  scenes::start();
   settle();
 }
 
