@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <list>
 #include <map>
 #include <regex>
@@ -36,6 +37,7 @@ struct Amount {
   int index = -1;
   int panel = -1;
   std::string offer;
+  std::string table;  // when it is not the entry's own: a wish that an event offers
 
   bool levelled() const { return index == 1; }
 };
@@ -316,8 +318,14 @@ class Amounts : public testing::TestWithParam<const char*> {
   std::vector<std::pair<std::string, Words>> ownTexts(const Amount& amount) {
     if (table() != "イベント") return {{"", shown(amount)}};
     状態::_所持コイン = 1000;  // a raised price is still paid, so that the panel stays as it was
+    // An ally, an item to trade or sell, a curse to lift and a skill to forget, or some events give way to others.
+    putAlly(3, {});
+    giveItem("コモン-竜の玉");
+    giveItem("特殊-呪われし魔剣");
+    giveSkill("Aレア-鯰の加護", 盤面._スキルスロット);
     openPanel(program, panelOf(amount));
     std::vector<std::pair<std::string, Words>> texts;
+    if (!topPanel().name().starts_with(panelOf(amount))) return texts;  // it gave way to another event
     for (const char* language : {"ja", "en"}) {
       setLanguage(language);
       program.settle();
@@ -325,6 +333,8 @@ class Amounts : public testing::TestWithParam<const char*> {
       forEachObject(topPanel(), [&](Object object) {
         const auto text = object.get<engine::Text>();
         if (!text || !text->enabled() || !isOnStage(object) || text->get().empty() || !ownsText(object)) return;
+        // A plate of a change shows a value of the script itself, not a text that could keep a copy of it.
+        if (std::ranges::all_of(text->get(), [](unsigned char c) { return std::isdigit(c) != 0; })) return;
         if (text->words() == engine::content("イベント", amount.name)["title"].asWords()) return;
         if (at == texts.size()) texts.emplace_back(object.path(), Words{});
         (std::string(language) == "ja" ? texts.at(at).second.ja : texts.at(at).second.en) = text->get();
@@ -345,15 +355,16 @@ class Amounts : public testing::TestWithParam<const char*> {
     }();
     bool inWindow = false;
     for (; object; object = object.parent()) {
-      if (object.name() == "物語" || shownEntries.contains(object.name())) return false;
+      // The story, and the consolation for a lost wish, are told rather than stated.
+      if (object.name() == "物語" || object.name() == "慰め" || shownEntries.contains(object.name())) return false;
       inWindow = inWindow || object.name() == "ウィンドウ";
     }
     return inWindow;
   }
 
   static std::string panelOf(const Amount& amount) {
-    const engine::Value& panels = engine::content("イベント", amount.name)["panels"];
-    return panels.asList().at(std::max(0, amount.panel))["name"].asString();
+    const engine::Value::List& panels = engine::content("イベント", amount.name)["panels"].asList();
+    return panels.empty() ? amount.name : panels.at(std::max(0, amount.panel))["name"].asString();
   }
 
   Program program;
@@ -413,6 +424,12 @@ std::vector<Amount> numbersOf(const std::string& table, const std::string& name)
     }
     ++panel;
   }
+  // The shooting star offers wishes, each with its own amount.
+  if (name == "流れ星を発見した") {
+    for (const engine::Value& wish : engine::content("願い")) {
+      if (wish.has("amount")) numbers.push_back({.name = wish["name"].asString(), .field = "amount", .table = "願い"});
+    }
+  }
   return numbers;
 }
 
@@ -432,13 +449,22 @@ const std::vector<std::pair<const char*, std::regex>>& structuralWords() {
       {"twice and double", alone("2(回|倍)")},
       {"the least power that a card keeps", std::regex("（0以下にはならない）|\\(minimum 1\\)")},
       {"odds", alone("[0-9]+/[0-9]+|[0-9]+%")},
-      {"what the board holds now", std::regex("（現在[0-9]+[^）]*）|[(（]current [0-9]+[^)）]*[)）]")},
+      {"brought to nothing", alone("0に(なる|する)|drops to 0")},
+      {"a place in the skill slots, and a level in a name",
+       alone("スキルスロット[0-9]+番目|[0-9]+(st|nd|rd|th) in the skill slot|Skill Slot [0-9]+|Lv[0-9]+")},
+      {"a swap, which is of two", alone("2体の\\s*パワーを入れ替え|[Ss]wap the power of 2 ")},
+      // The regular expressions read bytes: a wide bracket is three of them, and cannot stand in a character class.
+      {"what the board holds now", std::regex("（現在[0-9]+.*?）|(?:\\(|（)current [0-9]+.*?(?:\\)|）)")},
   };
   return words;
 }
 
 std::vector<std::string> numbersIn(std::string text) {
-  for (const auto& [why, words] : structuralWords()) text = std::regex_replace(text, words, "$1");
+  // Again until nothing changes, as two words side by side share the character between them: "2列目4列目".
+  for (std::string before; before != text;) {
+    before = text;
+    for (const auto& [why, words] : structuralWords()) text = std::regex_replace(text, words, "$1");
+  }
   std::vector<std::string> numbers;
   static const std::regex number("[0-9]+(\\.[0-9]+)?");
   for (auto found = std::sregex_iterator(text.begin(), text.end(), number); found != std::sregex_iterator(); ++found)
@@ -471,41 +497,9 @@ const std::set<std::string> notMovedYet{
     "特殊アンコ-エージェント",
     "コモン-竜の玉",
     // Boss skills.
-    "ステージ2A-追尾システム",
-    "ステージ2A-プラズマグレネード",
-    "ステージ2B-テラトンパンチ",
-    "ステージ2C-譲渡1",
-    "ステージ2C-ウインク",
-    "ステージ2C-譲渡2",
-    "ステージ2C-譲渡3",
-    "ステージ2C-マジカルスワップ",
     "ステージ5C-漆黒の刃",
     // Events, whose panels show the numbers of their scripts.
-    "はぐれ講師が現れた",
-    "はぐれ魔導師が現れた",
-    "アイテムマニアが現れた",
-    "アイテム商人が現れた",
-    "エンジニアに協力をお願いされた",
-    "ガチャガチャを発見",
     "スロットマシーンを発見",
-    "ハゲタカファンドが現れた",
-    "ブラック企業からオファーが来た",
-    "ボルモットが現れた",
-    "一人旅に出ることにした",
-    "修行の成果が出てきた",
-    "凄腕の医者が現れた",
-    "吸血コウモリが現れた",
-    "商店の鍵が開いていた",
-    "天使と悪魔が現れた",
-    "宝箱を発見した",
-    "忘却の書を発見した",
-    "控えの仲間が友達を連れてきた",
-    "支援者が現れた",
-    "流れ星を発見した",
-    "秘伝書を発見した",
-    "秘伝書を盗むことにした",
-    "闇商人が現れた",
-    "除霊師が現れた",
 };
 
 bool stillToMove(const std::string& table, const std::string& name) {
@@ -517,18 +511,21 @@ TEST_P(Amounts, AreTheOnlyNumbersThatTextsState) {
   std::vector<std::string> waiting;
   for (const engine::Value& entry : engine::content(table())) {
     const std::string& name = entry["name"].asString();
+    if (name.ends_with("チュートリアル")) continue;  // the tutorial's own skill, which no run offers
     std::vector<std::string>& into = stillToMove(table(), name) ? waiting : found;
     const std::size_t foundBefore = into.size();
-    const int panels = table() == "イベント" ? static_cast<int>(entry["panels"].asList().size()) : 1;
+    int shownPanels = 0;
+    // An event without panels is opened by a card, under its own name.
+    const int panels = table() == "イベント" ? std::max(1, static_cast<int>(entry["panels"].asList().size())) : 1;
     for (int panel = 0; panel < panels; ++panel) {
       const Amount shownAt{.name = name, .panel = table() == "イベント" ? panel : -1};
       start(shownAt);
-      if (table() == "スキル" && !盤面._スキル一覧.find(name)) continue;  // the tutorial's own, which no run offers
       const std::vector<std::pair<std::string, Words>> before = ownTexts(shownAt);
+      shownPanels += before.empty() ? 0 : 1;
       std::list<Kept> raised;
       for (int step = 0; const Amount& number : numbersOf(table(), name)) {
         if (number.panel >= 0 && number.panel != panel) continue;
-        const Kept& kept = raised.emplace_back(table(), number);
+        const Kept& kept = raised.emplace_back(number.table.empty() ? table() : number.table, number);
         kept.set(kept.original() + 37 + (100 * step++));  // apart from each other and from what the texts state
       }
       start(shownAt);
@@ -544,6 +541,7 @@ TEST_P(Amounts, AreTheOnlyNumbersThatTextsState) {
         }
       }
     }
+    EXPECT_GT(shownPanels, 0) << name << " was not seen";
     EXPECT_TRUE(!notMovedYet.contains(name) || into.size() > foundBefore)
         << name << " states only its own numbers now: take it off the list";
   }

@@ -34,8 +34,8 @@ struct 技 {
 };
 
 /// A live text. {ダメージ}, {バフ}, {軽減前}, {量}, {現在}, {列}, {列2} and {タイプ1} to {タイプ4} are the card's
-/// values, and {th} is the row's English ending. [a|b] reads a while 現在 is above 0, then b. A run of blanks holds a
-/// fruit.
+/// values, {th} is the row's English ending, and {量回} the English count of times. [a|b] reads a while 現在 is above
+/// 0, then b. A run of blanks holds a fruit.
 struct 技の文 {
   explicit operator bool() const { return !ja.empty(); }
   Words 書く(const 技& s) const;
