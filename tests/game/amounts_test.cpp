@@ -221,6 +221,8 @@ class Amounts : public testing::TestWithParam<const char*> {
       for (const int row : 全列) putAlly(row, {.power = 20 - row, .type = ownType});
     }
     if (board < 2) 状態::_最後にプレイした列 = 盤面._味方配置場所[2];
+    // The board of one type also has lives to spare, for the numbers that only a player with them meets.
+    if (board == 1 && table() != "イベント") 状態::_ライフポイント = 3;
     // The empty board is also one with lives to spare, for the numbers that a last stand changes.
     if (board == 2 && table() != "イベント") 状態::_ライフポイント = 2;
   }
@@ -254,7 +256,13 @@ class Amounts : public testing::TestWithParam<const char*> {
         setBoard(board, engine::content("カード", name)["type"].asString());
         putHandCard(1, {.name = name, .power = 5});
         engine::seedRandom(5);
-        play(1, 3);
+        if (engine::content("カード", name)["noEffect"].asBool()) {
+          // A card without a row acts from the hand, as the turn ends; lives enough to see the next turn.
+          状態::_ライフポイント = 99;
+          endTurn();
+        } else {
+          play(1, 3);
+        }
       } else {
         setBoard(board, board == 0 ? "ノウキン" : "メンヘラ");
         engine::seedRandom(5);
@@ -403,16 +411,20 @@ TEST_P(Amounts, FollowTheirOnePlaceInTextsAndEffects) {
   }
 }
 
-/// Every number that an entry keeps, stated or not: its amounts, a boss skill's damage and buff, a skill's charge, and
-/// on an event's panels the price, the payment and the prices by rarity that a rarity is sold at.
+/// Every number that an entry keeps, stated or not: its amounts, a card's cost, the amount of the card that an item
+/// tells of, a boss skill's damage and buff, a skill's charge, and on an event's panels the price, the payment and the
+/// prices by rarity that a rarity is sold at.
 std::vector<Amount> numbersOf(const std::string& table, const std::string& name) {
   std::vector<Amount> numbers;
   for (Amount& amount : amountsOf(table)) {
     if (amount.name == name) numbers.push_back(std::move(amount));
   }
   const engine::Value& entry = engine::content(table, name);
-  for (const char* field : {"damage", "buff", "charge"}) {
+  for (const char* field : {"damage", "buff", "charge", "cost"}) {
     if (entry.has(field)) numbers.push_back({name, field});
+  }
+  if (entry.has("amountOf")) {
+    numbers.push_back({.name = entry["amountOf"].asString(), .field = "amount", .table = "カード"});
   }
   for (int panel = 0; const engine::Value& variant : entry["panels"].asList()) {
     for (const char* field : {"price", "pays"}) {
@@ -436,8 +448,8 @@ std::vector<Amount> numbersOf(const std::string& table, const std::string& name)
 /// What a text may state of itself, being the shape of the game rather than an amount of its entry. Each is taken out
 /// of a text before its digits are looked at.
 const std::vector<std::pair<const char*, std::regex>>& structuralWords() {
-  // Only a number that no other digit stands beside: "41体" is not "1体".
-  const auto alone = [](const std::string& words) { return std::regex("(^|[^0-9.])(" + words + ")"); };
+  // Only a number that no other digit stands beside: "41体" is not "1体", nor "ライフポイントが12" the last life.
+  const auto alone = [](const std::string& words) { return std::regex("(^|[^0-9.])(" + words + ")(?![0-9])"); };
   static const std::vector<std::pair<const char*, std::regex>> words{
       {"a row of the board, or all five", alone("[1-5]列目|[1-5](st|nd|rd|th)( and [1-5](st|nd|rd|th))? (rows?|cards?)|"
                                                 "[1-5](st|nd|rd|th), [1-5](st|nd|rd|th) and [1-5](st|nd|rd|th)|"
@@ -489,15 +501,10 @@ std::vector<std::string> unmoved(const std::string& before, const std::string& a
 /// here that the check no longer finds anything in fails, so that the list can only shrink. To be emptied.
 const std::set<std::string> notMovedYet{
     // Cards and items.
-    "コモン-怠け者",
     "コモン-トラエモン",
     "アンコ-ベッパー",
     "レア-ワルウサギ",
     "レジェンド-アーニャン",
-    "特殊アンコ-エージェント",
-    "コモン-竜の玉",
-    // Boss skills.
-    "ステージ5C-漆黒の刃",
     // Events, whose panels show the numbers of their scripts.
     "スロットマシーンを発見",
 };
