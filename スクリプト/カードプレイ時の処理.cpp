@@ -1,5 +1,6 @@
 #include "スクリプト/カードプレイ時の処理.h"
 
+#include "engine/content.h"
 #include "engine/table.h"
 #include "スクリプト/VibrationMng.h"
 #include "スクリプト/アイテムの処理.h"
@@ -73,8 +74,8 @@ void カードプレイ時の処理::onFrame() {
 int カードプレイ時の処理::列() const { return 何列目(盤面._味方配置場所, object()); }
 
 int カードプレイ時の処理::費用(Object カード) {
-  if (含む(カード.name(), "謎の") || カード.name() == "特殊レジェンド-ツル太郎") return 0;
-  return 含む(カード.name(), "特殊アンコ-エージェント") ? 1 : 2;
+  // A card that is cheaper than the rest says so in its entry.
+  return engine::content("カード", カード.name())["cost"].asInt(2);
 }
 
 bool カードプレイ時の処理::果物が見えている(std::string_view 絵) const {

@@ -1,5 +1,6 @@
 // From the end-turn button to the start of the battle.
 
+#include "engine/content.h"
 #include "スクリプト/アチーブメントマネジャー.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/ターンごとのアイテムの処理.h"
@@ -12,10 +13,10 @@ namespace game {
 namespace {
 
 Routine 怠け者を育てる() {
-  constexpr int _怠け者追加パワー = 4;
+  const int 追加パワー = 項目の量(engine::content("カード", "コモン-怠け者"));
   for (const int 列 : 全列) {
     if (控え(列).名前() != "コモン-怠け者") continue;
-    控え(列).強化(_怠け者追加パワー, {効果音::小さな強化, "バフ-白"});
+    控え(列).強化(追加パワー, {効果音::小さな強化, "バフ-白"});
     co_await Wait{0.35F};
   }
   co_await Wait{0.25F};

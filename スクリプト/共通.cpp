@@ -52,13 +52,17 @@ int 項目の量(const engine::Value& 項目, bool レベルアップ) {
   if (const engine::Value::List& 数 = 項目["levelText"].asList(); !数.empty()) {
     return std::stoi(engine::showValue(数.at(レベルアップ ? 1 : 0)));
   }
+  // An item that tells of a card's number, such as the pearls that the seahorse needs, reads it from the card.
+  if (項目.has("amountOf")) return 項目の量(engine::content("カード", 項目["amountOf"].asString()));
   return 項目["amount"].asInt();
 }
 
 Words 項目の文(const engine::Value& 項目, std::string_view 欄) {
   Words 文 = 項目[欄].asWords();
   if (!含む(文.ja, "{") && !含む(文.en, "{")) return 文;
-  文 = 置換(置換(文, "{量}", std::to_string(項目の量(項目))), "{量2}", std::to_string(項目["amount2"].asInt()));
+  const int 量 = 項目の量(項目);
+  文 = 置換(置換(文, "{量}", std::to_string(量)), "{量2}", std::to_string(項目["amount2"].asInt()));
+  文 = 置換(置換(std::move(文), "{th}", 序数の語尾(量)), "{コスト}", std::to_string(項目["cost"].asInt()));
   for (const char* 見込み : {"coin", "trust", "heart"}) {
     文 = 置換(std::move(文), fmt::format("{{{}}}", 見込み), std::to_string(std::abs(項目[見込み].asInt())));
   }

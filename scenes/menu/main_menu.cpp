@@ -79,7 +79,8 @@ void buildModes(Object screen, Menu menu) {
         label(made, "未選択テキスト", same(captions.at(i)), caption, style::title(42, palette::mist));
     const Entry& entry = engine::content("モード", mode);
     const Words description =
-        game::置換(entry["text"].asWords(), "{倍率}", fmt::format("{}", entry["bossRate"].asDouble()));
+        game::置換(game::置換(entry["text"].asWords(), "{倍率}", fmt::format("{}", entry["bossRate"].asDouble())),
+                   "{ステージ数}", std::to_string(entry["lastStage"].asInt()));
     menu->_モード説明テキスト.at(i) = label(frame, mode + "説明", description, {0, -184, 452, 172}, style::body(32));
     // The first launch has no mode to select yet.
     chosen->setEnabled(i == 0);

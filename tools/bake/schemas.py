@@ -42,17 +42,19 @@ OBJECT = "object"  # checked by whoever reads it
 SCHEMAS = {
     "カード": {
         "name": str, "en": str, "power": int, "type": Names("タイプ"), "fruits": ListOf(Names("果物")),
-        "noEffect": bool, "amount": int, "levelBonus": int, "levelText": ListOf(str), "levelledWith": str,
+        "noEffect": bool, "amount": int, "cost": int, "levelBonus": int, "levelText": ListOf(str), "levelledWith": str,
         "text": WORDS, "terms": ListOf(Names("用語")), "picture": str,
     },
     "スキル": {
         "name": str, "en": str, "text": WORDS, "gamble": WORDS, "statedBuff": bool, "charge": int, "amount": int,
         "amount2": int, "terms": ListOf(Names("用語")), "picture": str,
     },
-    "アイテム": {"name": str, "en": str, "amount": int, "amount2": int, "text": WORDS, "picture": str},
+    "アイテム": {
+        "name": str, "en": str, "amount": int, "amount2": int, "amountOf": Names("カード"), "text": WORDS, "picture": str,
+    },
     "ボススキル": {
-        "name": str, "en": str, "damage": int, "buff": int, "amount": int, "text": WORDS, "terms": ListOf(Names("用語")),
-        "picture": str,
+        "name": str, "en": str, "damage": int, "buff": int, "amount": int, "amount2": int, "text": WORDS,
+        "terms": ListOf(Names("用語")), "picture": str,
     },
     "ボス": {
         "name": str, "en": str, "stage": int, "skills": ListOf(ListOf(Names("ボススキル"))), "text": WORDS,

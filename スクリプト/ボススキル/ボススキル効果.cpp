@@ -25,6 +25,7 @@ Words 技の文::書く(const 技& s) const {
                                {"{バフ}", s.バフ},
                                {"{軽減前}", s.軽減前},
                                {"{量}", s.量},
+                               {"{量2}", s.量2},
                                {"{現在}", s.現在},
                                {"{列}", s.列},
                                {"{列2}", s.列2}}) {
@@ -37,6 +38,8 @@ Words 技の文::書く(const 技& s) const {
       文 = {置換(文.ja, 印, タイプ), 置換(文.en, 印, 狙える ? タイプの英語名(タイプ) : "???")};
     }
   }
+  // English says "twice", and breaks a longer count onto the next line.
+  文.en = 置換(文.en, "{量回}", s.量 == 2 ? "twice " : std::to_string(s.量) + " times\n");
   return 置換(std::move(文), "{th}", 序数の語尾(s.列));
 }
 

@@ -26,6 +26,7 @@ struct 技 {
   int バフ = 0;
   int 軽減前 = 0;  // the damage without them
   int 量 = 0;      // the entry's own "amount", which neither the mode nor the player changes
+  int 量2 = 0;     // and its "amount2"
   int 現在 = 0;    // what the row's own formula gives, at least 0
   int 列 = 0;
   int 列2 = 0;
@@ -33,9 +34,9 @@ struct 技 {
   std::array<std::string, 4> タイプ;
 };
 
-/// A live text. {ダメージ}, {バフ}, {軽減前}, {量}, {現在}, {列}, {列2} and {タイプ1} to {タイプ4} are the card's
-/// values, and {th} is the row's English ending. [a|b] reads a while 現在 is above 0, then b. A run of blanks holds a
-/// fruit.
+/// A live text. {ダメージ}, {バフ}, {軽減前}, {量}, {量2}, {現在}, {列}, {列2} and {タイプ1} to {タイプ4} are the
+/// card's values, {th} is the row's English ending, and {量回} the English count of times. [a|b] reads a while 現在 is
+/// above 0, then b. A run of blanks holds a fruit.
 struct 技の文 {
   explicit operator bool() const { return !ja.empty(); }
   Words 書く(const 技& s) const;

@@ -20,10 +20,17 @@ void 人身御供(const 技& s) {
   敵().列({s.列 - 1, s.列 + 1}).強化(パワー, {無音, "チャージ-紫"});
 }
 
+/// One target, or the entry's second amount of them while the player has lives to spare.
 void 漆黒の刃(const 技& s) {
   const 対象 一人目 = 味方().ランダム();
   一人目.ダメージ(s.ダメージ, {効果音::広い斬撃, "邪悪2"});
-  if (状態::_ライフポイント >= 3) 味方().以外(一人目.列).ランダム().ダメージ(s.ダメージ, {無音, "邪悪"});
+  if (状態::_ライフポイント < s.量) return;
+  対象たち 残り = 味方().以外(一人目.列);
+  for (int 人数 = 1; 人数 < s.量2 && !残り.empty(); ++人数) {
+    const 対象 次 = 残り.ランダム();
+    次.ダメージ(s.ダメージ, {無音, "邪悪"});
+    残り = 残り.以外(次.列);
+  }
 }
 
 /// Unlike other halvings, this one rounds what is taken up, not what is left.
@@ -56,9 +63,9 @@ const ボススキルの表 表{
     {"ステージ5C-洪水", 全員を攻撃({効果音::大波, "波"})},
     {"ステージ5C-漆黒の刃",
      {漆黒の刃,
-      {"ランダムな敵1体に{ダメージ}ダメージを与える\nライフポイントが3以上なら\n対象がランダムな敵2体になる",
+      {"ランダムな敵1体に{ダメージ}ダメージを与える\nライフポイントが{量}以上なら\n対象がランダムな敵{量2}体になる",
        "Deal {ダメージ} damage to a random enemies.\n"
-       "If your Health is 3 or higher, deal {ダメージ} damage to 2 random enemies instead."}}},
+       "If your Health is {量} or higher, deal {ダメージ} damage to {量2} random enemies instead."}}},
     {"ステージ5C-ヒール", {[](const 技&) {
        for (const 対象 者 : 敵()) 者.パワーを(者.敵の中身()->_生成時のパワー, {効果音::ライフ回復, "ハート-紫"});
      }}},

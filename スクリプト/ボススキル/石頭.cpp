@@ -24,7 +24,7 @@ void 派遣する(対象 者, int 量, int 音の番号) {
 void 閃光(const 技& s) {
   音(効果音::砕ける閃光);
   味方(s.列).ダメージ(s.ダメージ, {無音, "十字2-白"});
-  if (控えに手が届く()) 控え(s.列).パワーを(1, {無音, "十字2-白"});
+  if (控えに手が届く()) 控え(s.列).パワーを(s.量, {無音, "十字2-白"});
 }
 
 void 落雷(const 技& s) {
@@ -41,8 +41,8 @@ const ボススキルの表 表{
        "Deal {ダメージ} damage to the enemy\nin the {列}{th} row for each fruit\nthat enemy has."}}},
     {"ステージ4A-閃光",
      {閃光,
-      {"{列}列目の敵に{ダメージ}ダメージを与え\nその同列の控えのカードの\nパワーを1にする",
-       "Deal {ダメージ} damage to the enemy\nin the {列}{th} row and set the power of\na card in that row to 1."}}},
+      {"{列}列目の敵に{ダメージ}ダメージを与え\nその同列の控えのカードの\nパワーを{量}にする",
+       "Deal {ダメージ} damage to the enemy\nin the {列}{th} row and set the power of\na card in that row to {量}."}}},
     {"ステージ4A-落雷",
      {落雷,
       {"全ての敵に{ダメージ}ダメージを与え\n全ての控えのカードのパワーを\n{軽減前}下げる （0以下にはならない）",

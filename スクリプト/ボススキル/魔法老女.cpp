@@ -6,17 +6,14 @@
 namespace game {
 namespace {
 
-/// A curse item, unless that many skills have fired this turn.
-ボススキル効果 譲渡(int 回数) {
-  const std::string 数 = std::to_string(回数);
-  return {
-      .効果 = [](const 技&) { 呪いアイテムを渡す(); },
-      .文 = {"ランダムな呪物を譲渡する\n" + 数 + "回スキルを発動すると\n防ぐことができる（[あと{現在}回|効果無効！]）",
-             "Give a random Cursed Item to you. If your skills have been activated " +
-                 (回数 == 2 ? "twice " : 数 + " times\n") + "this turn, negate this skill. ([{現在} more|Negated!])"},
-      .現在 = [回数](const 技&) { return 回数 - 状態::_このターン発動したスキル数; },
-      .防げる = true};
-}
+/// A curse item, unless the entry's amount of skills have fired this turn.
+const ボススキル効果 譲渡{
+    .効果 = [](const 技&) { 呪いアイテムを渡す(); },
+    .文 = {"ランダムな呪物を譲渡する\n{量}回スキルを発動すると\n防ぐことができる（[あと{現在}回|効果無効！]）",
+           "Give a random Cursed Item to you. If your skills have been activated {量回}this turn, negate this skill. "
+           "([{現在} more|Negated!])"},
+    .現在 = [](const 技& s) { return s.量 - 状態::_このターン発動したスキル数; },
+    .防げる = true};
 
 void マジカルスワップ(const 技&) {
   if (敵().数() < 2) return;
@@ -34,19 +31,19 @@ void 悪魔化(const 技&) {
 }
 
 const ボススキルの表 表{
-    {"ステージ2C-譲渡1", 譲渡(2)},
-    {"ステージ2C-譲渡2", 譲渡(3)},
-    {"ステージ2C-譲渡3", 譲渡(4)},
+    {"ステージ2C-譲渡1", 譲渡},
+    {"ステージ2C-譲渡2", 譲渡},
+    {"ステージ2C-譲渡3", 譲渡},
     {"ステージ2C-ウインク",
      {.効果 =
           [](const 技& s) {
             味方().ランダム(s.現在).一度鳴らす(効果音::霊の嘆き).ダメージ(s.ダメージ, {無音, "ハート-紫"});
           },
-      .文 = {"ランダムな敵5体に{ダメージ}ダメージを与える\nこのターンプレイしたヘンタイの数だけ\n"
+      .文 = {"ランダムな敵{量}体に{ダメージ}ダメージを与える\nこのターンプレイしたヘンタイの数だけ\n"
              "対象が1少なくなる（[現在{現在}体|効果無効！]）",
-             "Deal {ダメージ} damage to 5 random enemies.\n"
+             "Deal {ダメージ} damage to {量} random enemies.\n"
              "Reduce the target by 1 for each Pervert you have played this turn. ([current {現在}|Negated!])"},
-      .現在 = [](const 技&) { return 5 - 状態::_このターンプレイしたヘンタイの数; },
+      .現在 = [](const 技& s) { return s.量 - 状態::_このターンプレイしたヘンタイの数; },
       .防げる = true,
       .数える旗 = &ボススキルの処理::_ウインク}},
     {"ステージ2C-マジカルスワップ", {マジカルスワップ}},
