@@ -62,7 +62,11 @@ int 項目の量(const engine::Value& 項目, bool レベルアップ) {
 Words 項目の文(const engine::Value& 項目, std::string_view 欄) {
   Words 文 = 項目[欄].asWords();
   if (!含む(文.ja, "{") && !含む(文.en, "{")) return 文;
-  文 = 置換(置換(文, "{量}", std::to_string(項目の量(項目))), "{量2}", std::to_string(項目["amount2"].asInt()));
+  文 = 置換(std::move(文), "{量}", std::to_string(項目の量(項目)));
+  for (const char* 番号 : {"2", "3", "4"}) {
+    文 =
+        置換(std::move(文), fmt::format("{{量{}}}", 番号), std::to_string(項目[fmt::format("amount{}", 番号)].asInt()));
+  }
   for (const char* 見込み : {"coin", "trust", "heart"}) {
     文 = 置換(std::move(文), fmt::format("{{{}}}", 見込み), std::to_string(std::abs(項目[見込み].asInt())));
   }

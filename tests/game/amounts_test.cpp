@@ -51,7 +51,9 @@ std::vector<Amount> amountsOf(const std::string& table) {
   std::vector<Amount> amounts;
   for (const engine::Value& entry : engine::content(table)) {
     const std::string& name = entry["name"].asString();
-    for (const char* field : {"amount", "amount2"}) {
+    // The tutorial's skill is only on the tutorial's board, where its scenario plays the lesson.
+    if (name.ends_with("チュートリアル")) continue;
+    for (const char* field : {"amount", "amount2", "amount3", "amount4"}) {
       if (entry.has(field)) amounts.push_back({name, field});
     }
     if (table == "イベント" && entry.has("heart")) amounts.push_back({name, "heart"});
@@ -167,6 +169,21 @@ class Amounts : public testing::TestWithParam<const char*> {
     if (board == 2 && table() != "イベント") 状態::_ライフポイント = 2;
   }
 
+  /// What the skills look at beyond the board: items and trash, fruits, a celebrity at the end of the hand, an enemy
+  /// at a round power, extra turrets, more skills learnt than a few.
+  static void setSkillBoard(int board) {
+    if (board == 0) {
+      for (int i = 0; i < 2; ++i) giveItem("特殊-ゴミ");
+      putEnemy(1, "", 40);
+    } else if (board == 1) {
+      for (const int row : 全列) putAlly(row, {.power = 20 - row, .type = "メンヘラ", .fruits = {{"もも", "バナナ"}}});
+      putHandCard(5, {.power = 8, .type = "カリスマ"});
+      状態::_砲台増設 = true;
+      for (int i = 0; i < 6; ++i) giveSkill("Aコモン-鷹の息吹", 盤面._未使用スキル一覧);
+      for (int i = 0; i < 11; ++i) giveItem("特殊-ゴミ");
+    }
+  }
+
   Words shown(const Amount& amount) {
     const std::string& name = amount.name;
     if (table() == "カード") return テキスト(cardTemplate(name), "テキスト（効果）")->words();
@@ -204,8 +221,11 @@ class Amounts : public testing::TestWithParam<const char*> {
           openPanel(program, panelOf(amount));
           press(takers.at(amount.offer.empty() ? amount.name : amount.offer));
         } else if (table() == "スキル") {
+          setSkillBoard(board);
           const auto skill = giveSkill(name, 盤面._スキルスロット).get<スキルの処理>();
-          giveSkill("Aコモン-鷹の息吹", 盤面._スキルスロット);  // for a skill that strengthens the next one
+          // The next one: a stated buff to strengthen, a charge of two to advance, a cannon to load. A blessing after.
+          giveSkill(std::array{"Aコモン-鷹の息吹", "Bコモン-AED", "Bコモン-Xキャノン"}.at(board), 盤面._スキルスロット);
+          giveSkill("Aコモン-馬の加護", 盤面._スキルスロット);
           if (skill->チャージスキルである()) skill->チャージを(0);
           状態::_処理中 = true;
           skill->_スキル発動([] { 状態::_処理中 = false; });
@@ -214,6 +234,11 @@ class Amounts : public testing::TestWithParam<const char*> {
           if (const Object panel = topPanel(); panel && panel.get<博打>()) {
             panel.get<博打>()->_当たり.fill(board == 0);
             press("_1つ目を選択");
+          }
+          // For the numbers that act when the skill is unlearnt.
+          if (const Object used = 盤面._使用済みスキル一覧.find(name); board == 2 && used) {
+            program.settle();
+            used.get<スキルの処理>()->_忘却();
           }
         } else if (table() == "アイテム") {
           giveItem(name);
@@ -288,8 +313,13 @@ TEST_P(Amounts, FollowTheirOnePlaceInTextsAndEffects) {
     setValue(table(), amount, original);
 
     EXPECT_TRUE(changed) << "the effect does not read it";
+    // Where another of the entry's numbers is the same, that one may be what a language states.
+    const bool twin = std::ranges::any_of(amounts, [&](const Amount& other) {
+      return other.name == amount.name && other.field != amount.field && other.index == amount.index &&
+             other.panel == amount.panel && valueOf(table(), other) == original;
+    });
     for (const auto& [old, now] : {std::pair{before.ja, after.ja}, {before.en, after.en}}) {
-      if (!mentions(old, original)) continue;  // this language does not state it
+      if (!mentions(old, original) || twin) continue;  // this language does not state it
       EXPECT_TRUE(mentions(now, raised)) << "the text keeps its own number: " << now;
     }
     EXPECT_TRUE(mentions(after.ja, raised) || mentions(after.en, raised)) << "no text shows it";
