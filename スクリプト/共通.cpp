@@ -62,7 +62,10 @@ int 項目の量(const engine::Value& 項目, bool レベルアップ) {
 Words 項目の文(const engine::Value& 項目, std::string_view 欄) {
   Words 文 = 項目[欄].asWords();
   if (!含む(文.ja, "{") && !含む(文.en, "{")) return 文;
-  文 = 置換(std::move(文), "{量}", std::to_string(項目の量(項目)));
+  // A percentage may have a fraction.
+  const engine::Value& 量 = 項目["amount"];
+  文 = 置換(std::move(文), "{量}",
+            量.isInt() || !量.isNumber() ? std::to_string(項目の量(項目)) : engine::showValue(量));
   for (const char* 番号 : {"2", "3", "4"}) {
     文 =
         置換(std::move(文), fmt::format("{{量{}}}", 番号), std::to_string(項目[fmt::format("amount{}", 番号)].asInt()));

@@ -16,6 +16,7 @@
 #include "スクリプト/アイテムの処理.h"
 #include "スクリプト/イベントスクリプト/特殊/博打.h"
 #include "スクリプト/カードの処理.h"
+#include "スクリプト/カードリスト.h"
 #include "スクリプト/スキルの処理.h"
 #include "スクリプト/ターンごとのアイテムの処理.h"
 #include "スクリプト/ボススキルの処理.h"
@@ -106,7 +107,8 @@ void setValue(const std::string& table, const Amount& amount, int value) {
 /// Everything that an effect may change, texts left out.
 engine::Value::List boardState() {
   engine::Value::List state{engine::archive::storeFields(ゲームマネジャー::classType()),
-                            engine::archive::storeFields(アイテムの処理::classType())};
+                            engine::archive::storeFields(アイテムの処理::classType()),
+                            engine::archive::storeFields(カードリスト::classType())};
   for (const 対象たち& side : {味方(), 控え()}) {
     for (const 対象 one : side) state.emplace_back(fmt::format("{}:{}", one.列, one.パワー()));
   }
@@ -294,6 +296,7 @@ TEST_P(Amounts, FollowTheirOnePlaceInTextsAndEffects) {
   for (const Amount& amount : amounts) {
     SCOPED_TRACE(amount.name + " " + amount.field + (amount.index < 0 ? "" : std::to_string(amount.index)));
     const int original = valueOf(table(), amount);
+    const engine::Value kept = holderOf(table(), amount)[amount.field];  // a percentage may have a fraction
 
     start(amount);
     const Words before = shown(amount);
@@ -310,7 +313,11 @@ TEST_P(Amounts, FollowTheirOnePlaceInTextsAndEffects) {
       setValue(table(), amount, other);
       changed = changed || !(effect(amount) == acted);
     }
-    setValue(table(), amount, original);
+    if (amount.index < 0 && amount.panel < 0) {
+      entryOf(table(), amount.name).set(amount.field, kept);
+    } else {
+      setValue(table(), amount, original);
+    }
 
     EXPECT_TRUE(changed) << "the effect does not read it";
     // Where another of the entry's numbers is the same, that one may be what a language states.

@@ -48,9 +48,10 @@ SCHEMAS = {
     },
     "スキル": {
         "name": str, "en": str, "text": WORDS, "gamble": WORDS, "statedBuff": bool, "charge": int,
-        # The numbers that the text states, {量} to {量4}, each with the run's bonuses that raise it, if any.
-        **{key + suffix: kind for suffix in ("", "2", "3", "4")
-           for key, kind in (("amount", int), ("bonus", SKILL_BONUS))},
+        # The numbers that the text states, {量} to {量4}, each with the run's bonuses that raise it, if any. Only the
+        # first may have a fraction: a percentage.
+        "amount": NUMBER, "bonus": SKILL_BONUS,
+        **{key + suffix: kind for suffix in ("2", "3", "4") for key, kind in (("amount", int), ("bonus", SKILL_BONUS))},
         "terms": ListOf(Names("用語")), "picture": str,
     },
     "アイテム": {"name": str, "en": str, "amount": int, "amount2": int, "text": WORDS, "picture": str},

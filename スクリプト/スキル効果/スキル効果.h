@@ -27,6 +27,8 @@ struct 発動 {
   int 量() const { return 量(1); }
   /// The entry's number of that place: 1 is its "amount", 2 its "amount2" and so on.
   int 量(int 番号) const;
+  /// The first number, which the text states in percent, as a share of one.
+  float 割合() const;
   /// The content entry's own text, for a row that builds on it.
   Words 項目の文() const;
   /// The target of a skill whose target changes every turn.
