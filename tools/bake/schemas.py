@@ -52,6 +52,7 @@ SCHEMAS = {
         # first may have a fraction: a percentage.
         "amount": NUMBER, "bonus": SKILL_BONUS,
         **{key + suffix: kind for suffix in ("2", "3", "4") for key, kind in (("amount", int), ("bonus", SKILL_BONUS))},
+        "turretText": WORDS,  # a cannon's text once the extra turrets stand
         "terms": ListOf(Names("用語")), "picture": str,
     },
     "アイテム": {"name": str, "en": str, "amount": int, "amount2": int, "text": WORDS, "picture": str},

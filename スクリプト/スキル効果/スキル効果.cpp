@@ -31,7 +31,7 @@ int 発動::量(int 番号) const {
 
 float 発動::割合() const { return 項目 == nullptr ? 0 : (*項目)["amount"].asFloat() / 100; }
 
-Words 発動::項目の文() const { return 項目 == nullptr ? Words{} : (*項目)["text"].asWords(); }
+Words 発動::項目の文(std::string_view 欄) const { return 項目 == nullptr ? Words{} : (*項目)[欄].asWords(); }
 
 発動 発動の中身(Ref<スキルの処理> スキル, std::string_view 名前) { return {スキル, &engine::content("スキル", 名前)}; }
 

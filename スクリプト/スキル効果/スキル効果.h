@@ -29,8 +29,8 @@ struct 発動 {
   int 量(int 番号) const;
   /// The first number, which the text states in percent, as a share of one.
   float 割合() const;
-  /// The content entry's own text, for a row that builds on it.
-  Words 項目の文() const;
+  /// The content entry's own text (or another field of words), for a row that builds on it.
+  Words 項目の文(std::string_view 欄 = "text") const;
   /// The target of a skill whose target changes every turn.
   int 対象列() const;
   Object 物() const { return スキル.object(); }
