@@ -2,10 +2,17 @@
 
 #include "engine/content.h"
 #include "スクリプト/スキルの処理.h"
+#include "スクリプト/スキル効果/スキル効果.h"
 
 namespace scenes {
 
 namespace {
+
+/// None where the skill's row writes the text as the run goes: the entry holds only its template then.
+game::Words startingText(const Entry& entry) {
+  const game::スキル効果* row = game::効果表<game::スキル効果>::探す(entry["name"].asString());
+  return row != nullptr && row->文 ? game::Words{} : game::項目の文(entry);
+}
 
 /// The charge counter and the odds of a gamble. Every skill has both texts; the game reads whether they are enabled.
 void addChargeAndOdds(Parent parent, const Entry& entry, Box charge, Box odds) {
@@ -50,7 +57,7 @@ void buildSkill(Parent parent, const Entry& entry) {
   label(frame, "テキスト（スキル名）", displayName(entry), {-10, 171, 600, 60}, title);
   TextStyle effect = effectStyle(48, 44);
   effect.narrowest = 0.85F;
-  label(frame, "テキスト（スキル効果）", game::項目の文(entry), {0, 2, 840, 266}, effect);
+  label(frame, "テキスト（スキル効果）", startingText(entry), {0, 2, 840, 266}, effect);
   rarityStars(frame, rarity, {370, 171}, 130);
   addChargeAndOdds(frame, entry, {-330, skillSockets.y, 124, 64}, {-310, skillSockets.y, 240, 60});
   TextStyle& odds = frame.object().find("テキスト（博打）").get<Text>()->style;
@@ -69,6 +76,7 @@ void buildSkill(Parent parent, const Entry& entry) {
 
 Object buildSkillDisplayCard(Parent parent, const Entry& entry) {
   const Object card = displayCard(parent, "スキル", entry, "テキスト（スキル名）", "テキスト（スキル効果）");
+  card.find("テキスト（スキル効果）").get<Text>()->set(startingText(entry));
   addChargeAndOdds(card, entry, {-122, 88, 92, 50}, {-100, 80, 140, 38});
   const Object frame = card.find("フレーム");
   disabled(picture(frame, "使用可能パネル", "盤/使用可能", square(140, 208, 76)));

@@ -34,7 +34,7 @@ Words 現在の文(Object 文字) {
   // A zoomed copy has a suffix to its name.
   const std::string 名前 = 置換(持ち主.name(), "(Clone)", "");
   const スキル効果* 行 = 効果表<スキル効果>::探す(名前);
-  return 行 == nullptr ? Words{} : 行->文.書く(発動の中身(持ち主.get<スキルの処理>(), 行, 名前));
+  return 行 == nullptr ? Words{} : 行->文.書く(発動の中身(持ち主.get<スキルの処理>(), 名前));
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ void スキルの処理::使用済みの写しを作る() const {
 void スキルの処理::_忘却() {
   sequence().then(fadeTo(object(), 0, 0.5F)).call([this] {
     if (object().doomed()) return;  // forgotten twice over
-    if (name() == "Dコモン-配当金") コインを足す(12);
+    if (name() == "Dコモン-配当金") コインを足す(発動の中身(self(), name()).量(2));
     if (name() == "Dレジェンド-デスポーション") 敵().パワーを(0, {効果音::消滅, "幽霊-緑"});
     object().destroy();
   });

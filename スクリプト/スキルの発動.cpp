@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 4> 使うと忘れるスキル{"Aレジ�
 
 void 効果を組み立てる(Ref<スキルの処理> スキル, const Action& 終了) {
   const スキル効果* 行 = 効果表<スキル効果>::探す(スキル.object().name());
-  const 発動 s = 発動の中身(スキル, 行, スキル.object().name());
+  const 発動 s = 発動の中身(スキル, スキル.object().name());
   const bool チャージ式 = スキル && スキル->チャージスキルである();
   const bool チャージ中 = チャージ式 && スキル->_チャージポイント >= 1;
 

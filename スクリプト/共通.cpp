@@ -60,9 +60,15 @@ int 項目の量(const engine::Value& 項目, bool レベルアップ) {
 Words 項目の文(const engine::Value& 項目, std::string_view 欄) {
   Words 文 = 項目[欄].asWords();
   if (!含む(文.ja, "{") && !含む(文.en, "{")) return 文;
-  const int 量 = 項目の量(項目);
-  文 = 置換(置換(文, "{量}", std::to_string(量)), "{量2}", std::to_string(項目["amount2"].asInt()));
-  文 = 置換(置換(std::move(文), "{th}", 序数の語尾(量)), "{コスト}", std::to_string(項目["cost"].asInt()));
+  // A percentage may have a fraction.
+  const engine::Value& 量 = 項目["amount"];
+  const int 整数の量 = 項目の量(項目);
+  文 = 置換(std::move(文), "{量}", 量.isInt() || !量.isNumber() ? std::to_string(整数の量) : engine::showValue(量));
+  for (const char* 番号 : {"2", "3", "4"}) {
+    文 =
+        置換(std::move(文), fmt::format("{{量{}}}", 番号), std::to_string(項目[fmt::format("amount{}", 番号)].asInt()));
+  }
+  文 = 置換(置換(std::move(文), "{th}", 序数の語尾(整数の量)), "{コスト}", std::to_string(項目["cost"].asInt()));
   for (const char* 見込み : {"coin", "trust", "heart"}) {
     文 = 置換(std::move(文), fmt::format("{{{}}}", 見込み), std::to_string(std::abs(項目[見込み].asInt())));
   }

@@ -74,7 +74,8 @@ Words 置換(Words 文, std::string_view 前, std::string_view 後);
 /// The number that a content entry states once: its "amount", or for a card that levels up the first of its
 /// "levelText" (the second when levelled). The row's effect and the entry's text both read it.
 int 項目の量(const engine::Value& 項目, bool レベルアップ = false);
-/// The entry's text (or another field of words) with its "amount" in place of {量} and its "amount2" in place of {量2}.
+/// The entry's text (or another field of words) with its "amount" in place of {量}, its "amount2" in place of {量2},
+/// and so on up to {量4}.
 /// An offer's preview numbers fill {coin}, {trust} and {heart} without their sign: the text says which way they go.
 Words 項目の文(const engine::Value& 項目, std::string_view 欄 = "text");
 

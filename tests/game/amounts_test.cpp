@@ -19,6 +19,7 @@
 #include "スクリプト/アイテムの処理.h"
 #include "スクリプト/イベントスクリプト/特殊/博打.h"
 #include "スクリプト/カードの処理.h"
+#include "スクリプト/カードリスト.h"
 #include "スクリプト/スキルの処理.h"
 #include "スクリプト/ターンごとのアイテムの処理.h"
 #include "スクリプト/ボススキルの処理.h"
@@ -55,7 +56,9 @@ std::vector<Amount> amountsOf(const std::string& table) {
   std::vector<Amount> amounts;
   for (const engine::Value& entry : engine::content(table)) {
     const std::string& name = entry["name"].asString();
-    for (const char* field : {"amount", "amount2"}) {
+    // The tutorial's skill is only on the tutorial's board, where its scenario plays the lesson.
+    if (name.ends_with("チュートリアル")) continue;
+    for (const char* field : {"amount", "amount2", "amount3", "amount4"}) {
       if (entry.has(field)) amounts.push_back({name, field});
     }
     if (table == "イベント" && entry.has("heart")) amounts.push_back({name, "heart"});
@@ -123,10 +126,20 @@ void setValue(const std::string& table, const Amount& amount, int value) {
 class Kept {
  public:
   Kept(std::string table, Amount amount)
-      : table_(std::move(table)), amount_(std::move(amount)), original_(valueOf(table_, amount_)) {}
+      : table_(std::move(table)),
+        amount_(std::move(amount)),
+        original_(valueOf(table_, amount_)),
+        exact_(holderOf(table_, amount_)[amount_.field]) {}
   Kept(const Kept&) = delete;
   Kept& operator=(const Kept&) = delete;
-  ~Kept() { setValue(table_, amount_, original_); }
+  ~Kept() {
+    // A percentage may have a fraction, which the whole number would lose.
+    if (amount_.index < 0 && amount_.panel < 0) {
+      entryOf(table_, amount_.name).set(amount_.field, exact_);
+    } else {
+      setValue(table_, amount_, original_);
+    }
+  }
 
   int original() const { return original_; }
   void set(int value) const { setValue(table_, amount_, value); }
@@ -135,6 +148,7 @@ class Kept {
   std::string table_;
   Amount amount_;
   int original_;
+  engine::Value exact_;
 };
 
 /// Keeps some fields of an entry as they were, and puts them back when it goes. Only the fields: the tables find an
@@ -162,7 +176,8 @@ class KeptFields {
 /// Everything that an effect may change, texts left out.
 engine::Value::List boardState() {
   engine::Value::List state{engine::archive::storeFields(ゲームマネジャー::classType()),
-                            engine::archive::storeFields(アイテムの処理::classType())};
+                            engine::archive::storeFields(アイテムの処理::classType()),
+                            engine::archive::storeFields(カードリスト::classType())};
   for (const 対象たち& side : {味方(), 控え()}) {
     for (const 対象 one : side) state.emplace_back(fmt::format("{}:{}", one.列, one.パワー()));
   }
@@ -227,6 +242,21 @@ class Amounts : public testing::TestWithParam<const char*> {
     if (board == 2 && table() != "イベント") 状態::_ライフポイント = 2;
   }
 
+  /// What the skills look at beyond the board: items and trash, fruits, a celebrity at the end of the hand, an enemy
+  /// at a round power, extra turrets, more skills learnt than a few.
+  static void setSkillBoard(int board) {
+    if (board == 0) {
+      for (int i = 0; i < 2; ++i) giveItem("特殊-ゴミ");
+      putEnemy(1, "", 40);
+    } else if (board == 1) {
+      for (const int row : 全列) putAlly(row, {.power = 20 - row, .type = "メンヘラ", .fruits = {{"もも", "バナナ"}}});
+      putHandCard(5, {.power = 8, .type = "カリスマ"});
+      状態::_砲台増設 = true;
+      for (int i = 0; i < 6; ++i) giveSkill("Aコモン-鷹の息吹", 盤面._未使用スキル一覧);
+      for (int i = 0; i < 11; ++i) giveItem("特殊-ゴミ");
+    }
+  }
+
   Words shown(const Amount& amount) {
     const std::string& name = amount.name;
     if (table() == "カード") return テキスト(cardTemplate(name), "テキスト（効果）")->words();
@@ -270,8 +300,11 @@ class Amounts : public testing::TestWithParam<const char*> {
           openPanel(program, panelOf(amount));
           press(takers.at(amount.offer.empty() ? amount.name : amount.offer));
         } else if (table() == "スキル") {
+          setSkillBoard(board);
           const auto skill = giveSkill(name, 盤面._スキルスロット).get<スキルの処理>();
-          giveSkill("Aコモン-鷹の息吹", 盤面._スキルスロット);  // for a skill that strengthens the next one
+          // The next one: a stated buff to strengthen, a charge of two to advance, a cannon to load. A blessing after.
+          giveSkill(std::array{"Aコモン-鷹の息吹", "Bコモン-AED", "Bコモン-Xキャノン"}.at(board), 盤面._スキルスロット);
+          giveSkill("Aコモン-馬の加護", 盤面._スキルスロット);
           if (skill->チャージスキルである()) skill->チャージを(0);
           状態::_処理中 = true;
           skill->_スキル発動([] { 状態::_処理中 = false; });
@@ -280,6 +313,11 @@ class Amounts : public testing::TestWithParam<const char*> {
           if (const Object panel = topPanel(); panel && panel.get<博打>()) {
             panel.get<博打>()->_当たり.fill(board == 0);
             press("_1つ目を選択");
+          }
+          // For the numbers that act when the skill is unlearnt.
+          if (const Object used = 盤面._使用済みスキル一覧.find(name); board == 2 && used) {
+            program.settle();
+            used.get<スキルの処理>()->_忘却();
           }
         } else if (table() == "アイテム") {
           giveItem(name);
@@ -403,8 +441,13 @@ TEST_P(Amounts, FollowTheirOnePlaceInTextsAndEffects) {
     }
 
     EXPECT_TRUE(changed) << "the effect does not read it";
+    // Where another of the entry's numbers is the same, that one may be what a language states.
+    const bool twin = std::ranges::any_of(amounts, [&](const Amount& other) {
+      return other.name == amount.name && other.field != amount.field && other.index == amount.index &&
+             other.panel == amount.panel && valueOf(table(), other) == original;
+    });
     for (const auto& [old, now] : {std::pair{before.ja, after.ja}, {before.en, after.en}}) {
-      if (!mentions(old, original)) continue;  // this language does not state it
+      if (!mentions(old, original) || twin) continue;  // this language does not state it
       EXPECT_TRUE(mentions(now, raised)) << "the text keeps its own number: " << now;
     }
     EXPECT_TRUE(mentions(after.ja, raised) || mentions(after.en, raised)) << "no text shows it";
@@ -451,22 +494,25 @@ const std::vector<std::pair<const char*, std::regex>>& structuralWords() {
   // Only a number that no other digit stands beside: "41体" is not "1体", nor "ライフポイントが12" the last life.
   const auto alone = [](const std::string& words) { return std::regex("(^|[^0-9.])(" + words + ")(?![0-9])"); };
   static const std::vector<std::pair<const char*, std::regex>> words{
-      {"a row of the board, or all five", alone("[1-5]列目|[1-5](st|nd|rd|th)( and [1-5](st|nd|rd|th))? (rows?|cards?)|"
-                                                "[1-5](st|nd|rd|th), [1-5](st|nd|rd|th) and [1-5](st|nd|rd|th)|"
-                                                "rows [1-5] and [1-5]|5列全て|all 5 (rows|allies)")},
-      {"one of a thing", alone("1(体|枚|つ|度)|1 fruit|only 1 health")},
+      {"a row of the board, or all five",
+       alone("[1-5](・[1-5])*列目|[1-5]+列目|[1-5](st|nd|rd|th)(\\s+and\\s+[1-5](st|nd|rd|th))?\\s+(rows?|cards?)|"
+             "[1-5](st|nd|rd|th), [1-5](st|nd|rd|th),? and [1-5](st|nd|rd|th)|"
+             "rows [1-5](, [1-5])* and [1-5]|5列全て|all 5 (rows|allies)|敵が5体|5 enemies")},
+      {"the four places of a choice panel", alone("4つから1つ|1 of 4")},
+      {"one of a thing", alone("1(体|枚|つ|度|段階)|1 fruit|only 1 health")},
       {"one for each of a count", alone("1 [A-Za-z ]+ (for each|per) |by 1 (for )?each|1少なく")},
       {"the last life", alone("ライフポイントが1|health is 1|exactly 1 health")},
       {"free to play", alone("コスト0")},
       {"twice and double", alone("2(回|倍)")},
       {"the least power that a card keeps", std::regex("（0以下にはならない）|\\(minimum 1\\)")},
       {"odds", alone("[0-9]+/[0-9]+|[0-9]+%")},
-      {"brought to nothing", alone("0に(なる|する)|drops to 0")},
+      {"brought to nothing", alone("0に(なる|する)|drops to 0|to 0|既に0|already 0")},
+      {"the ones digit, and its example", std::regex("1の位|（例 .*?）|\\(e\\.g\\. .*?\\)")},
       {"a place in the skill slots, and a level in a name",
        alone("スキルスロット[0-9]+番目|[0-9]+(st|nd|rd|th) in the skill slot|Skill Slot [0-9]+|Lv[0-9]+")},
       {"a swap, which is of two", alone("2体の\\s*パワーを入れ替え|[Ss]wap the power of 2 ")},
       // The regular expressions read bytes: a wide bracket is three of them, and cannot stand in a character class.
-      {"what the board holds now", std::regex("（現在[0-9]+.*?）|(?:\\(|（)current [0-9]+.*?(?:\\)|）)")},
+      {"what the board holds now", std::regex("（現在 ?[0-9]+.*?）|(?:\\(|（)current [0-9]+.*?(?:\\)|）)")},
   };
   return words;
 }
@@ -509,9 +555,7 @@ const std::set<std::string> notMovedYet{
     "スロットマシーンを発見",
 };
 
-bool stillToMove(const std::string& table, const std::string& name) {
-  return table == "スキル" || notMovedYet.contains(name);  // every skill is moved by a change of its own
-}
+bool stillToMove(const std::string& name) { return notMovedYet.contains(name); }
 
 TEST_P(Amounts, AreTheOnlyNumbersThatTextsState) {
   std::vector<std::string> found;
@@ -519,7 +563,7 @@ TEST_P(Amounts, AreTheOnlyNumbersThatTextsState) {
   for (const engine::Value& entry : engine::content(table())) {
     const std::string& name = entry["name"].asString();
     if (name.ends_with("チュートリアル")) continue;  // the tutorial's own skill, which no run offers
-    std::vector<std::string>& into = stillToMove(table(), name) ? waiting : found;
+    std::vector<std::string>& into = stillToMove(name) ? waiting : found;
     const std::size_t foundBefore = into.size();
     int shownPanels = 0;
     // An event without panels is opened by a card, under its own name.

@@ -106,11 +106,24 @@ INSTANTIATE_TEST_SUITE_P(Skills, EverySkill,
                                          Situation{"FullDoubledThroughALink", true, true, true}),
                          [](const auto& test) { return test.param.title; });
 
-TEST(Skills, EachHasAnEffectAndExactlyOneText) {
+// A text that shows a bonus, the target row or a count of the run is wrong as soon as it changes, unless the row
+// writes it anew.
+TEST(Skills, EachHasAnEffectAndATextThatFollowsItsNumbers) {
   for (const std::string& name : skillNames()) {
+    SCOPED_TRACE(name);
     const game::スキル効果* effect = game::効果表<game::スキル効果>::探す(name);
-    ASSERT_NE(effect, nullptr) << name;
-    EXPECT_NE(static_cast<bool>(effect->文), engine::content("スキル", name).has("text")) << name;
+    ASSERT_NE(effect, nullptr);
+    const engine::Value& entry = engine::content("スキル", name);
+    const bool live = static_cast<bool>(effect->文);
+    EXPECT_TRUE(live || entry.has("text")) << "no text";
+    if (live) continue;
+    const game::Words text = entry["text"].asWords();
+    for (const char* mark : {"{列}", "{発動数}", "{数}"}) {
+      EXPECT_FALSE(game::含む(text.ja, mark) || game::含む(text.en, mark)) << mark << " stays as the content has it";
+    }
+    for (const char* bonus : {"bonus", "bonus2", "bonus3", "bonus4"}) {
+      EXPECT_FALSE(entry.has(bonus)) << "its " << bonus << " never shows";
+    }
   }
 }
 

@@ -38,6 +38,7 @@ def Either(kinds):
 WORDS = "words"  # {"ja": "…", "en": "…"}
 NUMBER = "number"  # a whole number or not
 OBJECT = "object"  # checked by whoever reads it
+SKILL_BONUS = OneOf(["damage", "bolt", "power"])
 
 SCHEMAS = {
     "カード": {
@@ -46,8 +47,13 @@ SCHEMAS = {
         "text": WORDS, "terms": ListOf(Names("用語")), "picture": str,
     },
     "スキル": {
-        "name": str, "en": str, "text": WORDS, "gamble": WORDS, "statedBuff": bool, "charge": int, "amount": int,
-        "amount2": int, "terms": ListOf(Names("用語")), "picture": str,
+        "name": str, "en": str, "text": WORDS, "gamble": WORDS, "statedBuff": bool, "charge": int,
+        # The numbers that the text states, {量} to {量4}, each with the run's bonuses that raise it, if any. Only the
+        # first may have a fraction: a percentage.
+        "amount": NUMBER, "bonus": SKILL_BONUS,
+        **{key + suffix: kind for suffix in ("2", "3", "4") for key, kind in (("amount", int), ("bonus", SKILL_BONUS))},
+        "turretText": WORDS,  # a cannon's text once the extra turrets stand
+        "terms": ListOf(Names("用語")), "picture": str,
     },
     "アイテム": {
         "name": str, "en": str, "amount": int, "amount2": int, "amountOf": Names("カード"), "text": WORDS, "picture": str,

@@ -22,13 +22,11 @@ std::vector<int> 砲撃(発動 s, 対象 (*狙う)(), std::string_view エフェ
   return {的.列};
 }
 
-スキルの文 砲台の文(const Words& 普段, const Words& 増設後) {
-  return [=](発動) { return 状態::_砲台増設 ? 増設後 : 普段; };
-}
+/// The entry's "text", or once the extra turrets stand its "turretText".
+Words 砲台の文(発動 s) { return s.項目の文(状態::_砲台増設 ? "turretText" : "text"); }
 
-スキル効果 キャノン(対象 (*狙う)(), std::string_view エフェクト, const Words& 文) {
-  return {ダメージ(10), [=](発動 s) { 砲撃(s, 狙う, エフェクト); },
-          砲台の文(文, {"全ての敵に\n{量}ダメージを与える", "Deal {量} damage to all enemies."})};
+スキル効果 キャノン(対象 (*狙う)(), std::string_view エフェクト) {
+  return {[=](発動 s) { 砲撃(s, 狙う, エフェクト); }, 砲台の文};
 }
 
 void Gキャノン(発動 s) {
@@ -45,9 +43,9 @@ void Tキャノン(発動 s, 手順& 順) {
   });
 }
 
-void 砲台増設(発動) {
+void 砲台増設(発動 s) {
   if (状態::_砲台増設) {
-    火力を上げる(4);
+    火力を上げる(s.量());
   } else {
     リーダーに見せる({効果音::機械の調整, "チャージ-紫"});
     状態::_砲台増設 = true;
@@ -55,27 +53,12 @@ void 砲台増設(発動) {
 }
 
 const 効果表<スキル効果> 表{
-    {"Bコモン-Xキャノン", キャノン(最強を狙う, "爆発-赤",
-                                   {"一番パワーの高い敵1体に\n{量}ダメージを与える",
-                                    "Deal {量} damage to the enemy\nwith the highest power."})},
-    {"Bコモン-Yキャノン", キャノン([] { return 敵().最弱(); }, "爆発-黄",
-                                   {"一番パワーの低い敵1体に\n{量}ダメージを与える",
-                                    "Deal {量} damage to the enemy\nwith the lowest power."})},
-    {"Bコモン-Zキャノン", キャノン([] { return 敵(最後にプレイした味方().列); }, "爆発-ピンク",
-                                   {"最後にカードをプレイした列にいる敵に\n{量}ダメージを与える",
-                                    "Deal {量} damage to the enemy in the row\nyou played a card last time."})},
-    {"Bアンコ-Gキャノン",
-     {ダメージ(12), Gキャノン,
-      砲台の文(
-          {"ランダムな敵に{量}ダメージを与える\nゴミを獲得する", "Deal {量} damage to a random enemy.\nGet a trash."},
-          {"全ての敵に{量}ダメージを与える\nゴミを獲得する", "Deal {量} damage to all enemies.\nGet a trash."})}},
-    {"Bレア-Tキャノン",
-     {ダメージ(14), Tキャノン,
-      砲台の文({"一番パワーの高い敵1体に{量}ダメージを与える\nその敵の場所に罠を仕掛ける",
-                "Deal {量} damage to the enemy with the highest power and set a trap there."},
-               {"全ての敵に{量}ダメージを与え\n全ての列に罠を仕掛ける",
-                "Deal {量} damage to all enemies and set traps in all rows."})}},
-    {"Bレア-砲台増設", {{}, 砲台増設}},
+    {"Bコモン-Xキャノン", キャノン(最強を狙う, "爆発-赤")},
+    {"Bコモン-Yキャノン", キャノン([] { return 敵().最弱(); }, "爆発-黄")},
+    {"Bコモン-Zキャノン", キャノン([] { return 敵(最後にプレイした味方().列); }, "爆発-ピンク")},
+    {"Bアンコ-Gキャノン", {Gキャノン, 砲台の文}},
+    {"Bレア-Tキャノン", {Tキャノン, 砲台の文}},
+    {"Bレア-砲台増設", {砲台増設}},
 };
 
 }  // namespace

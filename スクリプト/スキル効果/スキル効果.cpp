@@ -5,28 +5,35 @@
 
 namespace game {
 
-int 発動::量(基本量 別の量) const {
+namespace {
+
+/// "amount" for the first number, "amount2" for the second, and so on.
+std::string 欄(std::string_view 語, int 番号) {
+  return 番号 == 1 ? std::string(語) : std::string(語) + std::to_string(番号);
+}
+
+constexpr int 量の数 = 4;  // the most numbers that an entry states
+
+}  // namespace
+
+int 発動::量(int 番号) const {
+  if (項目 == nullptr) return 0;
+  const int 値 = (*項目)[欄("amount", 番号)].asInt();
+  const std::string& 加わるもの = (*項目)[欄("bonus", 番号)].asString();
   // A skill that was forgotten in mid-activation has no bonuses of its own any more.
   const int ダメージの追加 = 和(状態::_追加スキルダメージ, スキル ? スキル->_このスキルの追加ダメージ : 0);
   const int バフの追加 = 和(状態::_追加スキルバフ, スキル ? スキル->_このスキルの追加パワー : 0);
-  switch (別の量.種) {
-    case 基本量::種類::固定: break;
-    case 基本量::種類::ダメージ: return 和(別の量.値, ダメージの追加);
-    case 基本量::種類::ボルト: return 和(和(別の量.値, ダメージの追加), 状態::_追加ボルトダメージ);
-    case 基本量::種類::バフ: return 和(別の量.値, バフの追加);
-  }
-  return 別の量.値;
+  if (加わるもの == "damage") return 和(値, ダメージの追加);
+  if (加わるもの == "bolt") return 和(和(値, ダメージの追加), 状態::_追加ボルトダメージ);
+  if (加わるもの == "power") return 和(値, バフの追加);
+  return 値;
 }
 
-基本量 基本の量(const スキル効果& 行, std::string_view 名前) {
-  if (行.量.種 != 基本量::種類::固定 || 行.量.値 != 0) return 行.量;
-  return {基本量::種類::固定, engine::content("スキル", 名前)["amount"].asInt()};
-}
+float 発動::割合() const { return 項目 == nullptr ? 0 : (*項目)["amount"].asFloat() / 100; }
 
-発動 発動の中身(Ref<スキルの処理> スキル, const スキル効果* 行, std::string_view 名前) {
-  if (行 == nullptr) return {スキル, {}};
-  return {スキル, 基本の量(*行, 名前), engine::content("スキル", 名前)["amount2"].asInt()};
-}
+Words 発動::項目の文(std::string_view 欄) const { return 項目 == nullptr ? Words{} : (*項目)[欄].asWords(); }
+
+発動 発動の中身(Ref<スキルの処理> スキル, std::string_view 名前) { return {スキル, &engine::content("スキル", 名前)}; }
 
 int 発動::対象列() const { return スキル ? スキル->_このターンの対象列 : 0; }
 
@@ -55,14 +62,14 @@ Routine 最後まで続ける(Routine (*技)(発動), 発動 s, Action 終了) {
   };
 }
 
-スキルの文::スキルの文(const char* ja, const char* en) : 雛形_([ja, en](発動) { return Words{ja, en}; }) {}
-
-スキルの文::スキルの文(const char* ja, const char* en, 基本量 量2)
-    : 雛形_([=](発動 s) { return 置換(Words{ja, en}, "{量2}", std::to_string(s.量(量2))); }) {}
+スキルの文 今の数で() {
+  return [](発動 s) { return s.項目の文(); };
+}
 
 Words スキルの文::書く(発動 s) const {
   Words 文 = 置換(雛形_(s), "{量}", std::to_string(s.量()));
-  文 = 置換(std::move(文), "{量2}", std::to_string(s.量2()));
+  for (int 番号 = 2; 番号 <= 量の数; ++番号)
+    文 = 置換(std::move(文), 欄("{量", 番号) + "}", std::to_string(s.量(番号)));
   文 = 置換(std::move(文), "{列}", std::to_string(s.対象列()));
   文 = 置換(std::move(文), "{th}", 序数の語尾(s.対象列()));
   return 置換(std::move(文), "{発動数}", std::to_string(状態::_このターン発動したスキル数));

@@ -15,11 +15,11 @@ void コインの雨(int 枚数);
 /// Raises the damage of every skill for the rest of the run.
 void 火力を上げる(int 量);
 
-/// A text in which {数} is what that counter of the run stands at.
-スキルの文 数を示す文(const Words& 文, const int* 数);
+/// The entry's text, in which {数} is what that counter of the run stands at.
+スキルの文 数を示す文(const int* 数);
 
 スキル効果 コインのスキル();
 /// The damage is fixed before the punch.
-スキル効果 全ての敵を撃つ(基本量 量, 演出 見た目);
+スキル効果 全ての敵を撃つ(演出 見た目);
 
 }  // namespace game
