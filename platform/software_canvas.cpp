@@ -85,6 +85,12 @@ void drawSpan(std::span<Pixel> span, const Bitmap& source, Vec2 at, Vec2 step, c
   }
 }
 
+void clear(Bitmap& bitmap, const PixelBox& box) {
+  for (int y = box.top; y < box.bottom; ++y) {
+    std::fill(bitmap.row(y) + box.left, bitmap.row(y) + box.right, toPixel(engine::rgb(0)));
+  }
+}
+
 void drawPatch(Bitmap& frame, const PixelBox& clip, const Patch& patch, const Bitmap& source) {
   const engine::Transform& place = patch.placement;
   const float area = place.determinant();
@@ -124,6 +130,8 @@ void SoftwareCanvas::begin(int width, int height) {
   if (width == frame_.width && height == frame_.height) return;
   frame_ = Bitmap(width, height, toPixel(engine::rgb(0)));
   painted_.clear();
+  underlay_ = {};
+  underlayStrokes_ = 0;
 }
 
 void SoftwareCanvas::draw(const Patch& patch) {
@@ -160,24 +168,59 @@ std::vector<PixelBox> SoftwareCanvas::changedBands() const {
   return bands;
 }
 
-void SoftwareCanvas::paint(PixelBox band) {
-  for (int y = band.top; y < band.bottom; ++y) {
-    std::fill(frame_.row(y) + band.left, frame_.row(y) + band.right, toPixel(engine::rgb(0)));
+void SoftwareCanvas::keepUnderlay() {
+  const auto differ = std::ranges::mismatch(noted_, painted_).in1;
+  const auto shared = static_cast<std::size_t>(differ - noted_.begin());
+  if (shared < underlayStrokes_) underlayStrokes_ = 0;
+  // Only a change that stays where it is is worth it: one that moves would have the underlay painted every frame.
+  if (shared != underlayStrokes_ && shared > 0 && shared == lastSharedStrokes_) {
+    if (underlay_.width != frame_.width || underlay_.height != frame_.height) {
+      underlay_ = Bitmap(frame_.width, frame_.height);
+    }
+    underlayStrokes_ = shared;
+    underlayBands_.assign((frame_.height + bandHeight - 1) / bandHeight, 0);
   }
-  for (const auto& [patch, source] : noted_) {
-    if (const PixelBox clip = common(band, patch.clip); !isEmpty(clip)) drawPatch(frame_, clip, patch, *source);
+  lastSharedStrokes_ = shared;
+}
+
+void SoftwareCanvas::drawStrokes(Bitmap& target, PixelBox band, std::size_t first, std::size_t last) const {
+  for (std::size_t i = first; i < last; ++i) {
+    const auto& [patch, source] = noted_[i];
+    if (const PixelBox clip = common(band, patch.clip); !isEmpty(clip)) drawPatch(target, clip, patch, *source);
   }
 }
 
+void SoftwareCanvas::paint(PixelBox band) {
+  const std::size_t first = underlayStrokes_;
+  if (first > 0 && underlayBands_[band.top / bandHeight] == 0) {
+    const PixelBox across{0, band.top, frame_.width, band.bottom};
+    clear(underlay_, across);
+    drawStrokes(underlay_, across, 0, first);
+    underlayBands_[band.top / bandHeight] = 1;
+  }
+  if (first > 0) {
+    for (int y = band.top; y < band.bottom; ++y) {
+      std::copy(underlay_.row(y) + band.left, underlay_.row(y) + band.right, frame_.row(y) + band.left);
+    }
+  } else {
+    clear(frame_, band);
+  }
+  drawStrokes(frame_, band, first, noted_.size());
+}
+
 const Bitmap& SoftwareCanvas::frame() {
-  const std::vector<PixelBox> bands = changedBands();
+  // Asking the system costs a file read each time.
+  static const unsigned cores = std::thread::hardware_concurrency();
+  changed_ = changedBands();
+  keepUnderlay();
+  const std::vector<PixelBox>& bands = changed_;
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t i = next++; i < bands.size(); i = next++) paint(bands[i]);
   };
   unsigned pixels = 0;
   for (const PixelBox& band : bands) pixels += (band.right - band.left) * bandHeight;
-  const unsigned threads = std::min({pixels / pixelsToAThread, std::thread::hardware_concurrency(), mostThreads});
+  const unsigned threads = std::min({pixels / pixelsToAThread, cores, mostThreads});
   std::vector<std::jthread> others;
   while (others.size() + 1 < threads) others.emplace_back(work);
   work();
