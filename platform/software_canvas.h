@@ -25,8 +25,16 @@ class SoftwareCanvas : public Canvas {
     friend bool operator==(const Stroke&, const Stroke&) = default;
   };
 
+  /// A stroke that changes in nothing but its tint, such as a text that fades, with what it samples kept.
+  struct Resampled {
+    std::size_t index = 0;  // in `noted_`
+    Stroke stroke;
+    Bitmap samples;  // over its clip, untinted
+  };
+
   std::vector<PixelBox> changedBands() const;
   void keepUnderlay();
+  void keepResampled();
   void paint(PixelBox band);
   /// `noted_` from `first` to `last`.
   void drawStrokes(Bitmap& target, PixelBox band, std::size_t first, std::size_t last) const;
@@ -41,6 +49,7 @@ class SoftwareCanvas : public Canvas {
   std::size_t underlayStrokes_ = 0;
   std::size_t lastSharedStrokes_ = 0;  // that the last frame began with, as the one before it did
   std::vector<char> underlayBands_;    // which are painted; not bits, as threads write them
+  std::vector<Resampled> resampled_;
 };
 
 }  // namespace platform
