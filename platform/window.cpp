@@ -15,7 +15,7 @@ namespace {
 
 // Even looking for a change costs something, so a screen that has come to rest is looked at less often.
 constexpr int stepsUntilRest = 30;
-constexpr int stepsPerLookAtRest = 12;
+constexpr int stepsPerLookAtRest = 30;
 
 SDL_Window* createWindow(Uint32 flags) {
   // As large as leaves some of the desktop around it.
