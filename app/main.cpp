@@ -3,7 +3,6 @@
 #include <chrono>
 #include <span>
 #include <string_view>
-#include <thread>
 
 #include "engine/content.h"
 #include "engine/random.h"
@@ -39,12 +38,16 @@ void runUntilClosed(platform::Window& window) {
   using Clock = std::chrono::steady_clock;
   constexpr auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::stepSeconds));
   Clock::time_point due = Clock::now();
-  while (window.handleEvents()) {
+  for (int stepsPerWait = 1;;) {
+    // A resting window sleeps through several steps and then runs them all, before the input that woke it.
     const Clock::time_point now = Clock::now();
-    for (due = std::max(due, now - step * (mostStepsAtOnce - 1)); due <= now; due += step) engine::step();
+    const int most = mostStepsAtOnce + stepsPerWait - 1;
+    for (due = std::max(due, now - step * (most - 1)); due <= now; due += step) engine::step();
     engine::takeFaults();  // they have gone to stderr already
+    if (!window.handleEvents()) return;
     window.refresh();
-    std::this_thread::sleep_until(due);
+    stepsPerWait = window.stepsPerLook();
+    platform::Window::waitForInput(due + step * (stepsPerWait - 1));
   }
 }
 

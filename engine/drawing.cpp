@@ -82,11 +82,14 @@ void collectDrawList(DrawList& list) {
     }
   }
 
+  std::ranges::sort(inlaid);  // to be looked up for every picture
+
   list.clear();
   forEachShown(stage, [&](const Placed& placed, const Component& component) {
     Painter painter(list, placed);
     if (const Image* image = as<Image>(component)) {
-      if (std::ranges::count(inlaid, image) == 0) painter.quad(image->sprite, {}, placed.node->size, 0, image->colour);
+      if (!std::ranges::binary_search(inlaid, image))
+        painter.quad(image->sprite, {}, placed.node->size, 0, image->colour);
     } else if (const Text* text = as<Text>(component)) {
       addText(list, placed, *text);
     } else if (const Drawable* drawable = as<Drawable>(component)) {

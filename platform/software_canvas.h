@@ -14,6 +14,8 @@ class SoftwareCanvas : public Canvas {
 
   /// The picture of all that was drawn since `begin`.
   const Bitmap& frame();
+  /// What the last call of `frame` painted again: the rest of the picture is as it was before.
+  const std::vector<PixelBox>& changed() const { return changed_; }
 
  private:
   struct Stroke {
@@ -23,12 +25,31 @@ class SoftwareCanvas : public Canvas {
     friend bool operator==(const Stroke&, const Stroke&) = default;
   };
 
+  /// A stroke that changes in nothing but its tint, such as a text that fades, with what it samples kept.
+  struct Resampled {
+    std::size_t index = 0;  // in `noted_`
+    Stroke stroke;
+    Bitmap samples;  // over its clip, untinted
+  };
+
   std::vector<PixelBox> changedBands() const;
+  void keepUnderlay();
+  void keepResampled();
   void paint(PixelBox band);
+  /// `noted_` from `first` to `last`.
+  void drawStrokes(Bitmap& target, PixelBox band, std::size_t first, std::size_t last) const;
 
   Bitmap frame_;
   std::vector<Stroke> painted_;
   std::vector<Stroke> noted_;
+  std::vector<PixelBox> changed_;
+  // The strokes that several frames in a row began with, painted band by band as they are needed: what lies under a
+  // change that goes on, such as a blinking text, is then copied rather than painted again.
+  Bitmap underlay_;
+  std::size_t underlayStrokes_ = 0;
+  std::size_t lastSharedStrokes_ = 0;  // that the last frame began with, as the one before it did
+  std::vector<char> underlayBands_;    // which are painted; not bits, as threads write them
+  std::vector<Resampled> resampled_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <thread>
 
 #include "engine/pointer.h"
 #include "engine/world.h"
@@ -11,6 +12,10 @@
 namespace platform {
 
 namespace {
+
+// Even looking for a change costs something, so a screen that has come to rest is looked at less often.
+constexpr int stepsUntilRest = 30;
+constexpr int stepsPerLookAtRest = 30;
 
 SDL_Window* createWindow(Uint32 flags) {
   // As large as leaves some of the desktop around it.
@@ -66,12 +71,13 @@ Window::Window(bool fullScreen) {
 void Window::startRenderer() {
   renderer_ = std::make_unique<Renderer>(gpu_ ? static_cast<Canvas&>(*gpu_) : software_);
   damaged_ = true;
+  wholeFrame_ = true;
 }
 
 bool Window::handleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) return false;
-    stillFrames_ = 0;
+    stirredAt_ = engine::frameCount();
     handle(event);
   }
   return true;
@@ -89,6 +95,7 @@ void Window::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) engine::pointer::leave();
       damaged_ = true;
+      wholeFrame_ = true;
       break;
     default: break;
   }
@@ -120,17 +127,31 @@ void Window::movePointer(int x, int y) {
   engine::pointer::moveTo(letterbox(width, height).undo({static_cast<float>(x), static_cast<float>(y)}));
 }
 
+bool Window::resting() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0 ||
+         engine::frameCount() - stirredAt_ > stepsUntilRest;
+}
+
+int Window::stepsPerLook() const { return resting() ? stepsPerLookAtRest : 1; }
+
+void Window::waitForInput(std::chrono::steady_clock::time_point until) {
+  using namespace std::chrono;
+  // SDL waits in whole milliseconds; the rest is slept.
+  const auto milliseconds = duration_cast<std::chrono::milliseconds>(until - steady_clock::now()).count();
+  if (milliseconds > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 1) return;
+  std::this_thread::sleep_until(until);
+}
+
 void Window::refresh() {
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
-  // Even looking for a change costs something, so a screen that has come to rest is looked at less often.
-  constexpr int framesUntilRest = 30;
-  constexpr int framesPerLookAtRest = 6;
-  stillFrames_ = engine::anythingRunning() ? 0 : stillFrames_ + 1;
-  if (stillFrames_ > framesUntilRest && stillFrames_ % framesPerLookAtRest != 0) return;
+  const std::int64_t step = engine::frameCount();
+  if (engine::anythingRunning()) stirredAt_ = step;
+  if (resting() && step < nextLook_) return;
+  nextLook_ = step + stepsPerLookAtRest;
 
   engine::collectDrawList(next_);
   if (!damaged_ && next_ == shown_) return;
-  stillFrames_ = 0;
+  stirredAt_ = step;
   std::swap(shown_, next_);
 
   int width = 0;
@@ -149,9 +170,34 @@ void Window::presentSoftwareFrame() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (surface == nullptr) throwSdlError("cannot draw in the window");
   const Bitmap& frame = software_.frame();
-  SDL_ConvertPixels(std::min(frame.width, surface->w), std::min(frame.height, surface->h), SDL_PIXELFORMAT_XRGB8888,
-                    frame.pixels.data(), frame.pitch(), surface->format->format, surface->pixels, surface->pitch);
-  SDL_UpdateWindowSurface(window_.get());
+  const int width = std::min(frame.width, surface->w);
+  const int height = std::min(frame.height, surface->h);
+  // Converting and sending only what changed spares both this program and the display server.
+  std::vector<SDL_Rect> rects;
+  if (std::exchange(wholeFrame_, false)) {
+    rects.push_back({0, 0, width, height});
+  } else {
+    for (const PixelBox& box : software_.changed()) {
+      const SDL_Rect rect{box.left, box.top, std::min(box.right, width) - box.left,
+                          std::min(box.bottom, height) - box.top};
+      if (rect.w <= 0 || rect.h <= 0) continue;
+      // Bands of one patch that stays where it is line up, and are sent as one.
+      SDL_Rect* last = rects.empty() ? nullptr : &rects.back();
+      if (last != nullptr && last->x == rect.x && last->w == rect.w && last->y + last->h == rect.y) {
+        last->h += rect.h;
+      } else {
+        rects.push_back(rect);
+      }
+    }
+  }
+  if (rects.empty()) return;
+  const int bytesPerPixel = surface->format->BytesPerPixel;
+  for (const SDL_Rect& rect : rects) {
+    SDL_ConvertPixels(
+        rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, frame.row(rect.y) + rect.x, frame.pitch(), surface->format->format,
+        static_cast<Uint8*>(surface->pixels) + (rect.y * surface->pitch) + (rect.x * bytesPerPixel), surface->pitch);
+  }
+  SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace platform

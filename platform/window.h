@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/gpu_canvas.h"
@@ -19,6 +20,10 @@ class Window {
   bool handleEvents();
   /// Draws the scene, unless the window already shows just that.
   void refresh();
+  /// How many steps may run before the next `refresh` looks at the scene: more than one once it has come to rest.
+  int stepsPerLook() const;
+  /// Returns as soon as there is input, or at that time.
+  static void waitForInput(std::chrono::steady_clock::time_point until);
 
  private:
   struct Video {
@@ -34,6 +39,7 @@ class Window {
   void movePointer(int x, int y);
   void startRenderer();
   void presentSoftwareFrame();
+  bool resting() const;
 
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
@@ -43,7 +49,9 @@ class Window {
   engine::DrawList shown_;
   engine::DrawList next_;
   bool damaged_ = true;
-  std::int64_t stillFrames_ = 0;  // without input, a change, or anything running
+  bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed
+  std::int64_t stirredAt_ = 0;  // the step of the last input, change, or anything running
+  std::int64_t nextLook_ = 0;   // at rest, the step at which the scene is looked at again
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/random.h"
 #include "platform/software_canvas.h"
 
@@ -47,6 +49,36 @@ TEST(Renderer, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     SoftwareCanvas fresh;
     Renderer(fresh).draw(list, 800, 450);
     ASSERT_TRUE(kept.frame().pixels == fresh.frame().pixels) << "frame " << frame;
+  }
+}
+
+TEST(Renderer, ABlinkOnTopRepaintsOnlyItselfAndLooksAsIfPaintedAfresh) {
+  const engine::Vec2 along{0.8F, 0.6F};  // turned, so that the backdrop is filtered
+  engine::DrawList list{
+      Quad{.size = {2600, 1600}, .transform = {along, {-along.y, along.x}, {}}, .colour = rgb(0x3366cc)},
+      Quad{.size = {300, 200}, .transform = {.origin = {150, -200}}, .colour = rgb(0xcc9933, 0.6F)},
+      Quad{.size = {200, 100}, .transform = {.origin = {300, -200}}, .colour = rgb(0xffffff)},
+  };
+  const engine::Transform view = letterbox(800, 450);
+  const engine::Vec2 low = view.apply({200, -150});
+  const engine::Vec2 high = view.apply({400, -250});
+  SoftwareCanvas kept;
+  Renderer renderer(kept);
+  for (int frame = 0; frame < 30; ++frame) {
+    const bool moved = frame % 10 == 5;  // below the blink, so that what lies under it is painted again
+    if (moved) std::get<Quad>(list[1]).transform.origin.x += 40;
+    std::get<Quad>(list[2]).colour.a = 0.5F + 0.4F * std::sin(static_cast<float>(frame));
+    renderer.draw(list, 800, 450);
+    SoftwareCanvas fresh;
+    Renderer(fresh).draw(list, 800, 450);
+    ASSERT_TRUE(kept.frame().pixels == fresh.frame().pixels) << "frame " << frame;
+    if (frame == 0 || moved) continue;
+    for (const PixelBox& box : kept.changed()) {
+      EXPECT_TRUE(box.left >= low.x - 1 && box.right <= high.x + 1 && box.top >= low.y - 16 &&
+                  box.bottom <= high.y + 16)
+          << "frame " << frame << " repainted " << box.left << "," << box.top << " to " << box.right << ","
+          << box.bottom;
+    }
   }
 }
 
