@@ -511,7 +511,6 @@ std::vector<std::string> unmoved(const std::string& before, const std::string& a
 const std::set<std::string> notMovedYet{
     // Cards and items.
     "レア-ワルウサギ",
-    "レジェンド-アーニャン",
 };
 
 bool stillToMove(const std::string& table, const std::string& name) {
