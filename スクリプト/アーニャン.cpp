@@ -1,7 +1,11 @@
 #include "スクリプト/アーニャン.h"
 
+#include <fmt/format.h>
+
+#include "engine/content.h"
 #include "engine/table.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/共通.h"
 
 namespace game {
 
@@ -17,8 +21,10 @@ void アーニャン::onSceneCreated() {
         {"レジェンドアイテムを", "Get a legendary item"},
     }};
     const Words& 行 = 一行目.at(std::clamp(状態::_アーニャンプレイ数, 0, 3));
-    return Words{行.ja + "\n4つの中から選び獲得する\nプレイするごとに\nレアリティが上がる",
-                 行.en + "\nfrom 4 choices. Each time you play this, the rarity of the item increases."};
+    const int 数 = 項目の量(engine::content("カード", "レジェンド-アーニャン"));
+    return Words{
+        fmt::format("{}\n{}つの中から選び獲得する\nプレイするごとに\nレアリティが上がる", 行.ja, 数),
+        fmt::format("{}\nfrom {} choices. Each time you play this, the rarity of the item increases.", 行.en, 数)};
   });
 }
 

@@ -1,6 +1,7 @@
 #include "スクリプト/手順.h"
 
 #include "スクリプト/イベントの生成.h"
+#include "スクリプト/イベントスクリプト/特殊/アイテム選択.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/敵の処理.h"
 #include "スクリプト/選択パネル.h"
@@ -58,9 +59,10 @@ Object 効果でパネルを開く(std::string_view 名前) {
   return パネル;
 }
 
-void アイテムの選択を開く(int レアリティ) {
+void アイテムの選択を開く(int レアリティ, int 数) {
   constexpr std::array パネル名{"特殊6", "特殊7", "特殊8", "特殊9"};
-  効果でパネルを開く(パネル名.at(std::clamp(レアリティ, 0, 3)));
+  const Object パネル = 効果でパネルを開く(パネル名.at(std::clamp(レアリティ, 0, 3)));
+  if (パネル && 数 >= 0) パネル.get<アイテム選択>()->_個数 = 数;
 }
 
 void 博打を開く(std::string_view 名前) {

@@ -37,8 +37,8 @@ void その場で戦わせる(手順& 順, int 列, std::function<int()> パワ�
 
 /// Opens the special panel of that name. The copy keeps its "(Clone)", by which some panels know themselves.
 Object 効果でパネルを開く(std::string_view 名前);
-/// Offers four items of a rarity, from 0 to 3.
-void アイテムの選択を開く(int レアリティ);
+/// Offers items of a rarity, from 0 to 3: as many as its panel has places, or `数` of them if it is given.
+void アイテムの選択を開く(int レアリティ, int 数 = -1);
 /// Opens "博打1" to "博打4" and leaves the busy flags alone. The outcome is in `状態::_博打成功` when the sequence goes
 /// on.
 void 博打を開く(std::string_view 名前);

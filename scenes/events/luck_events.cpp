@@ -1,5 +1,9 @@
 // The events that state their odds: the capsule machine, the slot machine and the shooting star.
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "engine/content.h"
 #include "scenes/events/events.h"
 #include "scenes/events/result_screens.h"
@@ -43,11 +47,14 @@ void capsuleMachine(Ref<game::ガチャガチャを発見> event, const EventShe
   sheet.decline(noThanks, "_やめておく");
 }
 
-void stakeButton(Ref<game::スロットマシーンを発見> event, Object parent, int stake, float x) {
+void stakeButton(Ref<game::スロットマシーンを発見> event, Object parent, std::size_t index, float x) {
+  const int stake = event->賭け金.at(index);
   const std::string in = std::to_string(stake);
   const std::string out = std::to_string(stake * event->配当の倍率);
-  const auto made =
-      pictureButton(parent, "賭け" + in, "ui/button-blue", {x, -60, 310, 400}, {event, "_" + in + "コインを入れる"});
+  // The button and its handler go by their place, the stake it shows by the entry.
+  const std::string place = std::to_string(game::スロットマシーンを発見::賭け口.at(index));
+  const auto made = pictureButton(parent, "賭け" + place, "ui/button-blue", {x, -60, 310, 400},
+                                  {event, "_" + place + "コインを入れる"});
   for (int coin = 0; coin < stake; ++coin) {
     picture(made, "コイン", "アイコン/coin", square(spread(coin, stake, 34), 100, 100));
   }
@@ -58,13 +65,21 @@ void stakeButton(Ref<game::スロットマシーンを発見> event, Object pare
 
 void slotMachine(Ref<game::スロットマシーンを発見> event, const EventSheet& sheet) {
   event->勝率 = sheet.variant["odds"].asInt();
+  const engine::Value::List& stakes = sheet.entry["stakes"].asList();
+  if (stakes.size() != event->賭け金.size()) {
+    throw std::runtime_error(
+        fmt::format("スロットマシーンを発見: \"stakes\" needs {} stakes, one for each button", event->賭け金.size()));
+  }
+  for (std::size_t index = 0; index < stakes.size(); ++index) event->賭け金.at(index) = stakes[index].asInt();
   const EventSheet choice = choiceScreen(sheet);
   choice.storyBeside();
   const Object machine = group(choice.window, "台", besideStoryBox);
   const std::string odds = percent(event->勝率);
   label(machine, "勝率", {"当たる確率 " + odds, odds + " chance to win"}, {0, 230, 900, 90},
         style::title(64, palette::gold));
-  for (int index = 0; index < 3; ++index) stakeButton(event, machine, event->賭け金.at(index), spread(index, 3, 336));
+  for (std::size_t index = 0; index < event->賭け金.size(); ++index) {
+    stakeButton(event, machine, index, spread(static_cast<int>(index), static_cast<int>(event->賭け金.size()), 336));
+  }
   choice.decline({"賭けない", "Walk away"}, "_購入しない", {trust(event->やめた時の信用())});
 
   const Object win = event->_選択後画面WIN = rewardScreen(sheet, "選択後画面WIN");

@@ -25,6 +25,7 @@
 #include "スクリプト/ボススキルの処理.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/敵の処理.h"
+#include "スクリプト/選択パネル.h"
 
 namespace harness {
 namespace {
@@ -190,6 +191,11 @@ engine::Value::List boardState() {
     for (const Object card : holder.children()) state.emplace_back(カードのパワー(card));
   }
   for (const Object item : 盤面._アイテムスロット.children()) state.emplace_back(item.name());
+  // How much a panel that the effect opened offers.
+  if (const Object panel = topPanel(); panel && panel.get<選択パネル>()) {
+    for (const Object place : panel.get<選択パネル>()->_選択肢)
+      state.emplace_back(place ? static_cast<int>(place.childCount()) : -1);
+  }
   return state;
 }
 
@@ -466,6 +472,9 @@ std::vector<Amount> numbersOf(const std::string& table, const std::string& name)
   for (const char* field : {"damage", "buff", "charge", "cost"}) {
     if (entry.has(field)) numbers.push_back({name, field});
   }
+  for (int index = 0; index < static_cast<int>(entry["stakes"].asList().size()); ++index) {
+    numbers.push_back({name, "stakes", index});  // the slot machine's
+  }
   if (entry.has("amountOf")) {
     numbers.push_back({.name = entry["amountOf"].asString(), .field = "amount", .table = "カード"});
   }
@@ -547,12 +556,7 @@ std::vector<std::string> unmoved(const std::string& before, const std::string& a
 /// here that the check no longer finds anything in fails, so that the list can only shrink. To be emptied.
 const std::set<std::string> notMovedYet{
     // Cards and items.
-    "コモン-トラエモン",
-    "アンコ-ベッパー",
     "レア-ワルウサギ",
-    "レジェンド-アーニャン",
-    // Events, whose panels show the numbers of their scripts.
-    "スロットマシーンを発見",
 };
 
 bool stillToMove(const std::string& name) { return notMovedYet.contains(name); }

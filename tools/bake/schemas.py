@@ -71,7 +71,7 @@ SCHEMAS = {
         "damage": int, "buff": int, "trueValue": int, "hardValue": int, "unlisted": bool, "text": WORDS, "picture": str,
     },
     "イベント": {
-        "name": str, "title": WORDS, "story": WORDS, "picture": str, "pixels": int, "heart": int,
+        "name": str, "title": WORDS, "story": WORDS, "picture": str, "pixels": int, "heart": int, "stakes": ListOf(int),
         "panels": ListOf(Fields({
             "name": str, "price": int, "odds": Either((int, ListOf(int))), "pays": int, "angel": OBJECT, "devil": OBJECT,
             "sells": int, "better": bool, "fallback": ListOf(int), "prices": ListOf(int),

@@ -1,5 +1,6 @@
 // Families of cards that do one thing, a little better at each rarity.
 
+#include "スクリプト/イベントスクリプト/特殊/補充.h"
 #include "スクリプト/カード効果/カード効果.h"
 
 namespace game {
@@ -7,11 +8,13 @@ namespace {
 
 void コインを得る(プレイ p) { p.コインを得る(p.量()); }
 
+/// The card's amount is how many cards the panel offers.
 カード効果 補充を選ぶ(std::string_view パネル名) {
-  return [パネル名](プレイ, 手順& 順) {
+  return [パネル名](プレイ p, 手順& 順) {
     順.一手(
-        [パネル名] {
-          if (控え().数() < 5) 効果でパネルを開く(パネル名);
+        [パネル名, 枚数 = p.量()] {
+          if (控え().数() >= 5) return;
+          if (const Object パネル = 効果でパネルを開く(パネル名)) パネル.get<補充>()->_枚数 = 枚数;
         },
         0.5F);
   };

@@ -18,7 +18,10 @@ COMPONENT_TABLE(特殊9) {}
 int アイテム選択::開く音() const { return 無音; }  // the opener has played its own
 
 void アイテム選択::準備する() {
-  const std::vector<Object> 候補 = 重複なしで選ぶ(名前で絞る(盤面._アイテム情報一覧, レアリティ()), 4);
+  const auto 場所の数 =
+      static_cast<int>(std::ranges::count_if(_選択肢, [](Object 場所) { return static_cast<bool>(場所); }));
+  const int 個数 = _個数 < 0 ? 場所の数 : std::min(_個数, 場所の数);
+  const std::vector<Object> 候補 = 重複なしで選ぶ(名前で絞る(盤面._アイテム情報一覧, レアリティ()), 個数);
   for (std::size_t i = 0; i < 候補.size(); ++i) _アイテム.at(i) = アイテムを提示(候補[i].name(), _選択肢.at(i));
 }
 

@@ -11,6 +11,7 @@ class アイテム選択 : public Script<アイテム選択, 選択パネル> {
   void 獲得(int 番号);
 
   std::array<Object, 4> _アイテム;  // the display cards on offer
+  int _個数 = -1;                   // how many it offers, when its opener says so; else one in each place
 
  protected:
   virtual const char* レアリティ() const = 0;

@@ -19,9 +19,9 @@ COMPONENT_TABLE(補充) {
 }
 
 void 補充::準備する() {
-  int 枚数 = 0;
-  if (name() == "補充1(Clone)") 枚数 = 2;
-  if (name() == "補充2(Clone)") 枚数 = 4;
+  // No more than the places that the panel was laid out with.
+  const auto 場所の数 = std::ranges::count_if(_選択肢, [](Object 場所) { return static_cast<bool>(場所); });
+  const int 枚数 = _枚数 < 0 ? static_cast<int>(場所の数) : std::min(_枚数, static_cast<int>(場所の数));
   for (int i = 0; i < 枚数; ++i) _カード.at(i) = カードを提示(ランダムなカード(), _選択肢.at(i));
 
   const auto 空き = std::ranges::find(盤面._控え場所, 0, &Object::childCount);

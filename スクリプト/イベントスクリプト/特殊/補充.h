@@ -13,6 +13,7 @@ class 補充 : public Script<補充, 選択パネル> {
 
   std::array<Object, 4> _カード;
   Object _補充する列;
+  int _枚数 = -1;  // how many cards it offers: the amount of the card that opened it, or else one in each place
 
  private:
   int 開く音() const override { return 37; }
