@@ -22,6 +22,8 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   static void _BGM停止(int _サウンド番号);
   /// The track that the options and the stage call for.
   static int 現在のBGM();
+  /// Where _組長補充カウント starts, in a new run and after each call: the card's amount, less one.
+  static int 組長補充カウントの初め();
 
   /// Draws the boss of this stage and shows it.
   static void ボスを選ぶ();
@@ -113,7 +115,8 @@ class ゲームマネジャー : public Script<ゲームマネジャー> {
   static inline int _このターンプレイしたレジェンドカードの数 = 0;
   static inline int _このターン交代したカードの数 = 0;
 
-  static inline int _組長補充カウント = 2;
+  /// ワルウサギ's plays still to come before the gang's boss is drawn, less one. A run starts it anew.
+  static inline int _組長補充カウント = 0;
   static inline int _アーニャンプレイ数 = 0;
   static inline Object _最後にプレイした列;
   static inline Object _最後にプレイしたカード;

@@ -132,6 +132,7 @@ void セーブとロードの処理::_初期化() {
   for (const auto* クラス : 保存するクラス()) engine::resetStaticFields(*クラス);
   engine::resetStaticFields(カードコントローラー::classType());
   for (std::size_t i = 0; i < 持ち越し.size(); ++i) *持ち越す数.at(i).second = 持ち越し.at(i);
+  ゲームマネジャー::_組長補充カウント = ゲームマネジャー::組長補充カウントの初め();
 }
 
 void セーブとロードの処理::_ロード() {

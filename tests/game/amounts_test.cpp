@@ -552,23 +552,11 @@ std::vector<std::string> unmoved(const std::string& before, const std::string& a
   return kept;
 }
 
-/// Entries whose numbers are still being moved into them. What the check finds in them is printed, not failed; an entry
-/// here that the check no longer finds anything in fails, so that the list can only shrink. To be emptied.
-const std::set<std::string> notMovedYet{
-    // Cards and items.
-    "レア-ワルウサギ",
-};
-
-bool stillToMove(const std::string& name) { return notMovedYet.contains(name); }
-
 TEST_P(Amounts, AreTheOnlyNumbersThatTextsState) {
   std::vector<std::string> found;
-  std::vector<std::string> waiting;
   for (const engine::Value& entry : engine::content(table())) {
     const std::string& name = entry["name"].asString();
     if (name.ends_with("チュートリアル")) continue;  // the tutorial's own skill, which no run offers
-    std::vector<std::string>& into = stillToMove(name) ? waiting : found;
-    const std::size_t foundBefore = into.size();
     int shownPanels = 0;
     // An event without panels is opened by a card, under its own name.
     const int panels = table() == "イベント" ? std::max(1, static_cast<int>(entry["panels"].asList().size())) : 1;
@@ -590,19 +578,16 @@ TEST_P(Amounts, AreTheOnlyNumbersThatTextsState) {
         for (const auto& [language, old, now] : {std::tuple{"ja", before[i].second.ja, after[i].second.ja},
                                                  std::tuple{"en", before[i].second.en, after[i].second.en}}) {
           for (const std::string& digit : unmoved(old, now)) {
-            into.push_back(fmt::format("{} ({}{}): {} in \"{}\"", name, language,
-                                       after[i].first.empty() ? "" : ", " + after[i].first, digit, now));
+            found.push_back(fmt::format("{} ({}{}): {} in \"{}\"", name, language,
+                                        after[i].first.empty() ? "" : ", " + after[i].first, digit, now));
           }
         }
       }
     }
     EXPECT_GT(shownPanels, 0) << name << " was not seen";
-    EXPECT_TRUE(!notMovedYet.contains(name) || into.size() > foundBefore)
-        << name << " states only its own numbers now: take it off the list";
   }
   EXPECT_TRUE(found.empty()) << "A text states a number that its entry does not hold:\n"
                              << fmt::format("{}", fmt::join(found, "\n"));
-  if (!waiting.empty()) std::cout << "Still to move:\n" << fmt::format("{}", fmt::join(waiting, "\n")) << "\n";
 }
 
 // A play mode states the stage that it ends on and its boss-skill rate, both from its entry.
