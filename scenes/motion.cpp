@@ -34,9 +34,6 @@ COMPONENT_TABLE(Motion) {}
 
 float wave(float cycles) { return std::sin(cycles * 2 * std::numbers::pi_v<float>); }
 
-/// A screen that is left alone comes to rest, and then need not be drawn again.
-float liveliness(float seconds) { return 1 - progress(seconds, 10, 15); }
-
 }  // namespace
 
 void animate(Parent object, std::function<void(Object, float)> pose) { object.add<Motion>(std::move(pose)); }
@@ -77,5 +74,7 @@ Object flourish(Parent object, Entrance entrance, Sway sway) {
 }
 
 float progress(float seconds, float from, float to) { return std::clamp((seconds - from) / (to - from), 0.0F, 1.0F); }
+
+float liveliness(float seconds) { return 1 - progress(seconds, 10, 15); }
 
 }  // namespace scenes

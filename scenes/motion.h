@@ -42,4 +42,8 @@ Object flourish(Parent object, Entrance entrance, Sway sway = {});
 /// From 0 before `from` to 1 after `to`.
 float progress(float seconds, float from, float to);
 
+/// How much of its motion a screen left alone still has, that long after it was shown: all of it for ten seconds, then
+/// less and less until none at fifteen. A screen at rest need not be drawn again.
+float liveliness(float seconds);
+
 }  // namespace scenes

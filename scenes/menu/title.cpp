@@ -97,8 +97,10 @@ Object buildTitle(Object parent, Menu menu) {
   bob(logo, 6, 4);
   const auto prompt =
       label(screen, "案内", {"タップしてスタート", "Tap to start"}, {0, -490, 900, 80}, style::title(52));
+  // It dims and brightens while the title sways, and then stays lit.
   animate(prompt, [tap, title](Object self, float seconds) {
-    self.setOpacity(tap->interactable && !title->_クリック済み ? 0.75F + 0.25F * std::cos(seconds * 4) : 0);
+    const float dip = 0.25F * (1 - std::cos(seconds * 4)) * liveliness(seconds);
+    self.setOpacity(tap->interactable && !title->_クリック済み ? 1 - dip : 0);
   });
   prompt.object().setOpacity(0);
 

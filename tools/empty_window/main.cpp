@@ -1,5 +1,6 @@
 // The yardstick of a resting screen: a window of the game's size that draws nothing, polls for events sixty times a
-// second, and plays a track through the game's own speakers. Usage: empty-window [TRACK], TRACK as in "music/menu".
+// second, and plays a track through the game's own speakers. Usage: empty-window [TRACK], TRACK as in "music/menu", or
+// "-" to keep the speakers open and silent.
 
 #include <SDL.h>
 
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
   }
   {
     platform::Speakers speakers;
-    speakers.play(argc > 1 ? argv[1] : "music/stage1");
+    const std::string track = argc > 1 ? argv[1] : "music/stage1";
+    if (track != "-") speakers.play(track);
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
     bool open = true;
