@@ -65,7 +65,7 @@ void showWhile(Parent object, std::function<bool()> condition) {
 Object flourish(Parent object, Entrance entrance, Sway sway) {
   animate(object, [=, home = object.position(), full = object.scale()](Object self, float seconds) {
     const float left = std::pow(1 - progress(seconds, entrance.delay, entrance.delay + entrance.seconds), 3.0F);
-    const float swing = wave(seconds / sway.seconds);
+    const float swing = wave(seconds / sway.seconds) * liveliness(seconds);
     self.setOpacity(1 - left);
     self.setPosition(home + entrance.from * left + sway.reach * swing);
     self.setScale(full * (std::lerp(1.0F, entrance.scale, left) + sway.scale * swing));

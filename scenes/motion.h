@@ -29,7 +29,7 @@ struct Entrance {
   float scale = 1;
 };
 
-/// Sways about its pose for ever.
+/// Sways about its pose, for its first fifteen seconds.
 struct Sway {
   float seconds = 3;  // there and back
   Vec2 reach;
