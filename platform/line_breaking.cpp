@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/phrases.h"
+
 namespace platform {
 
 namespace {
 
-constexpr float afterParticle = 2;
-constexpr float betweenWords = 8;
+constexpr float betweenPhrases = 2;  // and before a bracket or a picture
+constexpr float betweenWords = 10;
 constexpr float withinWord = 26;
-constexpr float withinLoanword = 44;
-constexpr float forbidden = 1000;  // only when a word is wider than the box
+constexpr float wholeWord = 300;   // a katakana or Latin word or a number: only when it is wider than the box
+constexpr float forbidden = 1000;  // and a mark that may not start or end a line, only where nothing else will do
 
 constexpr float raggedness = 8;  // what an empty line would cost
 constexpr float strayCost = 22;
@@ -31,30 +33,45 @@ Kind kindOf(char32_t c) {
 
 bool among(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
 
-/// Japanese has no blanks, but a phrase is mostly kanji or katakana followed by hiragana that end in a particle.
-float costAfterHiragana(char32_t earlier, char32_t before, char32_t after) {
-  if (before == U'を') return afterParticle;
-  if (kindOf(after) != Kind::hiragana) {
-    if (among(before, U"おご")) return withinWord;
-    return among(before, U"はがにでとへもやてらば") ? afterParticle
-           : before == U'の'                        ? afterParticle + 1
-                                                    : betweenWords;
-  }
-  const bool particle = among(before, U"はがにでとのも") && kindOf(earlier) != Kind::hiragana;
-  return particle && !among(after, U"はものをがにでとら") ? betweenWords : withinWord;
-}
-
-/// For a place where Unicode allows a break.
+/// Elsewhere, where Unicode allows a break: a word is split only where it is wider than its box.
 float costBefore(std::u32string_view text, std::size_t index) {
   const char32_t before = text[index - 1];
   const char32_t after = text[index];
-  if (isBlank(after) || among(after, U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー〜～・…")) return forbidden;
+  if (isBlank(after) || among(after, U"〜～・…")) return forbidden;
   if (isBlank(before) || among(before, U"、。！？：，")) return 0;
-  if (among(after, U"「『（(【＜<") || after == inlayMark || before == U'・') return afterParticle;
-  if (kindOf(before) == Kind::hiragana) return costAfterHiragana(index > 1 ? text[index - 2] : 0, before, after);
-  if (kindOf(after) == Kind::hiragana || isDigit(before) || isDigit(after)) return withinWord;
-  if (kindOf(before) != kindOf(after) || kindOf(before) == Kind::other) return betweenWords + 2;
-  return kindOf(before) == Kind::katakana ? withinLoanword : withinWord;
+  if (among(after, U"「『（(【＜<") || after == inlayMark || before == U'・') return betweenPhrases;
+  if (isDigit(before) || isDigit(after)) return withinWord;
+  return betweenWords;
+}
+
+bool isLatin(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'ａ' && c <= U'ｚ') ||
+         (c >= U'Ａ' && c <= U'Ｚ') || isDigit(c);
+}
+
+bool isJapanese(char32_t c) { return kindOf(c) != Kind::other || c == U'ー'; }
+
+/// A digit, or the sign that ends a number.
+bool endsNumber(std::u32string_view text, std::size_t index) {
+  return isDigit(text[index]) || (index > 0 && isDigit(text[index - 1]) && among(text[index], U"%％"));
+}
+
+/// Japanese is parted between phrases. A katakana or Latin word, a number, and a number with the word that counts
+/// it are never parted, nor is a mark that may not start or end a line kept from its neighbour.
+float japaneseCostBefore(std::u32string_view text, std::size_t index, bool phraseStart) {
+  const char32_t before = text[index - 1];
+  const char32_t after = text[index];
+  const bool katakana = kindOf(before) == Kind::katakana && kindOf(after) == Kind::katakana;
+  const bool counted = endsNumber(text, index - 1) && (isJapanese(after) || isLatin(after) || after == inlayMark);
+  if (among(after,
+            U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー〜～・…‥、。，．：；！？!?)）」』】〕〉》ゝゞヽヾ々")) {
+    return forbidden;
+  }
+  if (among(before, U"（「『【〔〈《(")) return forbidden;
+  if (isBlank(after)) return forbidden;
+  if (katakana || (isLatin(before) && isLatin(after)) || counted) return wholeWord;
+  if (isBlank(before) || among(before, U"、。！？：，")) return 0;
+  return phraseStart ? betweenPhrases : withinWord;
 }
 
 std::vector<float> breakCostsOf(std::u32string_view text) {
@@ -64,9 +81,18 @@ std::vector<float> breakCostsOf(std::u32string_view text) {
   std::vector<char> verdicts(text.size());
   if (!text.empty()) set_linebreaks_utf32(codes.data(), codes.size(), nullptr, verdicts.data());
 
+  const bool japanese = std::ranges::any_of(text, [](char32_t c) { return kindOf(c) != Kind::other; });
+  std::vector<bool> phrases = japanese ? phraseStarts(text) : std::vector<bool>();
+  // A noun of one kanji after "の" ("このターンの間") reads as part of that phrase.
+  for (std::size_t i = 1; i < phrases.size(); ++i) {
+    const bool alone = i + 1 == text.size() || phrases[i + 1] || kindOf(text[i + 1]) == Kind::other;
+    if (phrases[i] && alone && text[i - 1] == U'の' && kindOf(text[i]) == Kind::kanji) phrases[i] = false;
+  }
   std::vector<float> costs(text.size() + 1);
   for (std::size_t i = 1; i < text.size(); ++i) {
-    costs[i] = verdicts[i - 1] == LINEBREAK_NOBREAK ? forbidden : costBefore(text, i);
+    costs[i] = verdicts[i - 1] == LINEBREAK_NOBREAK ? forbidden
+               : japanese                           ? japaneseCostBefore(text, i, phrases[i])
+                                                    : costBefore(text, i);
   }
   return costs;
 }
@@ -81,6 +107,8 @@ Paragraph::Paragraph(std::u32string text, std::span<const float> advances)
     : text_(std::move(text)), offsets_{0}, breakCosts_(breakCostsOf(text_)) {
   for (const float advance : advances) offsets_.push_back(offsets_.back() + advance);
 }
+
+bool Paragraph::breaksBetweenPhrases(std::size_t index) const { return breakCosts_[index] < withinWord; }
 
 Paragraph::Line Paragraph::line(std::size_t begin, std::size_t end) const {
   if (end < text_.size()) {
@@ -116,7 +144,7 @@ Paragraph::Wrapping Paragraph::wrap(float width, float lineCost) const {
   Wrapping wrapping{.cost = rests[0].awkwardness};
   for (std::size_t begin = 0; begin < count; begin = rests[begin].next) {
     wrapping.lines.push_back(line(begin, rests[begin].next));
-    if (rests[begin].next < count && breakCosts_[rests[begin].next] >= withinWord) wrapping.splitsWords = true;
+    if (rests[begin].next < count && !breaksBetweenPhrases(rests[begin].next)) wrapping.splitsWords = true;
   }
   return wrapping;
 }

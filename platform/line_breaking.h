@@ -38,6 +38,8 @@ class Paragraph {
 
  private:
   Line line(std::size_t begin, std::size_t end) const;
+  /// Whether a line may start at that character without parting a phrase, a word or a number.
+  bool breaksBetweenPhrases(std::size_t index) const;
 
   std::u32string text_;
   std::vector<float> offsets_;

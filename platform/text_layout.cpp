@@ -6,6 +6,7 @@
 
 #include "platform/fonts.h"
 #include "platform/line_breaking.h"
+#include "platform/phrases.h"
 
 namespace platform {
 
@@ -80,9 +81,33 @@ Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t
   return {std::move(text), advances};
 }
 
+bool isJapanese(char32_t c) { return (c >= U'ぁ' && c <= U'ヿ' && c != U'・') || (c >= U'\u3400' && c <= U'\u9fff'); }
+
+bool isHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; }
+
+/// Line breaks of the text's own within a Japanese phrase (before the particle that ends it), put there to end a line
+/// in a box of one width: they are no use once the text wraps.
+std::u32string withPhrasesJoined(std::u32string text) {
+  std::u32string flat = text;
+  std::erase(flat, U'\n');
+  const std::vector<bool> starts = phraseStarts(flat);
+  std::u32string joined;
+  std::size_t place = 0;  // in the flat text
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != U'\n') {
+      joined += text[i];
+      ++place;
+    } else if (i == 0 || i + 1 == text.size() || !isJapanese(text[i - 1]) || !isHiragana(text[i + 1]) ||
+               starts[place]) {
+      joined += text[i];
+    }
+  }
+  return joined;
+}
+
 /// Line breaks of the text's own within English sentences made blanks, and those between sentences too if there are
 /// no others: a text with a heading or a label on a line of its own keeps that. In Japanese such a break is often all
-/// that parts two clauses.
+/// that parts two clauses, and it becomes the blank that parts them within a line.
 std::u32string withSentencesJoined(std::u32string text) {
   const auto isLower = [](char32_t c) { return (c >= U'a' && c <= U'z') || isDigit(c); };
   const auto isLetter = [&](char32_t c) { return isLower(c) || (c >= U'A' && c <= U'Z'); };
@@ -92,18 +117,25 @@ std::u32string withSentencesJoined(std::u32string text) {
   const auto between = [&](std::size_t i) {
     return i > 0 && i + 1 < text.size() && text[i - 1] == U'.' && (isLetter(text[i + 1]) || text[i + 1] == U'(');
   };
+  const auto clauses = [&](std::size_t i) {
+    return i > 0 && i + 1 < text.size() && isJapanese(text[i - 1]) && isJapanese(text[i + 1]);
+  };
   bool prose = true;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == U'\n') prose = prose && (within(i) || between(i));
+    if (text[i] == U'\n') prose = prose && (within(i) || between(i) || clauses(i));
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == U'\n' && (within(i) || (prose && between(i)))) text[i] = U' ';
+    if (text[i] == U'\n' && (within(i) || clauses(i) || (prose && between(i)))) text[i] = U' ';
   }
   return text;
 }
 
-std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, bool joiningSentences) {
-  const std::u32string text = joiningSentences ? withSentencesJoined(decode(run.text)) : decode(run.text);
+enum class Joining : std::uint8_t { none, phrases, sentences };
+
+std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining) {
+  const std::u32string text = joining == Joining::sentences ? withSentencesJoined(withPhrasesJoined(decode(run.text)))
+                              : joining == Joining::phrases ? withPhrasesJoined(decode(run.text))
+                                                            : decode(run.text);
   std::vector<Paragraph> paragraphs;
   std::size_t inlays = run.inlays.size();
   for (std::size_t begin = 0; begin < text.size();) {
@@ -212,12 +244,21 @@ float aligned(Align align, float length, float room) {
 }  // namespace
 
 TextLayout layOut(const engine::TextRun& run) {
-  const std::vector<Paragraph> paragraphs = paragraphsOf(run, false);
+  const std::vector<Paragraph> paragraphs = paragraphsOf(run, Joining::none);
   if (paragraphs.empty() || run.style.size <= 0) return {.size = run.style.size};
   Setting setting = bestSetting(paragraphs, run);
+  // A line broken by hand within a phrase would leave a scrap of it on a line of its own once the text wraps.
+  std::vector<Paragraph> phrases;
+  if (setting.lines.size() > paragraphs.size()) phrases = paragraphsOf(run, Joining::phrases);
+  if (!phrases.empty() && phrases.size() < paragraphs.size()) {
+    Setting runOn = bestSetting(phrases, run);
+    if (runOn.fits && runOn.size >= setting.size && runOn.lines.size() <= setting.lines.size()) {
+      setting = std::move(runOn);
+    }
+  }
   // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on.
   std::vector<Paragraph> joined;
-  if (setting.size < run.style.size && paragraphs.size() > 1) joined = paragraphsOf(run, true);
+  if (setting.size < run.style.size && paragraphs.size() > 1) joined = paragraphsOf(run, Joining::sentences);
   if (!joined.empty() && joined.size() < paragraphs.size()) {
     Setting runOn = bestSetting(joined, run);
     if (runOn.fits && runOn.size >= setting.size * (1 + worthRunningOn / 100)) setting = std::move(runOn);
@@ -247,6 +288,7 @@ TextLayout layOut(const engine::TextRun& run) {
       }
     }
     layout.lines.push_back(encode(text.substr(line.begin, line.end - line.begin)));
+    layout.wrapped.push_back(line.end < text.size());
     layout.bounds.low.x = std::min(layout.bounds.low.x, left);
     layout.bounds.high.x = std::max(layout.bounds.high.x, x(line.end));
     top -= lineHeight * size;

@@ -21,6 +21,7 @@ struct TextLayout {
   bool splitsWords = false;  // at a line's end
   std::string missing;       // the characters that neither font has
   std::vector<std::string> lines;
+  std::vector<bool> wrapped;  // for each line, whether the layout broke it where the text has no line break
   std::vector<Glyph> glyphs;
   std::vector<engine::Vec2> inlays;  // the middles of those that found a run of blanks
   float inlaySize = 0;

@@ -10,6 +10,7 @@
 #include "engine/json.h"
 #include "engine/locale.h"
 #include "engine/world.h"
+#include "platform/phrases.h"
 #include "platform/text_layout.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
@@ -54,6 +55,70 @@ float largestScale(Object object) {
   return scale;
 }
 
+std::u32string decoded(std::string_view utf8) {
+  std::u32string text;
+  for (const char unit : utf8) {
+    const auto byte = static_cast<unsigned char>(unit);
+    if ((byte & 0xc0U) == 0x80 && !text.empty()) {
+      text.back() = text.back() << 6 | (byte & 0x3fU);
+    } else {
+      text += static_cast<char32_t>(byte & (0x7fU >> std::countl_one(byte)));
+    }
+  }
+  return text;
+}
+
+bool isKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヿ' && c != U'・'; }
+bool isKana(char32_t c) { return (c >= U'ぁ' && c <= U'ゟ') || isKatakana(c); }
+bool isKanji(char32_t c) { return (c >= U'\u3400' && c <= U'\u9fff') || c == U'々'; }
+bool isDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
+bool isLatin(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'ａ' && c <= U'ｚ') ||
+         (c >= U'Ａ' && c <= U'Ｚ') || isDigit(c);
+}
+bool among(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+/// Where the lines of a Japanese text part what a reader keeps together: each wrap inside a katakana word, a Latin
+/// word or a number, between a number and the word that counts it, or that leaves a mark at a line's start or end
+/// that may not stand there; and each line break of the text's own inside a phrase, right after a wrap.
+std::vector<std::string> misbreaks(const platform::TextLayout& layout) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::u32string line = decoded(layout.lines[i]);
+    const std::u32string next = decoded(layout.lines[i + 1]);
+    if (line.empty() || next.empty()) continue;
+    const char32_t before = line.back();
+    const char32_t after = next.front();
+    const bool number = isDigit(before) || (line.size() > 1 && isDigit(line[line.size() - 2]) && among(before, U"%％"));
+    const char* what = nullptr;
+    if (!layout.wrapped[i]) {
+      const bool lastOfText = i + 2 == layout.lines.size();
+      const bool particle = after >= U'ぁ' && after <= U'ゟ';
+      const bool within =
+          (isKana(before) || isKanji(before)) && particle && !platform::phraseStarts(line + next)[line.size()];
+      if (i > 0 && layout.wrapped[i - 1] && within && !lastOfText) what = "own line break inside a phrase after a wrap";
+    } else if (isKatakana(before) && isKatakana(after)) {
+      what = "inside a katakana word";
+    } else if (isLatin(before) && isLatin(after)) {
+      what = "inside a Latin word or a number";
+    } else if (number && (isKana(after) || isKanji(after) || isLatin(after) || after == U'\uFFFC')) {
+      what = "between a number and its word";
+    } else if (among(after,
+                     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー〜～・…‥、。，．：；！？!?)"
+                     U"）」』】〕〉》ゝゞヽヾ々") ||
+               among(before, U"（「『【〔〈《(")) {
+      what = "against kinsoku";
+    }
+    if (what != nullptr) found.push_back(std::string(what) + ": " + layout.lines[i] + " / " + layout.lines[i + 1]);
+  }
+  return found;
+}
+
+void checkBreaks(const platform::TextLayout& layout, const std::string& where) {
+  for (const std::string& misbreak : misbreaks(layout))
+    ADD_FAILURE() << "breaks badly, " << misbreak << " in " << where;
+}
+
 void checkText(const engine::Text& text) {
   const engine::Words words = text.words();
   const std::string where = text.object().path() + ": " + text.get();
@@ -66,6 +131,7 @@ void checkText(const engine::Text& text) {
   EXPECT_FALSE(含む(text.get(), "{") && !含む(text.get(), "{fmt}")) << "unfilled: " << where;
   EXPECT_FALSE(hasJapanese(words.en) && !rightlyJapanese(words.en)) << "Japanese: " << where;
   EXPECT_GE(std::round(layout.size * largestScale(text.object())), smallestText) << "small: " << where;
+  if (hasJapanese(text.get())) checkBreaks(layout, where);
 }
 
 const engine::Value& bakedPictures() {
@@ -187,8 +253,9 @@ void checkAtRest(Object root) {
                         std::ranges::any_of(盤面._控え場所, [&](Object slot) { return isWithin(object, slot); });
     EXPECT_GE(drawnTextSize(*text), onCard ? cardText : boardText)
         << "small at rest: " << object.path() << ": " << text->get();
-    EXPECT_FALSE(platform::layOut(engine::textRunOf(*text)).overflows)
-        << "overflows at rest: " << object.path() << ": " << text->get();
+    const platform::TextLayout layout = platform::layOut(engine::textRunOf(*text));
+    EXPECT_FALSE(layout.overflows) << "overflows at rest: " << object.path() << ": " << text->get();
+    if (hasJapanese(text->get())) checkBreaks(layout, object.path() + ": " + text->get());
   });
 }
 
@@ -260,6 +327,26 @@ TEST_P(Texts, OfEverySkillOnOfferWrapBeforeTheyShrink) {
     const engine::TextRun run = engine::textRunOf(text);
     EXPECT_GE(platform::layOut(run).size, largestFittingSize(run) * 0.82F) << skill.name() << ": " << text.get();
     removeNow(shown);
+  }
+}
+
+// Every skill in each place where a panel offers one, or shows one to forget.
+TEST(TextsOfSkills, BreakTheirLinesBetweenPhrasesInEveryPanelThatShowsThem) {
+  Program program;
+  for (const char* panel : {"コモンイベント1", "コモンイベント2"}) {
+    startRun(program, {.leader = 4, .language = "ja"});
+    giveSkill("Aコモン-ボルト", 盤面._スキルスロット);
+    openPanel(program, panel);
+    for (int n = 1; n <= 4; ++n) {
+      const Object place = findByPath("選択肢" + std::to_string(n));
+      if (!place) continue;
+      for (const Object skill : 盤面._スキル一覧.children()) {
+        const Object shown = game::スキルを提示(skill, place);
+        const auto& text = *shown.find("テキスト（スキル効果）").get<engine::Text>();
+        checkBreaks(platform::layOut(engine::textRunOf(text)), place.path() + ": " + text.get());
+        removeNow(shown);
+      }
+    }
   }
 }
 

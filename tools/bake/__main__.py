@@ -8,6 +8,7 @@ import audio
 import copies
 import icons
 import jobs
+import phrases
 import pictures
 import sheet
 from tables import Content, ContentError, Entry, write_json
@@ -24,7 +25,8 @@ def bake_content(content, arguments):
 def bake_assets(content, arguments):
     sprites = bake_content(content, arguments)
     # The music is slowest, so it starts first.
-    jobs.bake([*audio.jobs(content), *(s.job for s in sprites), *copies.jobs(content)], content, arguments.out)
+    made = [*audio.jobs(content), *(s.job for s in sprites), *copies.jobs(content), *phrases.jobs(content)]
+    jobs.bake(made, content, arguments.out)
 
 
 def sheet_of_sprites(content, arguments):

@@ -1,27 +1,22 @@
-"""The icon package that package-lock.json pins, installed once and kept in the cache as one SVG for each icon."""
+"""The icon package that package-lock.json pins, kept in the cache as one SVG for each icon."""
 
 import functools
 import json
 import re
-import shutil
 
-from jobs import ROOT, cached, digest, run_tool
+import npm
+from jobs import cached
 
 PACKAGE = "@iconify-json/fluent-emoji"
 
 
 @functools.cache
 def version():
-    return digest((ROOT / "package-lock.json").read_bytes())
+    return npm.pin(PACKAGE, "@iconify/types")
 
 
 def _install(folder):
-    print(f"Installing {PACKAGE} with npm", flush=True)
-    scratch = folder.parent
-    for name in ("package.json", "package-lock.json"):
-        shutil.copy(ROOT / name, scratch)
-    run_tool("npm", "ci", "--ignore-scripts", "--no-audit", "--no-fund", cwd=scratch)
-    package = json.loads((scratch / "node_modules" / PACKAGE / "icons.json").read_bytes())
+    package = json.loads(npm.path(PACKAGE, "icons.json").read_bytes())
     folder.mkdir()
     for name, icon in package["icons"].items():
         width, height = (icon.get(side, package[side]) for side in ("width", "height"))

@@ -129,14 +129,20 @@ Object topPanel() {
   return panels.empty() ? Object() : panels.back().object();
 }
 
-std::string visibleText(Object root) {
+std::string visibleText(Object root, bool asWrapped) {
   std::string lines;
   for (const engine::Placed& placed : stage()) {
     const Object object(placed.node);
     const auto text = object.get<engine::Text>();
     if (!text || !text->enabled() || !isWithin(object, root)) continue;
     if (placed.opacity * text->style.colour.a <= 0 || placed.transform.determinant() == 0) continue;
-    if (const std::string line = text->get(); !line.empty()) lines += (lines.empty() ? "" : "\n") + line;
+    std::string line = text->get();
+    if (asWrapped && !line.empty()) {
+      const platform::TextLayout layout = platform::layOut(engine::textRunOf(*text));
+      line.clear();
+      for (const std::string& part : layout.lines) line += (line.empty() ? "" : "\n") + part;
+    }
+    if (!line.empty()) lines += (lines.empty() ? "" : "\n") + line;
   }
   return lines;
 }

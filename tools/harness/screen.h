@@ -27,8 +27,9 @@ Object findByPath(std::string_view path);
 
 /// The topmost open panel, or nothing.
 Object topPanel();
-/// Every text that shows at or below that object, one to a line.
-std::string visibleText(Object root);
+/// Every text that shows at or below that object, one to a line; `asWrapped`, with a line break too wherever the
+/// layout wrapped one.
+std::string visibleText(Object root, bool asWrapped = false);
 /// How high the text's font is drawn in screen units, once it has shrunk to fit and every scale above it is applied.
 /// Punches and other passing effects do not count.
 float drawnTextSize(const engine::Text& text);

@@ -234,7 +234,11 @@ Answer resolve(Context& context, Path& path) {
   if (head == "saved") return saved(context, path);
   if (head == "scene") return {engine::sceneName()};
   if (head == "language") return {engine::locale()};
-  if (head == "screen" && path.next() == "text") return {harness::visibleText(engine::sceneRoot())};
+  if (head == "screen") {
+    const std::string what = path.next();
+    if (what == "text" || what == "lines") return {harness::visibleText(engine::sceneRoot(), what == "lines")};
+    path.unknown();
+  }
   if (head == "text") return textOf(harness::findByPath(path.rest()));
   if (head == "shown") return flag(harness::isOnStage(harness::findByPath(path.rest())));
   if (head == "children") return namesIn(harness::findByPath(path.next()));

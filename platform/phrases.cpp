@@ -1,0 +1,95 @@
+#include "platform/phrases.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "engine/content.h"
+#include "engine/json.h"
+
+namespace platform {
+
+namespace {
+
+/// The characters around a place, as the model sees them: a pair or three of them, from `from` characters before the
+/// place, or one of them, `from` before the place (the character after it is at 0).
+struct Feature {
+  const char* name;
+  int from;
+  int length;
+};
+constexpr std::array features{
+    Feature{"UW1", -3, 1}, Feature{"UW2", -2, 1}, Feature{"UW3", -1, 1}, Feature{"UW4", 0, 1}, Feature{"UW5", 1, 1},
+    Feature{"UW6", 2, 1},  Feature{"BW1", -2, 2}, Feature{"BW2", -1, 2}, Feature{"BW3", 0, 2}, Feature{"TW1", -3, 3},
+    Feature{"TW2", -2, 3}, Feature{"TW3", -1, 3}, Feature{"TW4", 0, 3},
+};
+
+std::u32string decoded(std::string_view utf8) {
+  std::u32string text;
+  for (const char unit : utf8) {
+    const auto byte = static_cast<unsigned char>(unit);
+    if ((byte & 0xc0U) == 0x80 && !text.empty()) {
+      text.back() = text.back() << 6 | (byte & 0x3fU);
+    } else {
+      text += static_cast<char32_t>(byte & (0x7fU >> std::countl_one(byte)));
+    }
+  }
+  return text;
+}
+
+/// A phrase begins where the weights of what is around the place add up to more than half of all weights.
+class Model {
+ public:
+  Model() {
+    const std::string path = engine::assetFolder() + "/text/phrases.json";
+    std::ostringstream source;
+    source << std::ifstream(path, std::ios::binary).rdbuf();
+    if (source.str().empty()) throw std::runtime_error("cannot read the phrase model " + path);
+    const engine::Value model = engine::json::parse(source.str());
+    for (std::size_t f = 0; f < features.size(); ++f) {
+      if (!model.has(features[f].name)) continue;
+      for (const auto& [key, weight] : model[features[f].name].asRecord()) {
+        weights_[f][decoded(key)] = weight.asInt();
+        threshold_ += weight.asInt();
+      }
+    }
+  }
+
+  std::vector<bool> starts(std::u32string_view text) const {
+    std::vector<bool> starts(text.size());
+    const auto size = static_cast<int>(text.size());
+    for (int place = 1; place < size; ++place) {
+      long score = 0;
+      for (std::size_t f = 0; f < features.size(); ++f) {
+        const int from = place + features[f].from;
+        if (from < 0 || from + features[f].length > size) continue;
+        const auto& table = weights_[f];
+        const auto found = table.find(std::u32string(text.substr(from, features[f].length)));
+        if (found != table.end()) score += found->second;
+      }
+      starts[place] = 2 * score > threshold_;
+    }
+    return starts;
+  }
+
+ private:
+  std::array<std::unordered_map<std::u32string, int>, features.size()> weights_;
+  long threshold_ = 0;
+};
+
+}  // namespace
+
+std::vector<bool> phraseStarts(std::u32string_view text) {
+  static const Model model;
+  // A text is laid out again whenever its box or size changes, and tried at many sizes: it is segmented once.
+  constexpr std::size_t kept = 4096;
+  thread_local std::unordered_map<std::u32string, std::vector<bool>> segmented;
+  if (const auto found = segmented.find(std::u32string(text)); found != segmented.end()) return found->second;
+  if (segmented.size() >= kept) segmented.clear();
+  return segmented.emplace(text, model.starts(text)).first->second;
+}
+
+}  // namespace platform
