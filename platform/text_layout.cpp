@@ -107,7 +107,7 @@ std::u32string withPhrasesJoined(std::u32string text) {
 
 /// Line breaks of the text's own within English sentences made blanks, and those between sentences too if there are
 /// no others: a text with a heading or a label on a line of its own keeps that. In Japanese such a break is often all
-/// that parts two clauses, and it becomes the blank that parts them within a line.
+/// that parts two clauses, after the ending of a verb, and it becomes the blank that parts them within a line.
 std::u32string withSentencesJoined(std::u32string text) {
   const auto isLower = [](char32_t c) { return (c >= U'a' && c <= U'z') || isDigit(c); };
   const auto isLetter = [&](char32_t c) { return isLower(c) || (c >= U'A' && c <= U'Z'); };
@@ -118,7 +118,7 @@ std::u32string withSentencesJoined(std::u32string text) {
     return i > 0 && i + 1 < text.size() && text[i - 1] == U'.' && (isLetter(text[i + 1]) || text[i + 1] == U'(');
   };
   const auto clauses = [&](std::size_t i) {
-    return i > 0 && i + 1 < text.size() && isJapanese(text[i - 1]) && isJapanese(text[i + 1]);
+    return i > 0 && i + 1 < text.size() && isHiragana(text[i - 1]) && isJapanese(text[i + 1]);
   };
   bool prose = true;
   for (std::size_t i = 0; i < text.size(); ++i) {
