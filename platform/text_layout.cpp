@@ -118,7 +118,7 @@ std::u32string withSentencesJoined(std::u32string text) {
     return i > 0 && i + 1 < text.size() && text[i - 1] == U'.' && (isLetter(text[i + 1]) || text[i + 1] == U'(');
   };
   const auto clauses = [&](std::size_t i) {
-    return i > 0 && i + 1 < text.size() && isHiragana(text[i - 1]) && isJapanese(text[i + 1]);
+    return i > 0 && i + 1 < text.size() && among(text[i - 1], U"えしてりきみびぎち") && isJapanese(text[i + 1]);
   };
   bool prose = true;
   for (std::size_t i = 0; i < text.size(); ++i) {

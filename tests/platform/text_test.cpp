@@ -21,6 +21,9 @@ TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
       {"ランダムな敵にダメージを与える。", 140, {"ランダムな敵に", "ダメージを与える。"}},
       {"Deal damage to all enemies.", 125, {"Deal damage", "to all enemies."}},
       {"a  b\n\n  c", 100, {"a  b", "", "  c"}},
+      {"このターンの間これ以前に発動したスキル", 90, {"このターンの間", "これ以前に", "発動したスキル"}},
+      {"ランダムな敵に1ボルトダメージを与える", 100, {"ランダムな敵に", "1ボルトダメージを", "与える"}},
+      {"次回以降のボルト\nのダメージを1増やす", 90, {"次回以降の", "ボルトの", "ダメージを1増やす"}},
   };
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines);
 }
