@@ -1,6 +1,7 @@
 #include "platform/phrases.h"
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -27,6 +28,13 @@ constexpr std::array features{
     Feature{"TW2", -2, 3}, Feature{"TW3", -1, 3}, Feature{"TW4", 0, 3},
 };
 
+/// Up to three characters in one number, 21 bits each.
+std::uint64_t keyOf(std::u32string_view characters) {
+  std::uint64_t key = 0;
+  for (const char32_t c : characters) key = key << 21U | c;
+  return key;
+}
+
 std::u32string decoded(std::string_view utf8) {
   std::u32string text;
   for (const char unit : utf8) {
@@ -52,7 +60,11 @@ class Model {
     for (std::size_t f = 0; f < features.size(); ++f) {
       if (!model.has(features[f].name)) continue;
       for (const auto& [key, weight] : model[features[f].name].asRecord()) {
-        weights_[f][decoded(key)] = weight.asInt();
+        const std::u32string characters = decoded(key);
+        if (characters.size() != static_cast<std::size_t>(features[f].length)) {
+          throw std::runtime_error("the phrase model " + path + " has a wrong key in " + features[f].name);
+        }
+        weights_[f][keyOf(characters)] = weight.asInt();
         threshold_ += weight.asInt();
       }
     }
@@ -67,7 +79,7 @@ class Model {
         const int from = place + features[f].from;
         if (from < 0 || from + features[f].length > size) continue;
         const auto& table = weights_[f];
-        const auto found = table.find(std::u32string(text.substr(from, features[f].length)));
+        const auto found = table.find(keyOf(text.substr(from, features[f].length)));
         if (found != table.end()) score += found->second;
       }
       starts[place] = 2 * score > threshold_;
@@ -76,7 +88,7 @@ class Model {
   }
 
  private:
-  std::array<std::unordered_map<std::u32string, int>, features.size()> weights_;
+  std::array<std::unordered_map<std::uint64_t, int>, features.size()> weights_;
   long threshold_ = 0;
 };
 
