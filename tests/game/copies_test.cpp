@@ -12,7 +12,9 @@
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "スクリプト/カードプレイ時の処理.h"
+#include "スクリプト/スキルの処理.h"
 #include "スクリプト/セーブとロードの処理.h"
+#include "スクリプト/メニュー/スキル辞典.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/選択パネル.h"
 
@@ -80,8 +82,38 @@ void resume(Program& program) {
   program.settle();
 }
 
-class Copies : public testing::Test {
+/// When the copies are made: at the start of a plain run, or late in a hard one, where every number that a text
+/// follows has moved: the bonuses and reductions of items and skills, the counts of the turn, trust and lives.
+class Copies : public testing::TestWithParam<bool> {
  protected:
+  void begin(RunOptions options = {}) {
+    const bool late = GetParam();
+    if (late) {
+      options.mode = "ハード";
+      options.stage = 4;
+      options.turn = 3;
+    }
+    startRun(program, options);
+    if (!late) return;
+    状態::_追加スキルダメージ = 2;
+    状態::_追加スキルバフ = 1;
+    状態::_追加ボルトダメージ = 1;
+    状態::_ボススキルダメージ軽減数 = 1;
+    状態::_ボススキルバフ軽減数 = 1;
+    状態::_敵の効果ダメージ軽減数 = 1;
+    状態::_敵の効果バフ軽減数 = 1;
+    状態::_このターン発動したスキル数 = 1;
+    状態::_このターンプレイしたインテリの数 = 1;
+    状態::_このターンプレイしたカリスマの数 = 1;
+    状態::_このターンプレイしたレジェンドカードの数 = 1;
+    状態::_信用ポイント = 3;
+    状態::_ライフポイント = 2;
+    状態::_所持コイン = 7;
+    putAlly(2, {.power = 6, .type = "インテリ"});
+    putAlly(4, {.power = 9, .type = "オタク"});
+    putHandCard(5, {.power = 4, .type = "ハンシャ"});
+  }
+
   /// Notes the first text in which the copy says other than its original, once for each entry and place.
   void compare(const std::string& kind, const std::string& name, const std::string& place, const Texts& original,
                const Texts& copy) {
@@ -126,9 +158,44 @@ class Copies : public testing::Test {
   std::vector<std::string> differences;
 };
 
-TEST_F(Copies, ReadAsTheirOriginalsWhereverTheyAreShown) {
+TEST_P(Copies, ReadAsTheirOriginalsWhereverTheyAreShown) {
+  // The menu, outside any run: a card of its list held up, and each skill of its dictionary against the skill that a
+  // plain run starts with.
+  if (!GetParam()) {
+    startRun(program);  // the first launch would go to the tutorial
+    program.restart();
+    press("タイトル画面::_クリック");
+    program.settle();
+    press("_カード確認を表示");
+    program.settle();
+    const Object list = findByPath("カードビュー").find("Content");
+    for (const Object card : list.children()) {
+      scrollTo(card);
+      if (const auto point = reachablePoint(card)) click(*point);
+      program.settle();
+      const Object zoom = findByPath("カード拡大場所");
+      compare("card", card.name(), "held in the menu's list", textsOf(card),
+              zoom.childCount() == 1 ? textsOf(zoom.child(0)) : Texts{});
+    }
+    press("_メニュー画面を表示");
+    program.settle();
+    press("_スキル辞典を表示");
+    program.settle();
+    std::map<std::string, Texts> dictionary;
+    for (const Object pool : findByPath("スキル辞典").get<スキル辞典>()->_スキル一覧) {
+      for (const Object card : pool.find("Content").children()) dictionary[card.name()] = ownSkillTexts(card);
+    }
+    begin({.leader = 4});
+    for (const auto& [name, texts] : dictionary) {
+      // Outside a run, a skill whose target row changes each turn shows the first row.
+      const Object skill = 盤面._スキル一覧.find(name);
+      skill.get<スキルの処理>()->_このターンの対象列 = 1;
+      compare("skill", name, "in the menu's dictionary", ownSkillTexts(skill), texts);
+    }
+  }
+
   for (const std::string& name : names("ボススキル")) {
-    startRun(program);
+    begin();
     const Texts board = textsOf(putBossSkill(name));
     compare("boss skill", name, "held", board, held(盤面._ボススキル.child(0)));
     resume(program);
@@ -137,7 +204,7 @@ TEST_F(Copies, ReadAsTheirOriginalsWhereverTheyAreShown) {
   }
 
   for (const auto& group : fives("スキル")) {
-    startRun(program, {.leader = 4});  // who may learn from every pool
+    begin({.leader = 4});  // who may learn from every pool
     std::vector<Texts> slots;
     for (const std::string& name : group) giveSkill(name, 盤面._スキルスロット);
     program.settle();
@@ -168,7 +235,7 @@ TEST_F(Copies, ReadAsTheirOriginalsWhereverTheyAreShown) {
   }
 
   for (const auto& group : fives("アイテム")) {
-    startRun(program);
+    begin();
     for (const std::string& name : group) giveItem(name);
     program.settle();
     std::map<std::string, Texts> cards;
@@ -188,8 +255,7 @@ TEST_F(Copies, ReadAsTheirOriginalsWhereverTheyAreShown) {
 
   for (const bool levelled : {false, true}) {
     for (const auto& group : fives("カード")) {
-      startRun(program,
-               {.leader = 4, .levelled = levelled ? std::vector<std::string>{"all"} : std::vector<std::string>{}});
+      begin({.leader = 4, .levelled = levelled ? std::vector<std::string>{"all"} : std::vector<std::string>{}});
       std::vector<Texts> played;
       for (int row = 1; row <= std::ssize(group); ++row) {
         putAlly(row, {.name = group[row - 1]});
@@ -214,7 +280,7 @@ TEST_F(Copies, ReadAsTheirOriginalsWhereverTheyAreShown) {
   }
 
   for (const auto& group : fives("敵")) {
-    startRun(program);
+    begin();
     for (int row = 1; row <= std::ssize(group); ++row) putEnemy(row, group[row - 1], 10 + row);
     program.settle();
     std::vector<Texts> shown;
@@ -231,6 +297,10 @@ TEST_F(Copies, ReadAsTheirOriginalsWhereverTheyAreShown) {
   for (const auto& [kind, n] : compared) counts += fmt::format("{}: {} of {} differ\n", kind, differing[kind], n);
   EXPECT_TRUE(differences.empty()) << counts << fmt::format("{}", fmt::join(differences, "\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, Copies, testing::Bool(), [](const testing::TestParamInfo<bool>& moment) {
+  return moment.param ? "LateInAHardRun" : "AtTheStart";
+});
 
 }  // namespace
 }  // namespace harness
