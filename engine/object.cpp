@@ -37,6 +37,11 @@ bool operator==(Object a, Object b) { return a.node() == b.node(); }
 
 const std::string& Object::name() const { return *this ? node_->name : noText; }
 void Object::setName(std::string name) const { write(*this, &Node::name, std::move(name)); }
+std::string_view Object::originalName() const {
+  std::string_view original = name();
+  while (original.ends_with(copySuffix)) original.remove_suffix(copySuffix.size());
+  return original;
+}
 const std::string& Object::tag() const { return *this ? node_->tag : noText; }
 void Object::setTag(std::string tag) const { write(*this, &Node::tag, std::move(tag)); }
 bool Object::active() const { return read(*this, &Node::active); }

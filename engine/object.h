@@ -16,6 +16,9 @@ struct Node;
 template <class T>
 class Ref;
 
+/// What `Object::copy` adds to the name of its copy.
+inline constexpr std::string_view copySuffix = "(Clone)";
+
 /// A checked handle to an object of the scene tree. Once the object is gone the handle is empty:
 /// every getter gives a neutral value and every change does nothing, so lookups can be chained.
 class Object {
@@ -30,6 +33,8 @@ class Object {
 
   const std::string& name() const;
   void setName(std::string name) const;
+  /// The name of the object that it was copied from, through any number of copies: its name without their suffix.
+  std::string_view originalName() const;
   const std::string& tag() const;
   void setTag(std::string tag) const;
 
@@ -82,7 +87,9 @@ class Object {
   bool offstage() const;
   void setOffstage(bool offstage) const;
 
-  /// Copies it with all below it, in its current state, as the last child of `parent`, named "<name>(Clone)".
+  /// Copies it with all below it, in its current state, as the last child of `parent`, named "<name>(Clone)", which
+  /// keeps it from being taken for the original by its name. Whatever it shows of its original's entry goes by
+  /// `originalName`.
   /// References into the copied tree are remapped. The copy's start steps wait until the caller has finished.
   Object copy(Object parent) const;
   /// The same, but the copy keeps this object's name.

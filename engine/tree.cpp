@@ -153,7 +153,7 @@ void Object::setSiblingIndex(int index) const {
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), node_);
 }
 
-Object Object::copy(Object parent) const { return copyInto(*this, parent, "(Clone)"); }
+Object Object::copy(Object parent) const { return copyInto(*this, parent, copySuffix); }
 Object Object::spawn(Object parent) const { return copyInto(*this, parent, ""); }
 
 void Object::destroy() const {

@@ -31,8 +31,7 @@ bool 高低が入れ替わる(std::string_view 名前) { return 名前 == "Aア�
 Words 現在の文(Object 文字) {
   Object 持ち主 = 文字;
   while (持ち主 && !持ち主.get<スキルの処理>()) 持ち主 = 持ち主.parent();
-  // A zoomed copy has a suffix to its name.
-  const std::string 名前 = 置換(持ち主.name(), "(Clone)", "");
+  const std::string 名前(持ち主.originalName());
   const スキル効果* 行 = 効果表<スキル効果>::探す(名前);
   return 行 == nullptr ? Words{} : 行->文.書く(発動の中身(持ち主.get<スキルの処理>(), 名前));
 }

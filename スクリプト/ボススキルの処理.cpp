@@ -88,11 +88,13 @@ void ボススキルの処理::標的を決める(const ボススキル効果& �
 
 技 ボススキルの処理::今の値(const ボススキル効果& 行) const {
   const auto 果物の名前 = [](Ref<Image> 絵) { return std::string(絵 ? 絵->spriteName() : ""); };
+  // An enlarged copy reads the entry of its original.
+  const engine::Value& 項目 = engine::content("ボススキル", object().originalName());
   技 値{.ダメージ = std::max(0, 差(_ボススキルダメージ, 状態::_ボススキルダメージ軽減数)),
         .バフ = std::max(0, 差(_ボススキルバフ, 状態::_ボススキルバフ軽減数)),
         .軽減前 = _ボススキルダメージ,
-        .量 = 項目の量(engine::content("ボススキル", name())),
-        .量2 = engine::content("ボススキル", name())["amount2"].asInt(),
+        .量 = 項目の量(項目),
+        .量2 = 項目["amount2"].asInt(),
         .列 = _ランダムな列,
         .列2 = _ランダムな列2,
         .果物 = 果物の名前(_果物),

@@ -61,7 +61,7 @@ void 部品を検査(Object 物) {
 
 void 置いた物を検査(Object 物, const std::vector<Object>& 一覧) {
   const auto 元 = originalOf(物);
-  if (std::ranges::count(一覧, 元.parent) == 0 || 置換(物.name(), "(Clone)", "") != 元.name) {
+  if (std::ranges::count(一覧, 元.parent) == 0 || 物.originalName() != 元.name) {
     throw Damaged(物.path() + " does not belong there");
   }
   if (!物.activeInTree()) throw Damaged(物.path() + " is hidden");

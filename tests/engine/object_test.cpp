@@ -59,6 +59,9 @@ TEST_F(Objects, ACopyTakesTheCurrentStateAndRemapsOnlyInnerReferences) {
 
   const Object copy = card.object().copy(face.object());  // even into itself
   EXPECT_EQ(copy.name(), "card(Clone)");
+  // Through any number of copies, it still knows the name of what it shows.
+  EXPECT_EQ(copy.copy(sceneRoot()).originalName(), "card");
+  EXPECT_EQ(card.object().originalName(), "card");
   EXPECT_EQ(copy.tag(), "ally");
   EXPECT_EQ(copy.get<Probe>()->count, 3);
   EXPECT_EQ(copy.get<Probe>()->inner, copy.find("face"));

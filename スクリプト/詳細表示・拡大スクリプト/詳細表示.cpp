@@ -31,7 +31,8 @@ void 詳細表示::隠す() {
 }
 
 void 詳細表示::拡大する(Object 元, engine::Vec2 位置, float 倍率) {
-  // The copy keeps its "(Clone)", so that nothing takes it for the real thing by its name.
+  // The copy keeps its "(Clone)", so that nothing takes it for the real thing by its name; its texts read the entry
+  // of the original name.
   写し = 元.copy(_親);
   for (int 番号 = 0; 番号 < 写し.componentCount(); ++番号) {
     engine::Component& 部品 = *写し.component(番号);
