@@ -38,6 +38,8 @@ class Files {
   virtual std::optional<std::string> read(const std::string& path,
                                           std::size_t largest = std::numeric_limits<std::size_t>::max()) = 0;
   virtual bool exists(const std::string& path) = 0;
+  /// What a symbolic link points to, as it is written in it; nothing where the path is no link.
+  virtual std::optional<std::string> linkTarget(const std::string& path) = 0;
   virtual void createFolder(const std::string& path) = 0;
   virtual void write(const std::string& path, std::string_view bytes) = 0;
   /// Writes a file that is not there yet, and never through a link: anything of that name fails with

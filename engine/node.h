@@ -34,6 +34,7 @@ struct NodeState {
   bool active = true;
   bool takesInput = true;
   bool lifted = false;
+  bool onTop = false;
   bool offstage = false;
 };
 

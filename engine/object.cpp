@@ -116,6 +116,8 @@ bool Object::takesInput() const { return read(*this, &Node::takesInput); }
 void Object::setTakesInput(bool takes) const { write(*this, &Node::takesInput, takes); }
 bool Object::lifted() const { return read(*this, &Node::lifted); }
 void Object::setLifted(bool lifted) const { write(*this, &Node::lifted, lifted); }
+bool Object::onTop() const { return read(*this, &Node::onTop); }
+void Object::setOnTop(bool onTop) const { write(*this, &Node::onTop, onTop); }
 bool Object::offstage() const { return read(*this, &Node::offstage); }
 void Object::setOffstage(bool offstage) const { write(*this, &Node::offstage, offstage); }
 

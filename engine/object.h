@@ -83,6 +83,9 @@ class Object {
   /// A lifted object is drawn and hit above all others, outside any mask.
   bool lifted() const;
   void setLifted(bool lifted) const;
+  /// Drawn and hit above everything else, lifted objects too, outside any mask: for what the player must not miss.
+  bool onTop() const;
+  void setOnTop(bool onTop) const;
   /// Holders of templates and piles are offstage: their children live, but are neither drawn nor hit.
   bool offstage() const;
   void setOffstage(bool offstage) const;

@@ -78,6 +78,15 @@ bool SaveStore::has(std::string_view key) const { return cache_.has(key); }
 
 const Value& SaveStore::get(std::string_view key) const { return cache_[key]; }
 
+std::optional<std::string> SaveStore::bytesOf(const SaveNotice& notice) const noexcept {
+  if (notice.keptAs.empty() || notice.keptAs.find('/') != std::string::npos) return std::nullopt;
+  try {
+    return files_->read(folder_ + "/" + notice.keptAs, largestFile);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 bool SaveStore::backupHas(std::string_view key) const { return backup_.has(key); }
 
 const Value& SaveStore::backupGet(std::string_view key) const { return backup_[key]; }
@@ -118,9 +127,16 @@ bool SaveStore::flush() {
     }
     files_->sync(temporary);
     keepBackup();
+    // The rename puts a file of the folder's own in the place of a link, and never writes through it.
+    const std::optional<std::string> linkedTo = files_->linkTarget(path());
     files_->rename(temporary, path());
     temporary.clear();
     files_->sync(folder_);
+    if (linkedTo) {
+      tell("{} was a link to {}; it is a file of its own from now on, and {} is no longer saved to", path(), *linkedTo,
+           *linkedTo);
+      notify({Kind::linkReplaced, *linkedTo});
+    }
     lastSaveFailed_ = false;
     rejected_ = false;
     saveCopy_.clear();
@@ -223,12 +239,11 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
   } catch (const std::bad_alloc&) {
     tell("a save file could not be set aside for want of memory; nothing will be saved");
   }
-  if (kind == Kind::unreadable) {
-    try {
-      notify({kind, nameOf(file), ofBackup});
-    } catch (const std::bad_alloc&) {
-      notify({kind, "", ofBackup});
-    }
+  // What the file is, as well as that nothing can be saved: the player is told both.
+  try {
+    notify({kind, nameOf(file), ofBackup, true});
+  } catch (const std::bad_alloc&) {
+    notify({kind, "", ofBackup, true});
   }
   if (mayWrite_) notify({Kind::notKept, ""});
   mayWrite_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,10 +27,12 @@ struct SaveNotice {
     firstSaveFailed,  // the last save failed, and there is no earlier save
     partDamaged,      // a reader rejected a part of save.json, and went on without it; a copy is kept as keptAs
     partFromBackup,   // likewise, and the backup's copy of the part is used
+    linkReplaced,     // save.json was a link to keptAs; a save put a file of its own in its place
   };
   Kind kind;
-  std::string keptAs;     // a file name within the save folder, such as "save.damaged-1.json"; may be empty
-  bool ofBackup = false;  // the file was save.backup.json, beside a save.json that is in use or also set aside
+  std::string keptAs;        // a file name within the save folder, such as "save.damaged-1.json"; may be empty
+  bool ofBackup = false;     // the file was save.backup.json, beside a save.json that is in use or also set aside
+  bool leftInPlace = false;  // the file could not be moved aside, and keptAs is its own name
 
   friend bool operator==(const SaveNotice&, const SaveNotice&) = default;
 };
@@ -46,6 +49,8 @@ class SaveStore {
   SaveStore(std::string folder, Files& files);
 
   std::string path() const { return folder_ + "/save.json"; }
+  /// Which store this is, of all those made in this process: a new one may well take an old one's place in memory.
+  std::uint64_t serial() const { return serial_; }
 
   bool has(std::string_view key) const;
   const Value& get(std::string_view key) const;
@@ -89,6 +94,10 @@ class SaveStore {
   bool backupHas(std::string_view key) const;
   const Value& backupGet(std::string_view key) const;
 
+  /// The bytes of a file that a notice names, read as it is, for what can still be made out of a damaged one; nothing
+  /// where it cannot be read.
+  std::optional<std::string> bytesOf(const SaveNotice& notice) const noexcept;
+
  private:
   enum class Outcome : std::uint8_t { missing, used, refused };
 
@@ -107,6 +116,8 @@ class SaveStore {
   void keepBackup();
   void removeStaleTemporaries();
 
+  static inline std::uint64_t madeSoFar_ = 0;
+  std::uint64_t serial_ = ++madeSoFar_;
   std::string folder_;
   Files* files_;
   Value cache_ = Value::Record();

@@ -25,8 +25,9 @@ Bounds overlap(const Bounds& a, const Bounds& b) {
           {std::min(a.high.x, b.high.x), std::min(a.high.y, b.high.y)}};
 }
 
-/// `placed` comes in as what the node inherits. Lifted children are only noted in `lifted`, to be placed later.
-void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifted) {
+/// `placed` comes in as what the node inherits. Lifted children are only noted in `lifted`, and children on top in
+/// `onTop`, to be placed later.
+void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifted, std::vector<Placed>& onTop) {
   Node& node = *placed.node;
   if (!node.active || node.offstage) return;
   placed.transform = placed.transform * localTransform(node);
@@ -41,10 +42,12 @@ void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifte
     placed.clip = overlap(placed.clip, boundsOf(placed.transform, node.size));
   for (Node* child : node.children) {
     placed.node = child;
-    if (child->lifted) {
+    if (child->onTop) {
+      onTop.emplace_back(placed).clip = screenBounds;
+    } else if (child->lifted) {
       lifted.emplace_back(placed).clip = screenBounds;
     } else {
-      place(placed, stage, lifted);
+      place(placed, stage, lifted, onTop);
     }
   }
 }
@@ -80,9 +83,16 @@ Transform restingTransform(const Node& node) {
 
 void collectStage(std::vector<Placed>& stage) {
   static std::vector<Placed> layers;
+  static std::vector<Placed> onTop;
   stage.clear();
+  onTop.clear();
   layers.assign(1, {.node = sceneRoot().node()});
-  for (std::size_t next = 0; next < layers.size();) place(layers[next++], stage, layers);
+  for (std::size_t next = 0; next < layers.size();) place(layers[next++], stage, layers, onTop);
+  // Each object on top comes after all else, with what is lifted within it.
+  for (std::size_t top = 0; top < onTop.size(); ++top) {
+    layers.assign(1, onTop[top]);
+    for (std::size_t next = 0; next < layers.size();) place(layers[next++], stage, layers, onTop);
+  }
 }
 
 }  // namespace engine

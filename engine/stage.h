@@ -56,8 +56,8 @@ struct Placed {
 };
 
 /// Refills `stage` with the scene's active objects that have components, from back to front: in tree order, the
-/// lifted ones last and unmasked. An offstage holder and all below it are left out; what has opacity 0 is not.
-/// Arranges the layouts that it passes.
+/// lifted ones after the rest and the ones on top last, both unmasked. An offstage holder and all below it are left
+/// out; what has opacity 0 is not. Arranges the layouts that it passes.
 void collectStage(std::vector<Placed>& stage);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -118,6 +119,16 @@ std::optional<std::string> SystemFiles::read(const std::string& path, std::size_
 }
 
 bool SystemFiles::exists(const std::string& path) { return fs::exists(path); }
+
+std::optional<std::string> SystemFiles::linkTarget(const std::string& path) {
+  struct stat status{};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return std::nullopt;
+  std::string target(std::max<std::size_t>(status.st_size, 255) + 1, '\0');
+  const auto length = ::readlink(path.c_str(), target.data(), target.size());
+  if (length < 0) return std::nullopt;
+  target.resize(std::min<std::size_t>(length, target.size()));
+  return target;
+}
 
 void SystemFiles::createFolder(const std::string& path) { fs::create_directories(path); }
 

@@ -14,6 +14,7 @@ class SystemFiles : public engine::Files {
   std::optional<std::string> read(const std::string& path,
                                   std::size_t largest = std::numeric_limits<std::size_t>::max()) override;
   bool exists(const std::string& path) override;
+  std::optional<std::string> linkTarget(const std::string& path) override;
   void createFolder(const std::string& path) override;
   void write(const std::string& path, std::string_view bytes) override;
   void create(const std::string& path, std::string_view bytes) override;

@@ -111,6 +111,9 @@ void buildPopups(Object holders) {
 
 void buildSaveFailureNotice(Object root) {
   const Object holder = group(root, "セーブ失敗の知らせ");
+  // Above every panel and overlay, the game over's too, and never in the way of a tap.
+  holder.setOnTop(true);
+  holder.setTakesInput(false);
   const auto notice = holder.add<game::セーブの失敗の知らせ>();
   notice->_表示 = hidden(picture(holder, "表示", "ui/plate", {0, 430, 1240, 96})).object();
   picture(notice->_表示, "絵", "アイコン/save", square(-560, 0, 56), palette::red);

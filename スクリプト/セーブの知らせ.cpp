@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <deque>
+#include <string_view>
+#include <vector>
+
 #include "engine/content.h"
 #include "engine/save_store.h"
 #include "engine/table.h"
@@ -17,72 +22,184 @@ using engine::SaveNotice;
 using engine::saves;
 using engine::Words;
 
-Words 文(const char* 知らせ, const std::string& ファイル名 = {}) {
+/// A text of the game's, with the values in the places that it numbers.
+template <class... Values>
+Words 文(const char* 知らせ, const Values&... 値) {
   const Words 型 = engine::content("セーブの知らせ", 知らせ)["text"].asWords();
-  return {fmt::format(fmt::runtime(型.ja), ファイル名), fmt::format(fmt::runtime(型.en), ファイル名)};
+  return {fmt::format(fmt::runtime(型.ja), 値...), fmt::format(fmt::runtime(型.en), 値...)};
 }
 
 const char* 名前(const SaveNotice& 知らせ) {
   const bool 控え = 知らせ.ofBackup;
   const bool 名あり = !知らせ.keptAs.empty();
   switch (知らせ.kind) {
-    case SaveNotice::Kind::setAside: return 控え ? "backupSetAside" : "setAside";
+    case SaveNotice::Kind::setAside:
+      if (知らせ.leftInPlace) return 控え ? "backupDamagedLeft" : "damagedLeft";
+      return 控え ? "backupSetAside" : "setAside";
     case SaveNotice::Kind::newer: return 控え ? "backupNewer" : "newer";
     case SaveNotice::Kind::unreadable: return 控え ? "backupUnreadable" : "unreadable";
     case SaveNotice::Kind::notKept: return "notKept";
     case SaveNotice::Kind::firstSaveFailed: return "firstSaveFailed";
     case SaveNotice::Kind::partDamaged: return 名あり ? "partDamaged" : "partSkipped";
     case SaveNotice::Kind::partFromBackup: return 名あり ? "partFromBackup" : "partSkippedFromBackup";
+    case SaveNotice::Kind::linkReplaced: return "linkReplaced";
     case SaveNotice::Kind::saveFailed: break;
   }
   return "saveFailed";
 }
 
-/// A failed save is told where it happens; everything else found before the title's tap, on the title.
-bool 失敗(const SaveNotice& 知らせ) {
-  return 知らせ.kind == SaveNotice::Kind::saveFailed || 知らせ.kind == SaveNotice::Kind::firstSaveFailed;
+/// A failed save, and a link that a save replaced, are told where they happen; everything else found before the
+/// title's tap, on the title.
+bool その場で告げる(const SaveNotice& 知らせ) {
+  return 知らせ.kind == SaveNotice::Kind::saveFailed || 知らせ.kind == SaveNotice::Kind::firstSaveFailed ||
+         知らせ.kind == SaveNotice::Kind::linkReplaced;
+}
+
+/// What the latest save came to: a newer one of these says all that an older one did.
+bool 結果の知らせ(const SaveNotice& 知らせ) {
+  return 知らせ.kind == SaveNotice::Kind::saveFailed || 知らせ.kind == SaveNotice::Kind::firstSaveFailed ||
+         知らせ.kind == SaveNotice::Kind::notKept;
+}
+
+struct ステージとターン {
+  int ステージ = 0;
+  int ターン = 0;
+};
+
+/// The number just after `キー` at or after `から`, or nothing.
+std::optional<int> 数の後(std::string_view 中身, std::string_view キー, std::size_t から) {
+  const std::size_t 場所 = 中身.find(キー, から);
+  if (場所 == std::string_view::npos) return std::nullopt;
+  const char* 始め = 中身.data() + 場所 + キー.size();
+  int 数 = 0;
+  const auto [終わり, 誤り] = std::from_chars(始め, 中身.data() + 中身.size(), 数);
+  if (誤り != std::errc() || 数 < 1) return std::nullopt;
+  return 数;
+}
+
+/// Where the suspended run in a file that could not be used had got to, as far as its bytes still say.
+std::optional<ステージとターン> 残っていたラン(std::string_view 中身) {
+  if (中身.find(R"("ロードする":true)") == std::string_view::npos) return std::nullopt;
+  const std::size_t 記録 = 中身.find(R"("ゲームマネジャー":{)");
+  if (記録 == std::string_view::npos) return std::nullopt;
+  const auto ステージ = 数の後(中身, R"("_ステージ番号":)", 記録);
+  const auto ターン = 数の後(中身, R"("_ターン数":)", 記録);
+  if (!ステージ || !ターン) return std::nullopt;
+  return ステージとターン{*ステージ, *ターン};
+}
+
+/// Where the run that goes on now stands: the suspended run of the file in use, the backup's where save.json was
+/// of no use.
+std::optional<ステージとターン> 続けるラン() {
+  if (saves().get("ロードする") != engine::Value(true)) return std::nullopt;
+  const engine::Value& 記録 = saves().get("ゲームマネジャー");
+  const int ステージ = 記録["_ステージ番号"].asInt();
+  const int ターン = 記録["_ターン数"].asInt();
+  if (ステージ < 1 || ターン < 1) return std::nullopt;
+  return ステージとターン{ステージ, ターン};
+}
+
+/// For save.json that could not be used: what the player loses, on a line of its own.
+std::optional<Words> 失ったもの(const SaveNotice& 知らせ) {
+  const bool 使えなかった = 知らせ.kind == SaveNotice::Kind::setAside || 知らせ.kind == SaveNotice::Kind::newer ||
+                            知らせ.kind == SaveNotice::Kind::unreadable;
+  if (!使えなかった || 知らせ.ofBackup) return std::nullopt;
+  const auto 中身 = saves().bytesOf(知らせ);
+  const auto 前 = 中身 ? 残っていたラン(*中身) : std::nullopt;
+  const auto 今 = 続けるラン();
+  if (前 && 今) return 文("runWentBack", 前->ステージ, 前->ターン, 今->ステージ, 今->ターン);
+  if (今) return 文("runFromBackup", 今->ステージ, 今->ターン);
+  if (前) return 文("runLost", 前->ステージ, 前->ターン);
+  return std::nullopt;
+}
+
+Words 一行(const SaveNotice& 知らせ) {
+  Words 行 = 文(名前(知らせ), 知らせ.keptAs);
+  if (const auto 続き = 失ったもの(知らせ)) {
+    行.ja += "\n" + 続き->ja;
+    行.en += "\n" + 続き->en;
+  }
+  return 行;
 }
 
 // Shared by the scenes, so that a new scene does not tell of a failure that the last one told, and a note shown just
 // before a scene change stays its full time.
-const engine::SaveStore* 見た店 = nullptr;
+std::uint64_t 見た店 = 0;  // its serial
 std::size_t 見た数 = 0;
 bool 終了をやめたところ = false;
 bool 始まりを告げた = false;  // the title has been tapped: what is found from now on, the note tells
-std::optional<Words> 表示中の文;
+
+struct 知らせの文 {
+  Words 文;
+  bool 結果 = false;  // see 結果の知らせ
+};
+std::optional<知らせの文> 表示中の文;
+std::deque<知らせの文> 待っている文;  // each is shown in turn, for its full time
 double 消える時刻 = 0;
 std::size_t 表示番号 = 0;
 
+// The title asks for its line in every frame, and it may read a file: it is made again only when the notices change.
+std::vector<SaveNotice> 始まりに見た知らせ;
+std::optional<Words> 始まりの文;
+
 /// A test may begin with a new store, and with it a new start.
 void 店を確かめる() {
-  if (見た店 == &saves()) return;
-  見た店 = &saves();
+  if (見た店 == saves().serial()) return;
+  見た店 = saves().serial();
   見た数 = 0;
   始まりを告げた = false;
   表示中の文.reset();
+  待っている文.clear();
+  始まりに見た知らせ.clear();
+  始まりの文.reset();
 }
 
-void 表示する(Words 文) {
+void 見せ始める(知らせの文 文) {
   表示中の文 = std::move(文);
   消える時刻 = engine::now() + セーブの失敗の知らせ::表示秒数;
   ++表示番号;
 }
 
+/// A note for the latest save shows at once, in the place of one for an earlier save; a note that it pushes aside
+/// comes next. The same note again starts its time afresh; any other waits for those before it.
+void 表示する(知らせの文 文) {
+  const bool 表示中 = 表示中の文 && engine::now() < 消える時刻;
+  if (表示中 && (表示中の文->文 == 文.文 || (表示中の文->結果 && 文.結果))) return 見せ始める(std::move(文));
+  for (知らせの文& 待ち : 待っている文) {
+    if (待ち.文 == 文.文 || (待ち.結果 && 文.結果)) {
+      待ち = std::move(文);
+      return;
+    }
+  }
+  if (表示中 && 文.結果) 待っている文.push_front(std::move(*表示中の文));
+  if (表示中 && !文.結果) return 待っている文.push_back(std::move(文));
+  見せ始める(std::move(文));
+}
+
 }  // namespace
 
 std::optional<Words> 始まりの知らせ() {
+  店を確かめる();
+  if (!始まりに見た知らせ.empty() && 始まりに見た知らせ == saves().notices()) return 始まりの文;
+  始まりに見た知らせ = saves().notices();
   std::optional<Words> 全部;
   for (const SaveNotice& 知らせ : saves().notices()) {
-    if (失敗(知らせ)) continue;
-    const Words 一行 = 文(名前(知らせ), 知らせ.keptAs);
+    if (その場で告げる(知らせ)) continue;
+    const Words 行 = 一行(知らせ);
     if (!全部) {
-      全部 = 一行;
-    } else if (全部->ja.find(一行.ja) == std::string::npos) {
-      全部->ja += "\n" + 一行.ja;
-      全部->en += "\n" + 一行.en;
+      全部 = 行;
+    } else if (全部->ja.find(行.ja) == std::string::npos) {
+      全部->ja += "\n" + 行.ja;
+      全部->en += "\n" + 行.en;
     }
   }
+  始まりの文 = 全部;
   return 全部;
+}
+
+void 始まりの知らせを読み直す() {
+  始まりに見た知らせ.clear();
+  始まりの文.reset();
 }
 
 void 始まりの知らせを終える() {
@@ -98,13 +215,18 @@ void セーブの失敗の知らせ::onFrame() {
   店を確かめる();
   if (見た数 > 知らせ.size()) 見た数 = 0;  // the title has cleared them
   for (; 見た数 < 知らせ.size(); ++見た数) {
-    if (失敗(知らせ[見た数]) || 始まりを告げた) 表示する(文(名前(知らせ[見た数]), 知らせ[見た数].keptAs));
+    const SaveNotice& 一つ = 知らせ[見た数];
+    if (その場で告げる(一つ) || 始まりを告げた) 表示する({一行(一つ), 結果の知らせ(一つ)});
   }
-  if (std::exchange(終了をやめたところ, false)) 表示する(文("quitHeld"));
+  if (std::exchange(終了をやめたところ, false)) 表示する({文("quitHeld"), true});
+  if (!待っている文.empty() && engine::now() >= 消える時刻) {
+    見せ始める(std::move(待っている文.front()));
+    待っている文.pop_front();
+  }
 
   const bool 見せる = 表示中の文 && engine::now() < 消える時刻;
   if (見せる && _見せた番号 != 表示番号) {
-    _テキスト->set(*表示中の文);
+    _テキスト->set(表示中の文->文);
     _見せた番号 = 表示番号;
   }
   _表示.setActive(見せる);

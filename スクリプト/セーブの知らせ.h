@@ -10,6 +10,8 @@ namespace game {
 /// What became of the save files at the start, a line for each thing that the player needs to know; nothing when all
 /// went well.
 std::optional<engine::Words> 始まりの知らせ();
+/// A new title reads them afresh: until then the line is made once for the notices as they are.
+void 始まりの知らせを読み直す();
 /// The title has told them: what the store finds from now on, the note at the top tells.
 void 始まりの知らせを終える();
 

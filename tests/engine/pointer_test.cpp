@@ -110,7 +110,7 @@ TEST_F(Pointer, AllEnabledComponentsGetAnEventAndNoneOnceTheyAreDisabledOrGone) 
   EXPECT_EQ(letGo(), "");
 }
 
-TEST_F(Pointer, HitsFollowOrderLiftMasksAndTheInputSwitchButNotOpacity) {
+TEST_F(Pointer, HitsFollowOrderLiftOnTopMasksAndTheInputSwitchButNotOpacity) {
   const Object group = make("group");
   const Object back = box("back", {}, group);
   const Object front = box("front", {});
@@ -131,6 +131,18 @@ TEST_F(Pointer, HitsFollowOrderLiftMasksAndTheInputSwitchButNotOpacity) {
   back.setLifted(false);
   EXPECT_EQ(pointer::hitTest({15, 0}), back);
   EXPECT_FALSE(pointer::hitTest({25, 0}));
+
+  // On top: above whatever is lifted, however late in the tree, outside any mask, with what is lifted within it.
+  const Object top = box("top", {}, group);
+  top.setOnTop(true);
+  const Object later = box("later", {});
+  later.setLifted(true);
+  EXPECT_EQ(pointer::hitTest({90, 0}), top);
+  const Object within = box("within", {}, top);
+  within.setLifted(true);
+  EXPECT_EQ(pointer::hitTest({0, 0}), within);
+  top.setOnTop(false);
+  EXPECT_EQ(pointer::hitTest({0, 0}), later);
 }
 
 TEST_F(Widgets, AButtonFiresOnlyWhenReleasedOverItAndItsCopyCallsItsOwnHandler) {

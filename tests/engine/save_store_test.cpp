@@ -66,7 +66,7 @@ namespace engine {
 
 void PrintTo(const SaveNotice& notice, std::ostream* out) {
   *out << "{" << static_cast<int>(notice.kind) << ", \"" << notice.keptAs << "\"" << (notice.ofBackup ? ", backup" : "")
-       << "}";
+       << (notice.leftInPlace ? ", left in place" : "") << "}";
 }
 
 namespace {
@@ -226,6 +226,7 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
     int turn;  // where the game starts: 2 from the save, 1 from the backup, 0 afresh
     std::vector<std::pair<std::string, std::string>> onDisk;
     bool kept = true;
+    std::vector<SaveNotice> toldBySave;  // by the save after the start
   };
   const auto link = [&](const char* name, const std::string& to) {
     std::filesystem::remove(pathOf(name));
@@ -251,7 +252,7 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
          put("save.json", "rubbish");
          files.shut = true;
        },
-       {{Kind::notKept, ""}},
+       {{Kind::setAside, "save.json", false, true}, {Kind::notKept, ""}},
        1,
        {{"save.json", "rubbish"}},
        false},
@@ -260,7 +261,7 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
          put("save.json", newer);
          files.shut = true;
        },
-       {{Kind::notKept, ""}},
+       {{Kind::newer, "save.json", false, true}, {Kind::notKept, ""}},
        1,
        {{"save.json", newer}},
        false},
@@ -274,7 +275,7 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
          files.unreadable = {"save.json"};
          files.shut = true;
        },
-       {{Kind::unreadable, "save.json"}, {Kind::notKept, ""}},
+       {{Kind::unreadable, "save.json", false, true}, {Kind::notKept, ""}},
        1,
        {{"save.json", "turn 2"}},
        false},
@@ -326,6 +327,17 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
        {{Kind::setAside, "save.damaged-1.json"}},
        1,
        {{"save.damaged-1.json", "a link to /dev/zero"}}},
+      // The rename puts a file of the folder's own in the link's place: the file elsewhere stays as it was.
+      {"a link to a save elsewhere",
+       [&](Forbidding&) {
+         platform::SystemFiles::real().write(outside, bytesOf("save.json"));
+         link("save.json", outside);
+       },
+       {},
+       2,
+       {{outside, "turn 2"}, {"save.backup.json", "a link to " + outside}},
+       true,
+       {{Kind::linkReplaced, outside}}},
       {"a huge valid save",
        [&](Forbidding&) { put("save.json", huge); },
        {{Kind::setAside, "save.damaged-1.json"}},
@@ -376,6 +388,7 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
     GetCapturedStderr();
     std::vector<SaveNotice> toldThen = row.told;
     if (!row.kept) toldThen.push_back({Kind::notKept, ""});
+    std::ranges::copy(row.toldBySave, std::back_inserter(toldThen));
     EXPECT_EQ(store.notices(), toldThen) << "and each save that cannot be kept, as notKept";
     for (const auto& [name, held] : row.onDisk) {
       EXPECT_EQ(whatIs(name.starts_with('/') ? name : pathOf(name)), held == "turn 2"   ? second

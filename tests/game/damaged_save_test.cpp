@@ -15,11 +15,13 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "engine/graphics.h"
 #include "engine/json.h"
 #include "engine/save_store.h"
 #include "engine/scratch_folder.h"
+#include "engine/stage.h"
 #include "engine/world.h"
 #include "platform/files.h"
 #include "tests/doubles/forbidding_files.h"
@@ -86,6 +88,32 @@ class DamagedSave : public testing::Test {
   static std::string titleLine() { return textOf(engine::sceneRoot().search("セーブの知らせ")); }
   /// The note of a failed save, or nothing.
   static std::string failureNote() { return textOf(engine::sceneRoot().find("セーブ失敗の知らせ/表示")); }
+
+  /// The first thing drawn over the object where it shows, by its scene path; nothing where it is on top.
+  static std::string drawnOver(Object shown) {
+    std::vector<engine::Placed> stage;
+    engine::collectStage(stage);
+    const auto at = std::ranges::find(stage, shown.node(), &engine::Placed::node);
+    if (at == stage.end()) return "";
+    const engine::Bounds box = engine::boundsOf(at->transform, shown.node()->size);
+    for (auto later = std::next(at); later != stage.end(); ++later) {
+      const Object thing(later->node);
+      const auto image = thing.get<engine::Image>();
+      const auto text = thing.get<engine::Text>();
+      const bool seen = later->opacity > 0 &&
+                        ((image && image->sprite != "blank" && image->colour.a > 0) || (text && !text->get().empty()));
+      const engine::Bounds over = engine::boundsOf(later->transform, later->node->size);
+      const bool overlaps =
+          over.low.x < box.high.x && box.low.x < over.high.x && over.low.y < box.high.y && box.low.y < over.high.y;
+      if (seen && overlaps && !isWithin(thing, shown)) return pathOf(thing);
+    }
+    return "";
+  }
+  static std::string pathOf(Object thing) {
+    std::string path = thing.name();
+    for (Object up = thing.parent(); up; up = up.parent()) path = up.name() + "/" + path;
+    return path;
+  }
 
   static void expectProgressKept() {
     EXPECT_TRUE(game::メニューマネジャー::_ハードモード解禁);
@@ -443,20 +471,43 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     int stage = 5;                  // where the next launch resumes; 0 where nothing was there to resume
     int turn = 4;                   // before the turn of the first launch
     bool closedAtTap = false;
-    bool saves = true;      // whether the first launch's turn was saved
-    bool fullDisk = false;  // through the first launch
-    double lasts = 0;       // the note stays at least this long
+    bool saves = true;                      // whether the first launch's turn was saved
+    bool fullDisk = false;                  // through the first launch
+    double lasts = 0;                       // the note stays at least this long
+    std::function<void()> play = nullptr;   // in place of a turn
+    bool once = false;                      // the note is shown once, over both launches
+    std::function<void()> check = nullptr;  // after the first launch
   };
-  // How long each note was up, at the longest.
+  // How long each note was up, at the longest; how often it came up; the first thing ever drawn over it; and whether
+  // it showed above the game over.
   std::map<std::string, double> shownFor;
+  std::map<std::string, int> timesShown;
+  std::map<std::string, std::string> coveredBy;
+  std::set<std::string> aboveGameOver;
   std::string shown;
   double since = 0;
   const auto noteShown = [&](const std::string& note) {
+    if (!note.empty()) {
+      const Object plate = engine::sceneRoot().find("セーブ失敗の知らせ/表示");
+      if (const std::string over = drawnOver(plate); !over.empty()) coveredBy.emplace(note, over);
+      if (const Object over = engine::sceneRoot().search("ゲームオーバー"); over && isOnStage(over.find("画面")))
+        aboveGameOver.insert(note);
+    }
     if (note == shown) return;
     if (!shown.empty()) shownFor[shown] = std::max(shownFor[shown], engine::now() - since);
+    if (!note.empty()) ++timesShown[note];
     shown = note;
     since = engine::now();
   };
+  // 16 bytes of nonsense over the progress, or the file cut: the run in it can still be made out.
+  const std::size_t progress = good.find(R"("カードのグレード")");
+  const std::string scrambled =
+      std::string(good).replace(progress + 4, 16, "\xe7\x01{]\x9c\"\x00\xff:q\x7f\x10\xbb%,\x03");
+  const std::string cutAfterRun =
+      good.substr(0, good.find(R"("_ターン数":4)", good.find(R"("ゲームマネジャー":{)")) + 40);
+  const engine::ScratchFolder elsewhere;
+  const std::string linked = elsewhere.path() + "/synced-save.json";
+  const std::string wentBack = "ステージ5・ターン4のデータでしたが、バックアップのステージ5・ターン2から続けます";
   const std::string fromBackup = "として残し、バックアップの内容で続けます";
   const std::string notKept = "ここにはセーブできないため、進み具合は残りません";
   const std::vector<Case> cases{
@@ -529,12 +580,76 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          files.shut = true;
        },
        {good},
-       "セーブデータ save.json を読み込めませんでした\n" + notKept,
+       "セーブデータ save.json を読み込めませんでした\nバックアップのステージ5・ターン4から続けます\n" + notKept,
        notKept,
        5,
        4,
        false,
        false},
+      {"the progress scrambled, the run intact, and an older backup",
+       backup(scrambled, older),
+       {scrambled},
+       "セーブデータが壊れていたため、save.damaged-1.json として残しました\n" + wentBack,
+       "",
+       5,
+       2},
+      {"a save cut after its run, and an older backup",
+       backup(cutAfterRun, older),
+       {cutAfterRun},
+       "セーブデータが壊れていたため、save.damaged-1.json として残しました\n" + wentBack,
+       "",
+       5,
+       2},
+      {"a cut save and an older backup in a folder that cannot be written",
+       [&] {
+         backup(cutAfterRun, older)();
+         files.shut = true;
+       },
+       {cutAfterRun, older},
+       "セーブデータ save.json が壊れていました。手を付けずにそのまま残します\n" + wentBack + "\n" + notKept,
+       notKept,
+       5,
+       2,
+       false,
+       false},
+      {"a full disk at the game over",
+       [&] { plantSave(program, good); },
+       {good},
+       "",
+       "セーブできませんでした。前のセーブデータは無事です",
+       5,
+       4,
+       false,
+       false,
+       true,
+       3.9,
+       [&] {
+         状態::_ライフポイント = 0;
+         wait(6);
+       }},
+      {"save.json as a link to a file elsewhere",
+       [&] {
+         plantSave(program, good);
+         fs::rename(program.savePath(), linked);
+         fs::create_symlink(linked, program.savePath());
+       },
+       {},
+       "",
+       "save.json は " + linked + " へのリンクでした。今後はこのフォルダーのファイルにセーブし、" + linked +
+           " は更新しません",
+       5,
+       4,
+       false,
+       true,
+       false,
+       3.9,
+       nullptr,
+       true,
+       [&] {
+         EXPECT_EQ(platform::SystemFiles::real().read(linked), good) << "nothing is written through the link";
+         EXPECT_FALSE(fs::is_symlink(program.savePath()));
+         fs::remove(linked);
+       }},
       // The save at the scene change into a new run fails: its note stays its full time in the run's scene.
       {"a full disk at the start of a new run",
        [&] { plantSave(program, edited(R"("ロードする":true)", R"("ロードする":false)")); },
@@ -554,6 +669,9 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     files.open();
     row.plant();
     shownFor.clear();
+    timesShown.clear();
+    coveredBy.clear();
+    aboveGameOver.clear();
     afterEveryStep = [&] { noteShown(failureNote()); };
     std::optional<FullDisk> full;
     if (row.fullDisk) full.emplace(good.size() / 2);
@@ -563,6 +681,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
       EXPECT_EQ(titleLine(), "");
     } else {
       EXPECT_THAT(titleLine(), HasSubstr(row.title));
+      EXPECT_EQ(drawnOver(engine::sceneRoot().search("セーブの知らせ")), "") << "over the title's line";
     }
     // Where nothing could be read, the player seems new: this one has played before.
     game::メニューマネジャー::_チュートリアル済み = true;
@@ -572,11 +691,14 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     } else {
       ASSERT_TRUE(tapIntoRun(program));
       if (row.stage != 0) EXPECT_EQ(状態::_ステージ番号, row.stage) << "the good run";
-      状態::_ライフポイント = 99;
-      playOneTurn(program);
+      if (row.play) {
+        row.play();
+      } else {
+        状態::_ライフポイント = 99;
+        playOneTurn(program);
+      }
     }
     const std::string said = GetCapturedStderr();
-    afterEveryStep = nullptr;
     noteShown("");
     if (!row.note.empty()) {
       const auto note = std::ranges::find_if(
@@ -586,7 +708,9 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
       } else {
         EXPECT_GE(note->second, row.lasts) << note->first;
       }
+      if (row.play) EXPECT_TRUE(aboveGameOver.contains(note->first)) << "shown while the game over is";
     }
+    for (const auto& [note, over] : coveredBy) ADD_FAILURE() << over << " is drawn over the note " << note;
     if (row.stage == 0) {
       EXPECT_FALSE(std::ranges::any_of(shownFor, [](const auto& seen) {
         return seen.first.find("無事") != std::string::npos;
@@ -608,7 +732,11 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     for (const std::string& bytes : row.kept) {
       EXPECT_NE(std::ranges::count(inFolder, bytes), 0) << "lost: " << bytes.size() << " bytes\n" << said;
     }
-    if (row.stage == 0) continue;
+    if (row.check) row.check();
+    if (row.stage == 0) {
+      afterEveryStep = nullptr;
+      continue;
+    }
 
     full.reset();
     files.open();
@@ -620,6 +748,9 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     状態::_ライフポイント = 99;
     playOneTurn(program);
     EXPECT_EQ(program.savedValues()["ゲームマネジャー"]["_ターン数"], 状態::_ターン数) << "a later save lands";
+    afterEveryStep = nullptr;
+    noteShown("");
+    if (row.once) EXPECT_EQ(timesShown[row.note], 1) << row.note;
   }
   alarm(0);
 }

@@ -17,6 +17,7 @@ COMPONENT_TABLE(タイトル画面) {
 }
 
 void タイトル画面::onSceneCreated() {
+  始まりの知らせを読み直す();
   _タイトルアニメーション.setActive(false);
   const bool レビュー依頼 = std::exchange(メニューマネジャー::_レビュー依頼ON, false);
   if (メニューマネジャー::_タイトル表示しない) {

@@ -28,6 +28,7 @@ class InputOnly : public engine::Files {
     return std::string(input_);
   }
   bool exists(const std::string&) override { return false; }
+  std::optional<std::string> linkTarget(const std::string&) override { return std::nullopt; }
   void createFolder(const std::string&) override {}
   void write(const std::string&, std::string_view) override {}
   void create(const std::string&, std::string_view) override {}
