@@ -41,8 +41,9 @@ void chests(Ref<game::宝箱を発見した> event, const EventSheet& sheet) {
     picture(place, "光", "ui/glow", square(0, 0, 480), rgb(0xffd35c, 0.5F));
     picture(place, "箱", "イベントの絵/宝箱", square(0, 0, 360));
   }
-  choice.decline({"開けない", "Leave them"}, "_スキップする",
-                 event->カードの宝箱である() ? std::vector<Change>{} : std::vector{coins(+1)});
+  choice.decline(
+      {"開けない", "Leave them"}, "_スキップする",
+      event->カードの宝箱である() ? std::vector<Change>{} : std::vector{coins(game::イベント::断った時のコイン)});
   chestResult(event, sheet);
   learnScreen(sheet, {"スキルが入っていた！", "You found a skill!"}, event->取り出した倍率);
 }
