@@ -29,7 +29,7 @@ void chestResult(Ref<game::宝箱を発見した> event, const EventSheet& sheet
   news.numberColour = palette::gold;
   event->_獲得品説明 = label(screen, "獲得品説明", {}, {0, 304, headlineBox.width * 3, 450}, news);
   event->_獲得品説明.object().setScale(1.0F / 3);
-  footerButton(screen, 0, 1, {"閉じる", "Close"}, {event, "_イベント終了"});
+  wayBack(footerButton(screen, 0, 1, {"閉じる", "Close"}, {event, "_イベント終了"}));
 }
 
 void chests(Ref<game::宝箱を発見した> event, const EventSheet& sheet) {
