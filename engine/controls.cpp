@@ -51,7 +51,10 @@ COMPONENT_TABLE(Control) {
 float Control::brightness() const { return interactable ? 1 : dimmedBrightness; }
 void Control::fire(float argument) const { fireAll(bindings, argument); }
 
-COMPONENT_TABLE(Button) { TRANSIENT(entered, left); }
+COMPONENT_TABLE(Button) {
+  MEMBERS(leadsBack);
+  TRANSIENT(entered, left);
+}
 
 // A button that was hidden or copied while held never gets its release.
 void Button::onShown() { held_ = false; }

@@ -7,6 +7,7 @@
 #include "engine/graphics.h"
 #include "engine/phases.h"
 #include "engine/stage.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
 
 namespace engine::pointer {
@@ -143,6 +144,23 @@ void leave() {
   queue.emplace_back([] {
     present = false;
     updateHover();
+  });
+}
+
+void back() {
+  queue.emplace_back([] {
+    if (gesture) return;
+    static std::vector<Placed> stage;
+    collectStage(stage);
+    for (auto placed = stage.rbegin(); placed != stage.rend(); ++placed) {
+      const Button* button = enabledComponent<Button>(*placed->node);
+      if (button == nullptr || !button->leadsBack || !button->interactable || placed->opacity <= 0) continue;
+      const Object object(placed->node);
+      const Vec2 middle = placed->transform.origin;
+      if (nearestHandler(hitTest(middle), pressHooks) != object) continue;
+      send(object, &Component::onClick, {.position = middle});
+      return;
+    }
   });
 }
 

@@ -11,6 +11,9 @@ void release(bool primary = true);
 void wheel(float notches);
 /// The finger was lifted or the mouse left the window: nothing is hovered any more.
 void leave();
+/// Escape: clicks the topmost button that leads back from its screen, if a click at its middle would reach it. When
+/// none can be reached, or a gesture is under way, nothing happens.
+void back();
 
 /// Delivers what is queued now. A step begins with this.
 void deliver();

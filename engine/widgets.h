@@ -69,6 +69,8 @@ class Button : public Script<Button, Control> {
   std::vector<Binding> entered;
   std::vector<Binding> left;
   bool showsPress = true;  // off for a button that covers the screen
+  /// The way back from its screen: a back or close button, or the "no" of a question. Escape presses it.
+  bool leadsBack = false;
 
  private:
   bool held_ = false;

@@ -114,6 +114,10 @@ void Window::handleButton(const SDL_MouseButtonEvent& event) {
 }
 
 void Window::handleKey(const SDL_KeyboardEvent& event) {
+  if (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK) {
+    if (event.repeat == 0) engine::pointer::back();
+    return;
+  }
   const bool altEnter = event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT) != 0;
   if (event.repeat != 0 || (event.keysym.sym != SDLK_F11 && !altEnter)) return;
   const bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -39,12 +39,12 @@ void buildOffersOfRarity(Object holder, const Words& rarity) {
   const auto skills = fourOffers<SkillScript>(holder, SkillScript::classType().name,
                                               {rarity.ja + "スキルを習得", "Learn " + rarity.en + " Skill"}, "を習得");
   lead(skills.sheet, "アイコン/book", {"習得するスキルを1つ選ぼう。", "Choose 1 skill to learn."});
-  footerButton(skills.sheet, 0, 1, {"習得しない", "Skip"}, {skills.panel, "_習得しない"}, Tone::plain);
+  wayBack(footerButton(skills.sheet, 0, 1, {"習得しない", "Skip"}, {skills.panel, "_習得しない"}, Tone::plain));
 
   const auto items = fourOffers<ItemScript>(holder, ItemScript::classType().name,
                                             {rarity.ja + "アイテムを獲得", "Take " + rarity.en + " Item"}, "を獲得");
   lead(items.sheet, "アイコン/gift", {"獲得するアイテムを1つ選ぼう。", "Choose 1 item to take."});
-  footerButton(items.sheet, 0, 1, {"獲得しない", "Skip"}, {items.panel, "_獲得しない"}, Tone::plain);
+  wayBack(footerButton(items.sheet, 0, 1, {"獲得しない", "Skip"}, {items.panel, "_獲得しない"}, Tone::plain));
 }
 
 void buildForgetting(Object holder) {
@@ -57,7 +57,7 @@ void buildForgetting(Object holder) {
     panel->_場所.at(n - 1) =
         disabled(label(sheet, "場所" + std::to_string(n), {}, {place.position().x, -258, 410, 44}, style::body(26)));
   }
-  footerButton(sheet, 0, 1, {"忘れない", "Keep All"}, {panel, "_忘れない"}, Tone::plain);
+  wayBack(footerButton(sheet, 0, 1, {"忘れない", "Keep All"}, {panel, "_忘れない"}, Tone::plain));
 }
 
 void buildWishes(Object holder) {
@@ -136,7 +136,8 @@ void buildFirstSkillPanels(Object holder) {
     lead(sheet, "アイコン/book",
          {"スキルを1つ選ぼう。5列の果物がそろうと発動する。",
           "Choose 1 skill. It fires once all five rows show its fruits."});
-    footerButton(sheet, 0, 1, {"習得しない（信用+2）", "Skip (Trust +2)"}, {panel, "_習得しない"}, Tone::plain);
+    wayBack(
+        footerButton(sheet, 0, 1, {"習得しない（信用+2）", "Skip (Trust +2)"}, {panel, "_習得しない"}, Tone::plain));
   }
 
   const Object notice = group(holder, "スキル習得");

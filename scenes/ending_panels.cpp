@@ -145,7 +145,7 @@ void buildGiveUp(Object holder) {
       {"この冒険を終えて、メニューに戻ります。\n続きから再開することはできません。\nここまでのレベルアップ報酬は受け取"
        "れます。",
        "This ends the run and returns to the menu.\nYou cannot resume it.\nYou keep the level-ups earned so far."});
-  button(sheet, "続ける", {"続ける", "Keep Playing"}, noBox, {panel, "_ギブアップしない"}, Tone::plain);
+  wayBack(button(sheet, "続ける", {"続ける", "Keep Playing"}, noBox, {panel, "_ギブアップしない"}, Tone::plain));
   button(sheet, "ギブアップする", {"ギブアップ", "Give Up"}, yesBox, {panel, "_ギブアップする"}, Tone::red);
   panel->_ロード中画面 = loadingScreen(root);
 }
@@ -156,7 +156,7 @@ void buildSuspend(Object holder) {
   const Object sheet = question(root, {"中断しますか？", "Take a break?"}, "アイコン/save",
                                 {"セーブしてゲームを終了します。\n次に起動したとき、この続きから遊べます。",
                                  "This saves the run and quits the game.\nNext time you will go on from right here."});
-  button(sheet, "続ける", {"続ける", "Keep Playing"}, noBox, {panel, "_ゲームを続ける"}, Tone::plain);
+  wayBack(button(sheet, "続ける", {"続ける", "Keep Playing"}, noBox, {panel, "_ゲームを続ける"}, Tone::plain));
   panel->_終了ボタン = button(sheet, "終了", {"セーブして終了", "Save and Quit"}, yesBox, {panel, "_終了"});
   panel->_終了画面 = curtain(root, "終了画面", {"セーブしています…", "Saving..."});
 }

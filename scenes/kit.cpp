@@ -118,6 +118,11 @@ Ref<engine::Button> iconButton(Parent parent, std::string name, std::string icon
   return made;
 }
 
+Ref<engine::Button> wayBack(Ref<engine::Button> made) {
+  made->leadsBack = true;
+  return made;
+}
+
 Ref<engine::Button> pictureButton(Parent parent, std::string name, std::string sprite, Box box, Binding action) {
   return bound(catcher(parent, std::move(name), std::move(sprite), box).add<engine::Button>(), std::move(action));
 }

@@ -127,6 +127,9 @@ Ref<engine::Button> button(Parent parent, std::string name, Words caption, Box b
 /// A button that shows a sprite, its child "アイコン".
 Ref<engine::Button> iconButton(Parent parent, std::string name, std::string icon, Box box, Binding action,
                                Tone tone = Tone::plain);
+/// Marks the button as the way back from its screen: its back or close button, or the "no" of its question. Escape
+/// presses the topmost one that the pointer could reach.
+Ref<engine::Button> wayBack(Ref<engine::Button> made);
 /// A button of any look: a picture to put more on, or "blank" for an unseen one, say over a card or the whole screen.
 Ref<engine::Button> pictureButton(Parent parent, std::string name, std::string sprite, Box box, Binding action);
 

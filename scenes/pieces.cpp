@@ -7,11 +7,7 @@
 
 namespace scenes {
 
-Words displayName(const Entry& entry) {
-  const std::string& name = entry["name"].asString();
-  const std::size_t hyphen = name.find('-');
-  return {hyphen == std::string::npos ? name : name.substr(hyphen + 1), entry["en"].asString()};
-}
+Words displayName(const Entry& entry) { return game::表示名(entry); }
 
 std::string rarityOf(std::string_view name) {
   const std::string_view word = name.substr(0, name.find('-'));

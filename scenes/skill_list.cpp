@@ -39,7 +39,7 @@ void buildSkillList(Object holder, Object menuButtons) {
   buildRarityCount(frame, {"アンコモン", "Uncommon"}, -34);
   buildRarityCount(frame, {"レア", "Rare"}, -106);
   buildRarityCount(frame, {"レジェンド", "Legendary"}, -178);
-  button(frame, "閉じるボタン", {"閉じる", "Close"}, {sideX, -396, 330, 116}, {list, "_閉じる"}, Tone::plain);
+  wayBack(button(frame, "閉じるボタン", {"閉じる", "Close"}, {sideX, -396, 330, 116}, {list, "_閉じる"}, Tone::plain));
 
   const auto open =
       iconButton(menuButtons, "スキル情報ボタン", "アイコン/book", {0, 0, 104, 92}, {list, "_スキル情報表示"});

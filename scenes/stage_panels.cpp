@@ -150,7 +150,7 @@ void buildFinalTurnNotice(Object holder) {
          {"場の味方は、次のステージには連れて行けない。\n余ったコインは信用ポイントになる。",
           "Allies on the field do not follow you to the next stage.\nLeftover coins still raise your Trust Level."},
          {0, -104, 1080, 160});
-  button(sheet, "ボタン", {"わかった", "Got it"}, {0, -286, 460, 120}, {panel, "_クリック"});
+  wayBack(button(sheet, "ボタン", {"わかった", "Got it"}, {0, -286, 460, 120}, {panel, "_クリック"}));
 }
 
 }  // namespace

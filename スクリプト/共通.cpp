@@ -57,6 +57,12 @@ int 項目の量(const engine::Value& 項目, bool レベルアップ) {
   return 項目["amount"].asInt();
 }
 
+Words 表示名(const engine::Value& 項目) {
+  const std::string& 名前 = 項目[項目.has("ja") ? "ja" : "name"].asString();
+  const std::size_t ハイフン = 名前.find('-');
+  return {ハイフン == std::string::npos ? 名前 : 名前.substr(ハイフン + 1), 項目["en"].asString()};
+}
+
 Words 項目の文(const engine::Value& 項目, std::string_view 欄) {
   Words 文 = 項目[欄].asWords();
   if (!含む(文.ja, "{") && !含む(文.en, "{")) return 文;

@@ -71,6 +71,9 @@ constexpr bool 含む(std::string_view 名前, std::string_view 語) { return �
 std::string 置換(std::string 文, std::string_view 前, std::string_view 後);
 Words 置換(Words 文, std::string_view 前, std::string_view 後);
 
+/// The name that the player reads of a content entry: "Aコモン-ボルト" is ボルト, or Bolt. An entry that goes by
+/// another name on the screen than in the tables gives it as "ja".
+Words 表示名(const engine::Value& 項目);
 /// The number that a content entry states once: its "amount", or for a card that levels up the first of its
 /// "levelText" (the second when levelled). The row's effect and the entry's text both read it.
 int 項目の量(const engine::Value& 項目, bool レベルアップ = false);

@@ -75,7 +75,8 @@ struct EventSheet {
   /// The left one of two buttons.
   Ref<Text> accept(Words caption, const std::string& handler, const std::vector<Change>& changes = {}) const;
   /// The right one after `accept`, or else the only one.
-  void decline(Words caption, const std::string& handler, const std::vector<Change>& reward = {coins(+1)}) const;
+  void decline(Words caption, const std::string& handler,
+               const std::vector<Change>& reward = {coins(game::イベント::断った時のコイン)}) const;
 
   Ref<game::イベント> event;
   Object window;

@@ -29,7 +29,7 @@ void chestResult(Ref<game::宝箱を発見した> event, const EventSheet& sheet
   news.numberColour = palette::gold;
   event->_獲得品説明 = label(screen, "獲得品説明", {}, {0, 304, headlineBox.width * 3, 450}, news);
   event->_獲得品説明.object().setScale(1.0F / 3);
-  footerButton(screen, 0, 1, {"閉じる", "Close"}, {event, "_イベント終了"});
+  wayBack(footerButton(screen, 0, 1, {"閉じる", "Close"}, {event, "_イベント終了"}));
 }
 
 void chests(Ref<game::宝箱を発見した> event, const EventSheet& sheet) {
@@ -41,8 +41,9 @@ void chests(Ref<game::宝箱を発見した> event, const EventSheet& sheet) {
     picture(place, "光", "ui/glow", square(0, 0, 480), rgb(0xffd35c, 0.5F));
     picture(place, "箱", "イベントの絵/宝箱", square(0, 0, 360));
   }
-  choice.decline({"開けない", "Leave them"}, "_スキップする",
-                 event->カードの宝箱である() ? std::vector<Change>{} : std::vector{coins(+1)});
+  choice.decline(
+      {"開けない", "Leave them"}, "_スキップする",
+      event->カードの宝箱である() ? std::vector<Change>{} : std::vector{coins(game::イベント::断った時のコイン)});
   chestResult(event, sheet);
   learnScreen(sheet, {"スキルが入っていた！", "You found a skill!"}, event->取り出した倍率);
 }

@@ -57,7 +57,7 @@ void learnScreen(const EventSheet& sheet, Words news, float cardScale) {
   headline(screen, std::move(news));
   event->_獲得スキル = prizePlace(screen, 1 / cardScale);
   footerButton(screen, 0, 2, {"習得する", "Learn it"}, {event, "_習得する"});
-  footerButton(screen, 1, 2, {"覚えない", "Don't learn"}, {event, "_覚えない"}, Tone::plain);
+  wayBack(footerButton(screen, 1, 2, {"覚えない", "Don't learn"}, {event, "_覚えない"}, Tone::plain));
 }
 
 }  // namespace scenes

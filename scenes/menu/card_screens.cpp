@@ -96,8 +96,8 @@ void buildChoice(Object parent, Menu menu) {
   choice->_レベルアップ番号 = label(count, "レベルアップ番号", {}, {-26, 2, 84, 84}, style::title(56, palette::gold));
   label(count, "区切り", same("/"), {34, 0, 40, 80});
   choice->_レベルアップ可能回数 = label(count, "レベルアップ可能回数", {}, {94, 0, 84, 80}, style::title(44));
-  button(frame, "スキップ", {"レベルアップしない", "Skip"}, {640, -408, 420, 104}, {choice, "_レベルアップしない"},
-         Tone::plain);
+  wayBack(button(frame, "スキップ", {"レベルアップしない", "Skip"}, {640, -408, 420, 104},
+                 {choice, "_レベルアップしない"}, Tone::plain));
 }
 
 Ref<game::レベルアップ演出> buildCelebration(Object parent, Menu menu) {

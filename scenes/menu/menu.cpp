@@ -41,7 +41,8 @@ void buildMenuScene(Object root) {
 void backdrop(Parent parent) { picture(parent, "背景", "メニュー/背景", wholeScreen)->catchesPointer = true; }
 
 void screenHeader(Parent screen, Menu menu, Words heading) {
-  button(screen, "戻る", {"もどる", "Back"}, {-800, 474, 264, 100}, {menu, "_メニュー画面を表示"}, Tone::plain);
+  wayBack(
+      button(screen, "戻る", {"もどる", "Back"}, {-800, 474, 264, 100}, {menu, "_メニュー画面を表示"}, Tone::plain));
   label(screen, "見出し", std::move(heading), {-330, 476, 600, 90}, style::left(style::title(60, palette::gold)));
 }
 

@@ -20,7 +20,7 @@ Object buildNotice(Object parent, Menu menu, const std::string& name) {
   spotlight(frame, "絵", entry["sprite"].asString(), square(-400, 30, 380));
   label(frame, "説明", entry["text"].asWords(), {230, 50, 760, 400}, style::left(style::body(42)));
 
-  const auto close = button(panel, "閉じる", same("OK"), {0, -270, 400, 112}, {});
+  const auto close = wayBack(button(panel, "閉じる", same("OK"), {0, -270, 400, 112}, {}));
   const auto script = close.object().add<game::解放パネルの処理>();
   script->_メニューマネジャー = menu;
   script->_レベルアップ解除解禁パネル = name == "カードのレベルアップ解除解禁パネル";

@@ -55,7 +55,7 @@ void buildDeviceColumn(Object page, Options options) {
 
 Object subPage(Options options, std::string name, Words heading) {
   const Object page = hidden(window(options, std::move(name), std::move(heading), pageBox));
-  button(page, "閉じる", {"とじる", "Close"}, backBox, {options, "_閉じる"}, Tone::plain);
+  wayBack(button(page, "閉じる", {"とじる", "Close"}, backBox, {options, "_閉じる"}, Tone::plain));
   return page;
 }
 
@@ -108,7 +108,7 @@ Object buildOptions(Object parent, Ref<game::音量調整> volume, Binding onBac
   button(more, "コンタクト", {"コンタクト", "Contact"}, link, {options, "_コンタクトを表示"}, Tone::blue);
   button(more, "クレジット", {"クレジット", "Credits"}, link, {options, "_クレジットを表示"}, Tone::blue);
   button(more, "サントラ", {"サントラを購入", "Buy the soundtrack"}, link, {options, "_サントラを購入"}, Tone::blue);
-  const auto back = button(page, "戻る", {"もどる", "Back"}, backBox, {options, "_戻る"});
+  const auto back = wayBack(button(page, "戻る", {"もどる", "Back"}, backBox, {options, "_戻る"}));
   if (onBack.target()) back->bindings.push_back(std::move(onBack));
 
   options->_コンタクト画面 = buildContact(options);
@@ -125,7 +125,8 @@ void buildRunOptions(bool tutorial) {
 
   iconButton(bar, "オプションボタン", "アイコン/gear", menuButton, {script, "_オプション表示"});
   if (tutorial) return;
-  iconButton(bar, "中断ボタン", "アイコン/save", menuButton, {script, "_中断表示"});
+  // The board has no back button: the way out of it is the break.
+  wayBack(iconButton(bar, "中断ボタン", "アイコン/save", menuButton, {script, "_中断表示"}));
   iconButton(bar, "ギブアップボタン", "進行パネル/白旗", menuButton, {script, "_ギブアップ表示"});
 }
 

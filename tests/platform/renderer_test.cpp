@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "platform/notice_box.h"
 #include "platform/software_canvas.h"
+#include "platform/text_layout.h"
 
 namespace platform {
 namespace {
@@ -125,6 +127,31 @@ TEST(Renderer, DrawsANarrowedTextNarrowerAndAsHigh) {
   const engine::Vec2 narrowed = inked({90, 130});  // 90 % of the glyph's advance
   EXPECT_NEAR(narrowed.x / plain.x, 0.9F, 0.03F);
   EXPECT_NEAR(narrowed.y, plain.y, 1);
+}
+
+// The box that a second copy of the game shows once drew with the desktop's fonts, which may have no Japanese.
+TEST(Notice, SetsBothLanguagesInTheGamesFontsAndShowsItsButton) {
+  const engine::DrawList picture = noticePicture("五列勝負はすでに起動しています\nFive Rows is already running", false);
+  std::vector<std::vector<std::string>> texts;
+  for (const auto& item : picture) {
+    if (const auto* run = std::get_if<engine::TextRun>(&item)) {
+      const TextLayout layout = layOut(*run);
+      EXPECT_EQ(layout.missing, "") << run->text;
+      EXPECT_FALSE(layout.overflows) << run->text;
+      texts.push_back(layout.lines);
+    }
+  }
+  EXPECT_EQ(texts, (std::vector<std::vector<std::string>>{
+                       {"五列勝負はすでに起動しています", "Five Rows is already running"}, {"OK"}}));
+  // The button darkens while it is held, and nothing else does.
+  SoftwareCanvas canvas;
+  Renderer renderer(canvas);
+  renderer.draw(picture, 640, 360, true);
+  const std::vector<Pixel> resting = canvas.frame().pixels;
+  renderer.draw(noticePicture("五列勝負はすでに起動しています\nFive Rows is already running", true), 640, 360, true);
+  const Bitmap& held = canvas.frame();
+  EXPECT_NE(held.row(297)[320], resting[(297 * 640) + 320]);
+  EXPECT_EQ(held.row(120)[320], resting[(120 * 640) + 320]);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ SCHEMAS = {
         "terms": ListOf(Names("用語")), "picture": str,
     },
     "ボス": {
-        "name": str, "en": str, "stage": int, "skills": ListOf(ListOf(Names("ボススキル"))), "text": WORDS,
+        # "ja" is the name that the player reads, where it is not the one that the run stores.
+        "name": str, "ja": str, "en": str, "stage": int, "skills": ListOf(ListOf(Names("ボススキル"))), "text": WORDS,
         "picture": str, "pixels": int,
     },
     "敵": {

@@ -108,6 +108,12 @@ void hover(Context&, Arguments& arguments) {
   step();
 }
 
+void escape(Context& context, Arguments&) {
+  context.beginAction();
+  engine::pointer::back();
+  step();
+}
+
 void waitSeconds(Context&, Arguments& arguments) {
   const double seconds = toNumber(arguments.next("a number of seconds"));
   if (seconds < 0 || seconds > 1e6) fail("one cannot wait {} seconds", seconds);
@@ -132,6 +138,7 @@ const Words& actionWords() {
       {"hold", [](Context&, Arguments& arguments) { hold(centreOf(arguments)); }},
       {"hover", hover},
       {"release", [](Context&, Arguments&) { release(); }},
+      {"escape", escape},
       {"drag", [](Context&, Arguments& arguments) { drag(arguments.row()); }},
       {"drop", drop},
       {"choose", choose},

@@ -13,6 +13,8 @@ class イベント : public Script<イベント, 選択パネル> {
   int _価格 = 0;
   Ref<Text> _価格テキスト;
 
+  /// The coins for turning an offer down, which its button shows.
+  static constexpr int 断った時のコイン = 1;
   /// The trust for walking away from a shady deal: 2 to 5, by rarity.
   int 断った時の信用() const { return 2 + レアリティ(); }
 

@@ -18,7 +18,7 @@ void 人物詳細表示::紹介する(const std::string& 表, const std::string&
   拡大する(詳細, 位置, 倍率);
   写し.setName(名前);
   画像(写し, "絵")->sprite = 表 + "/" + 名前;
-  テキスト(写し, "テキスト（名前）")->set(Words{名前, 項目["en"].asString()});
+  テキスト(写し, "テキスト（名前）")->set(表示名(項目));
   写し.find("テキスト（効果）").get<engine::Localiser>()->words = 項目の文(項目);
 }
 

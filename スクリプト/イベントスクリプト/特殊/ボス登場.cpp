@@ -31,11 +31,9 @@ void ボス登場::ボスを紹介する() {
   _ボス画像->sprite = "ボス/" + ボス;
   if (状態::_ステージ番号 == 6) {
     _説明テキスト->set(Words{"3ターン猛攻を耐え抜き\n野望を阻止せよ！", "Survive the enemy\nattacks for 3 turns!"});
-    _ボス名テキスト->set(Words{"市長", "Mayor"});
     _ターン数テキスト->setNumber(3);
-  } else {
-    _ボス名テキスト->set(Words{ボス, engine::content("ボス", ボス)["en"].asString()});
   }
+  _ボス名テキスト->set(表示名(engine::content("ボス", ボス)));
 }
 
 void ボス登場::_再生() { ゲームマネジャー::_BGM再生(ゲームマネジャー::現在のBGM()); }
