@@ -43,6 +43,7 @@ struct TextStyle {
   float outline = 0;
   Colour outlineColour = rgb(0x1b1033);
   Colour numberColour = transparent;  // digits stand out in this colour, unless it is transparent
+  float lineSpacing = 1.24F;          // from one baseline to the next, in sizes
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

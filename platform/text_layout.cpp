@@ -16,7 +16,6 @@ using engine::Vec2;
 namespace {
 
 // In ems.
-constexpr float lineHeight = 1.24F;
 constexpr float ascent = 0.88F;
 constexpr float inlaySide = 1.25F;
 constexpr float inlayRoom = 1.4F;
@@ -158,7 +157,9 @@ struct Setting {
   bool fits = true;
   bool splitsWords = false;
 
-  float height() const { return (static_cast<float>(lines.size()) * lineHeight - (lineHeight - 1)) * size; }
+  float spacing = 1;
+
+  float height() const { return (static_cast<float>(lines.size()) * spacing - (spacing - 1)) * size; }
 };
 
 Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float size, float narrowing,
@@ -166,7 +167,10 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
   constexpr float unlimited = std::numeric_limits<float>::infinity();
   constexpr float tolerance = 0.01F;
   const float width = run.size.x > 0 ? (run.size.x + tolerance) / (size * narrowing) : unlimited;
-  Setting setting{.size = size, .narrowing = narrowing, .cost = shrinkCost(100 * (1 - size / run.style.size))};
+  Setting setting{.size = size,
+                  .narrowing = narrowing,
+                  .cost = shrinkCost(100 * (1 - size / run.style.size)),
+                  .spacing = run.style.lineSpacing};
   for (const Paragraph& paragraph : paragraphs) {
     const Paragraph::Wrapping wrapping = paragraph.wrap(run.style.wraps ? width : unlimited, lineCost);
     const auto wraps = static_cast<float>(wrapping.lines.size() - 1);
@@ -291,7 +295,7 @@ TextLayout layOut(const engine::TextRun& run) {
     layout.wrapped.push_back(line.end < text.size());
     layout.bounds.low.x = std::min(layout.bounds.low.x, left);
     layout.bounds.high.x = std::max(layout.bounds.high.x, x(line.end));
-    top -= lineHeight * size;
+    top -= run.style.lineSpacing * size;
   }
   return layout;
 }

@@ -29,9 +29,10 @@ void buildGround(Object screen) {
   picture(screen, "背景", "背景/1", wholeScreen);
   hidden(picture(screen, "ラスボス演出パネル", "盤/暗雲", wholeScreen));
   const Object ground = group(screen, "地面");
-  picture(ground, "机", "盤/机", {0, -368, 1920, 344});
-  // The rail runs between the side columns only: their empty places are see-through, and it would cross them.
+  // The desk and its rail stop at the skill column: its empty places are see-through, and they would cross them.
   const float left = layout::skills.x + layout::skills.width / 2;
+  picture(ground, "机", "盤/机", {(left + 960) / 2, -368, 960 - left, 344});
+  // The rail stops at the items too.
   const float right = layout::items.x - layout::items.width / 2;
   picture(ground, "机の縁", "盤/机の縁", {(left + right) / 2, -214, right - left, 14});
   for (const int row : 全列) {

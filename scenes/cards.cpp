@@ -80,6 +80,12 @@ void addOwnScript(Object card) {
   } else if (name == "レジェンド-鳥貴族") {
     card.add<game::カードの追加処理>()->_プレイカード数テキスト = card.find("テキスト（効果）").get<Text>();
   } else if (name == "レジェンド-アーニャン") {
+    // Its five lines would fill the paper to the edges at the usual spacing: closer together, they keep a margin. The
+    // first line grows with each play, and stays one line.
+    const Object effect = card.find("テキスト（効果）");
+    effect.get<Text>()->style.lineSpacing = 1.12F;
+    effect.get<Text>()->style.narrowest = 0.66F;
+    effect.setSize({effectBox.width - 10, effectBox.height - 24});
     card.add<game::アーニャン>();
   } else if (name == "特殊アンコ-エージェント") {
     card.add<game::エージェント削除処理>();

@@ -54,13 +54,14 @@ void buildEnemyTemplates(Object holder) {
     const auto script = enemy.add<game::敵の処理>();
     setValues(*script, entry);
 
-    picture(enemy, "敵画像", "敵/" + name, square(0, 44, 420));
-    const auto badge = picture(enemy, "効果あり", "盤/効果あり", square(150, 194, 156));  // must be child 1
+    // The boss card's caption runs just above the row, so nothing here reaches higher than 232.
+    picture(enemy, "敵画像", "敵/" + name, square(0, 22, 420));
+    const auto badge = picture(enemy, "効果あり", "盤/効果あり", square(150, 150, 156));  // must be child 1
     animate(picture(badge, "種類", abilityIcon(*script), square(0, 0, 90)), followAbility);
     disabled(picture(badge, "効果無効", "盤/無効", square(0, 0, 160)));
     badge.object().setActive(script->_効果あり);
 
-    const Object awe = hidden(hitArea(enemy, "畏怖", square(-156, 200, 180)));
+    const Object awe = hidden(hitArea(enemy, "畏怖", square(-156, 160, 180)));
     picture(awe, "台", "盤/畏怖", square(0, 0, 140));
     picture(awe, "絵", "アイコン/awe", square(0, 0, 96));
     powerBadge(enemy, "敵", {0, -216}, 240, script->_敵のパワー);

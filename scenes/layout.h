@@ -37,9 +37,10 @@ inline constexpr Box boss{800, 400, 276, 276};
 inline constexpr Box items{800, -114, 300, 228};
 inline constexpr Box leader{722, 150, 140, 140};
 inline constexpr Box mode{722, 46, 140, 52};
-inline constexpr Box life{877, 187, 146, 66};
+// Far enough apart for the tutorial's frame around one to leave the numbers of the others clear.
+inline constexpr Box life{877, 193, 146, 66};
 inline constexpr Box coins{877, 119, 146, 66};
-inline constexpr Box trust{877, 51, 146, 66};
+inline constexpr Box trust{877, 45, 146, 66};
 inline constexpr Box swap{800, -318, 300, 180};
 inline constexpr Box endTurn{800, -474, 300, 116};
 

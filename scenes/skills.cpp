@@ -63,7 +63,8 @@ void buildSkill(Parent parent, const Entry& entry) {
   TextStyle& odds = frame.object().find("テキスト（博打）").get<Text>()->style;
   odds.size = 46;
   odds.minSize = 44;
-  glossary(skill, "用語説明", entry, {660, 0, 460, skillSize.y}, 30);
+  constexpr float termsWidth = 460;  // and 10 clear of the card's right edge, so that the zoom shows the whole frame
+  glossary(skill, "用語説明", entry, {skillSize.x / 2 + 10 + termsWidth / 2, 0, termsWidth, skillSize.y}, 30);
 
   engine::Localiser::attach(frame.object().find("テキスト（スキル効果）").get<Text>());
   const auto script = skill.add<game::スキルの処理>();

@@ -90,8 +90,10 @@ Object buildMayorEntrance(const game::チュートリアルマネジャー& mana
   flourish(label(panel, "見出し", {"市長がやってきた！", "Here comes the Mayor!"}, {0, -250, 1400, 130},
                  style::title(88, palette::gold)),
            {.delay = 0.3F, .from = {0, -60}});
-  flourish(label(panel, "案内", {"画面を押して進む", "Press anywhere to go on"}, {0, -390, 900, 70}, style::title(42)),
-           {.delay = 1.4F}, {.seconds = 1.6F, .scale = 0.04F});
+  // On a plate of its own, as it lies over the hand.
+  const auto hint = picture(panel, "案内", "ui/plate", {0, -390, 620, 84});
+  label(hint, "テキスト", {"画面を押して進む", "Press anywhere to go on"}, {0, 0, 580, 70}, style::title(42));
+  flourish(hint, {.delay = 1.4F}, {.seconds = 1.6F, .scale = 0.04F});
   script->_クリックボタン = pictureButton(panel, "クリックボタン", "blank", wholeScreen, {script, "_クリック"});
   script->_セリフ0 = manager._セリフリスト.front();
   script->_クリック用パネル = manager._クリック用パネル;

@@ -25,17 +25,19 @@ Box place(std::string name) {
   const float x = rowX(row);
   const float width = oneRow ? rowPitch : rowPitch * 5;
   const float skillY = skills.y + skills.height * 0.4F;
+  constexpr float caption = 24;  // how far the boss card's caption reaches below it
   const std::map<std::string, Box> places{
       {"敵", {x, enemyY - 16, width, 256}},
       {"味方", {x, allyY, width, allySize.y + 8}},
-      {"列", {x, 74, width, 560}},
-      {"果物", {x, allyY + allyFruitY, width, 60}},
+      // Below the boss card's caption, which runs across the tops of the rows.
+      {"列", {x, 70, width, 552}},
+      {"果物", {x, allyY + allyFruitY - 4, width, 48}},
       {"控え", {x, handY, width, 316}},
       {"スキル", {skills.x, skillY, skills.width, skills.height / 5}},
       {"発動条件",
        {skills.x + (skillSockets.x + spread(row - 1, 5, skillSocketPitch)) * skillScale,
         skillY + skillSockets.y * skillScale, (oneRow ? skillSocketPitch : skillSocketPitch * 5) * skillScale + 8, 44}},
-      {"ボススキル", bossSkill},
+      {"ボススキル", {bossSkill.x, bossSkill.y - caption / 2, bossSkill.width, bossSkill.height + caption}},
       {"進み具合", layout::progress},
       {"アイテム", items},
       {"ライフ", life},
@@ -74,9 +76,12 @@ void pointAt(Object arrow, Box box, const std::string& side, float shift) {
   arrowHead(arrow, {box.x + shift - way.x * box.width / 2, box.y - way.y * box.height / 2}, way);
 }
 
-/// A dotted way from a card to where it belongs, and a hand that keeps showing the gesture.
-void showDrag(Object arrow, Box from, Box to) {
+/// A dotted way from a card to where it belongs, and a hand that keeps showing the gesture. The way runs on the board
+/// beneath the cards, `path`, so that it crosses none of their texts, and shows while the arrow does.
+void showDrag(Object arrow, Object path, Box from, Box to) {
   frame(arrow, from);
+  const Object way = group(path, arrow.name());
+  showWhile(way, [arrow] { return arrow.active(); });
   const Vec2 start{from.x, from.y + 60};
   const Vec2 span{to.x - start.x, to.y - start.y};
   const float length = std::hypot(span.x, span.y);
@@ -84,10 +89,10 @@ void showDrag(Object arrow, Box from, Box to) {
   constexpr float pitch = 40;
   for (int i = 0; i < static_cast<int>((length - 110) / pitch); ++i) {
     const Vec2 at = along(static_cast<float>(i) * pitch / length);
-    const auto dot = picture(arrow, "点", "ui/circle", square(at.x, at.y, 28), palette::night);
+    const auto dot = picture(way, "点", "ui/circle", square(at.x, at.y, 28), palette::night);
     picture(dot, "色", "ui/circle", square(0, 0, 20), palette::gold);
   }
-  arrowHead(arrow, along(1), {span.x / length, span.y / length});
+  arrowHead(way, along(1), {span.x / length, span.y / length});
 
   const Object hand = group(arrow, "手");
   picture(hand, "絵", "アイコン/hand", square(14, -48, 110));
@@ -98,14 +103,15 @@ void showDrag(Object arrow, Box from, Box to) {
   });
 }
 
-Object buildArrow(Object layer, const Entry& entry) {
+/// A frame around a place, and an arrow from the side that the entry names, if any.
+Object buildArrow(Object layer, Object path, const Entry& entry) {
   const Object arrow = hidden(group(layer, entry["name"].asString()));
   if (!entry.has("at")) return arrow;
   const Box target = place(entry["at"].asString());
   frame(arrow, target);
   if (entry.has("drag")) {
-    showDrag(arrow, place(entry["drag"].asString()), target);
-  } else {
+    showDrag(arrow, path, place(entry["drag"].asString()), target);
+  } else if (entry.has("from")) {
     pointAt(arrow, target, entry["from"].asString(), entry["shift"].asFloat(0));
   }
   return arrow;
@@ -142,14 +148,16 @@ Object buildPage(Object layer, const Entry& entry) {
   return page;
 }
 
-/// It lies over the boss skill, which leaves the options within reach.
+/// It lies over the boss skill, which leaves the options within reach, and stops above the card's caption.
 Object buildMission(Object layer, const Entry& entry) {
   const Box box = layout::bossSkill;
-  const Object note = hidden(group(layer, entry["name"].asString(), {box.x - 6, box.y - 4}));
-  const auto sheet = picture(note, "紙", "ui/bubble", {0, 0, box.width + 12, box.height + 14});
-  const auto tab = picture(sheet, "札", "ui/round-small", {0, 52, 240, 44}, palette::crimson);
+  constexpr float top = 539;
+  constexpr float bottom = 392;
+  const Object note = hidden(group(layer, entry["name"].asString(), {box.x - 6, (top + bottom) / 2}));
+  const auto sheet = picture(note, "紙", "ui/bubble", {0, 0, box.width + 12, top - bottom});
+  const auto tab = picture(sheet, "札", "ui/round-small", {0, 46, 240, 44}, palette::crimson);
   label(tab, "見出し", {"ミッション", "Mission"}, {0, 0, 220, 48}, style::title(28));
-  label(sheet, "テキスト", wording(entry), {0, -22, box.width - 40, 104}, style::ink(36));
+  label(sheet, "テキスト", wording(entry), {0, -26, box.width - 40, 90}, style::ink(36));
   popIn(sheet);
   note.add<game::ミッションの処理>();
   return note;
@@ -162,8 +170,11 @@ void buildTutorialGuides(Object layer, game::チュートリアルマネジャ�
     manager._セリフリスト.push_back(buildPage(layer, entry));
   for (const Entry& entry : engine::content("チュートリアルのミッション"))
     manager._ミッションリスト.push_back(buildMission(layer, entry));
+  // Right above the ground, below the cards.
+  const Object path = group(layer.parent(), "チュートリアルの道");
+  path.setSiblingIndex(layer.parent().find("地面").siblingIndex() + 1);
   for (const Entry& entry : engine::content("チュートリアルの矢印"))
-    manager._矢印リスト.push_back(buildArrow(layer, entry));
+    manager._矢印リスト.push_back(buildArrow(layer, path, entry));
 }
 
 }  // namespace scenes

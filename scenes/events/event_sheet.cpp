@@ -100,7 +100,9 @@ void EventSheet::trade(const std::string& oldZoomName, const std::string& newZoo
 Ref<Text> EventSheet::offerLabel(int number) const {
   TextStyle line = style::title(32);
   line.numberColour = palette::gold;
-  return label(window, "札" + std::to_string(number), {}, {offerBox(number, 4).x, -256, 380, 50}, line);
+  line.narrowest = 0.85F;
+  const Box card = offerBox(number, 4);
+  return label(window, "札" + std::to_string(number), {}, {card.x, -256, card.width * labelled.rest - 20, 50}, line);
 }
 
 void EventSheet::terms(Words words, Change change) const {

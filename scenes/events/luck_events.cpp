@@ -23,7 +23,9 @@ void oddsRow(Object table, int rarity, int share) {
   const Colour colour = rarityColour(name.ja);
   const auto row = picture(table, name.ja, "ui/plate", {0, -40 - spread(rarity, 4, 124), 940, 108});
   label(row, "名前", name, {-310, 0, 260, 70}, style::title(42, colour));
-  label(row, "確率", same(percent(share)), {370, 0, 160, 80}, style::title(50));
+  TextStyle figure = style::title(50);
+  figure.align = Align::end;
+  label(row, "確率", same(percent(share)), {370, 0, 160, 80}, figure);
   picture(row, "溝", "ui/round-small", {55, 0, 440, 40}, palette::dusk);
   const float width = 4.4F * static_cast<float>(share);
   if (share > 0) picture(row, "棒", "ui/round-small", {-165 + width / 2, 0, width, 40}, colour);
