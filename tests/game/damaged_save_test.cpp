@@ -90,6 +90,11 @@ class DamagedSave : public testing::Test {
   /// The note of a failed save, or nothing.
   static std::string failureNote() { return textOf(engine::sceneRoot().find("セーブ失敗の知らせ/表示")); }
 
+  /// Whether the text on a plate is laid out within its box, which lies within the plate.
+  static bool fitsItsPlate(Object plate) {
+    return !platform::layOut(engine::textRunOf(*plate.find("テキスト").get<engine::Text>())).overflows;
+  }
+
   /// The first thing drawn over the object where it shows, by its scene path; nothing where it is on top.
   static std::string drawnOver(Object shown) {
     std::vector<engine::Placed> stage;
@@ -492,8 +497,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     if (!note.empty()) {
       const Object plate = engine::sceneRoot().find("セーブ失敗の知らせ/表示");
       if (const std::string over = drawnOver(plate); !over.empty()) coveredBy.emplace(note, over);
-      const auto& text = *plate.find("テキスト").get<engine::Text>();
-      if (platform::layOut(engine::textRunOf(text)).overflows) overflowing.insert(note);
+      if (!fitsItsPlate(plate)) overflowing.insert(note);
       if (const Object over = engine::sceneRoot().search("ゲームオーバー"); over && isOnStage(over.find("画面")))
         aboveGameOver.insert(note);
     }
@@ -724,6 +728,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     } else {
       EXPECT_THAT(titleLine(), HasSubstr(row.title));
       EXPECT_EQ(drawnOver(engine::sceneRoot().search("セーブの知らせ")), "") << "over the title's line";
+      EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
     }
     // Where nothing could be read, the player seems new: this one has played before.
     game::メニューマネジャー::_チュートリアル済み = true;
