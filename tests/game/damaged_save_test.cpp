@@ -657,6 +657,20 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        2,
        false,
        false},
+      {"both files cut in a folder that cannot be written: four lines",
+       [&] {
+         backup(cutAfterRun, cut)();
+         files.shut = true;
+       },
+       {cutAfterRun, cut},
+       "セーブデータ save.json が壊れていました。手を付けずにそのまま残します\n"
+       "ステージ5・ターン4の途中だったランは、続きから遊べません\n" +
+           notKept + "\nバックアップのセーブデータ save.backup.json が壊れていました。手を付けずにそのまま残します",
+       notKept,
+       0,
+       1,
+       false,
+       false},
       {"a full disk at the game over",
        [&] { plantSave(program, good); },
        {good},
