@@ -104,7 +104,7 @@ Object buildTitle(Object parent, Menu menu) {
   });
   prompt.object().setOpacity(0);
 
-  // What became of the save, until the player taps on: as many as three lines, such as a damaged save in a folder
+  // What became of the save, until the player taps on: as many as four lines, such as two damaged files in a folder
   // that cannot be written, with what the player loses by it.
   const auto notice = picture(screen, "セーブの知らせ", "ui/plate", {0, -374, 1560, 128});
   TextStyle noticeStyle = style::body(34);
