@@ -304,7 +304,7 @@ std::string SaveStore::keepCopy(const std::string& file) {
   });
 }
 
-void SaveStore::reportDamage(std::string_view problem, bool backupUsed) noexcept {
+void SaveStore::reportDamage(std::string_view problem, bool backupUsed, bool ofRun) noexcept {
   rejected_ = true;
   try {
     std::string outcome;
@@ -323,10 +323,11 @@ void SaveStore::reportDamage(std::string_view problem, bool backupUsed) noexcept
     tell("part of {} is damaged and is skipped ({}){}", path(), problem, outcome);
     // The player is told of the copy of the file that the values came from.
     const std::string& told = saveUsed_ ? saveCopy_ : backupCopy_;
-    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told)});
+    notify(
+        {backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told), false, false, ofRun});
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
-    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, ""});
+    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, "", false, false, ofRun});
   }
 }
 

@@ -33,6 +33,7 @@ struct SaveNotice {
   std::string keptAs;        // a file name within the save folder, such as "save.damaged-1.json"; may be empty
   bool ofBackup = false;     // the file was save.backup.json, beside a save.json that is in use or also set aside
   bool leftInPlace = false;  // the file could not be moved aside, and keptAs is its own name
+  bool ofRun = false;        // of a rejected part: it was the suspended run, which a hold() waits on
 
   friend bool operator==(const SaveNotice&, const SaveNotice&) = default;
 };
@@ -79,8 +80,9 @@ class SaveStore {
 
   /// For a reader that finds nonsense in a well-formed file: one line on stderr, a notice, and a copy of the file, and
   /// of the backup, is kept, so that no later save replaces the only good copy of the rejected part. Until a save
-  /// lands, save.json is not rotated into the backup. `backupUsed`: the reader went on with the backup's copy.
-  void reportDamage(std::string_view problem, bool backupUsed = false) noexcept;
+  /// lands, save.json is not rotated into the backup. `backupUsed`: the reader went on with the backup's copy. `ofRun`:
+  /// the part is the suspended run, so that the notice can say what the player loses.
+  void reportDamage(std::string_view problem, bool backupUsed = false, bool ofRun = false) noexcept;
 
   /// What happened while loading, then every failed save, in order. The game shows them and calls
   /// clearNotices() once the player has seen them.

@@ -115,12 +115,14 @@ void buildSaveFailureNotice(Object root) {
   holder.setOnTop(true);
   holder.setTakesInput(false);
   const auto notice = holder.add<game::セーブの失敗の知らせ>();
-  notice->_表示 = hidden(picture(holder, "表示", "ui/plate", {0, 430, 1240, 96})).object();
-  picture(notice->_表示, "絵", "アイコン/save", square(-560, 0, 56), palette::red);
+  // As wide as the title's line, and as tall as three lines: what became of a part of the save, with the copy's name,
+  // and what the player loses by it.
+  notice->_表示 = hidden(picture(holder, "表示", "ui/plate", {0, 414, 1560, 128})).object();
+  picture(notice->_表示, "絵", "アイコン/save", square(-720, 0, 56), palette::red);
   TextStyle style = style::title(36);
   style.minSize = 26;
-  style.wraps = true;  // what became of a part of the save, with the copy's name, takes two lines
-  notice->_テキスト = label(notice->_表示, "テキスト", {}, {40, 0, 1080, 80}, style);
+  style.wraps = true;
+  notice->_テキスト = label(notice->_表示, "テキスト", {}, {40, 0, 1400, 112}, style);
 }
 
 }  // namespace scenes

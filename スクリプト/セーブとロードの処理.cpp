@@ -145,7 +145,7 @@ void セーブとロードの処理::_ロード() {
     const bool 控えで続ける = 控えのランに替える();
     saves().reportDamage(std::string("the suspended run cannot be resumed: ") + 損傷.what() +
                              (控えで続ける ? "; it goes on from the backup" : ""),
-                         控えで続ける);
+                         控えで続ける, true);
     if (!控えで続ける) {
       _ロードする = false;
       saves().write("ロードする", false);

@@ -11,6 +11,7 @@
 #include "engine/save_store.h"
 #include "engine/table.h"
 #include "engine/world.h"
+#include "スクリプト/ランの検査.h"
 
 namespace game {
 
@@ -84,7 +85,8 @@ std::optional<ステージとターン> 残っていたラン(std::string_view �
   if (記録 == std::string_view::npos) return std::nullopt;
   const auto ステージ = 数の後(中身, R"("_ステージ番号":)", 記録);
   const auto ターン = 数の後(中身, R"("_ターン数":)", 記録);
-  if (!ステージ || !ターン) return std::nullopt;
+  // A rejected run may hold a stage or turn that no run can reach: that tells the player nothing.
+  if (!ステージ || !ターン || !あり得るステージとターン(*ステージ, *ターン)) return std::nullopt;
   return ステージとターン{*ステージ, *ターン};
 }
 
@@ -99,11 +101,12 @@ std::optional<ステージとターン> 続けるラン() {
   return ステージとターン{ステージ, ターン};
 }
 
-/// For save.json that could not be used: what the player loses, on a line of its own.
+/// For save.json that could not be used, or its suspended run that was rejected: what the player loses, on a line of
+/// its own.
 std::optional<Words> 失ったもの(const SaveNotice& 知らせ) {
   const bool 使えなかった = 知らせ.kind == SaveNotice::Kind::setAside || 知らせ.kind == SaveNotice::Kind::newer ||
                             知らせ.kind == SaveNotice::Kind::unreadable;
-  if (!使えなかった || 知らせ.ofBackup) return std::nullopt;
+  if (!(使えなかった || 知らせ.ofRun) || 知らせ.ofBackup) return std::nullopt;
   const auto 中身 = saves().bytesOf(知らせ);
   const auto 前 = 中身 ? 残っていたラン(*中身) : std::nullopt;
   const auto 今 = 続けるラン();

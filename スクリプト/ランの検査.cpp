@@ -93,11 +93,12 @@ void 入れ物を検査(Object 入れ物) {
   }
 }
 
+bool あり得るステージとターン(int ステージ, int ターン) {
+  return ステージ >= 1 && ステージ <= 6 && ターン >= 1 && ターン <= (ステージ == 6 ? 3 : 5);
+}
+
 void 進み具合を検査() {
-  const int 最後のターン = 状態::_ステージ番号 == 6 ? 3 : 5;
-  if (状態::_ステージ番号 < 1 || 状態::_ステージ番号 > 6 || 状態::_ターン数 < 1 || 状態::_ターン数 > 最後のターン) {
-    throw Damaged("there is no such stage or turn");
-  }
+  if (!あり得るステージとターン(状態::_ステージ番号, 状態::_ターン数)) throw Damaged("there is no such stage or turn");
   if (engine::content("ボス", 状態::_現在のボス名).isNull()) {
     throw Damaged(fmt::format("there is no boss \"{}\"", 状態::_現在のボス名));
   }

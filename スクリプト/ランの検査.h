@@ -10,6 +10,8 @@ namespace game {
 /// Only the places hold copies, each of its own kind, and all else has the parts that it was built with. Every
 /// picture is one of the game's own.
 void 入れ物を検査(Object 入れ物);
+/// Whether a run can ever be at that stage and turn.
+bool あり得るステージとターン(int ステージ, int ターン);
 /// The stage, the turn and the boss.
 void 進み具合を検査();
 /// The odds of the cards: one list for each number of trust points.

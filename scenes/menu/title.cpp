@@ -104,12 +104,13 @@ Object buildTitle(Object parent, Menu menu) {
   });
   prompt.object().setOpacity(0);
 
-  // What became of the save, until the player taps on.
-  const auto notice = picture(screen, "セーブの知らせ", "ui/plate", {0, -396, 1560, 84});
+  // What became of the save, until the player taps on: as many as four lines, such as two damaged files in a folder
+  // that cannot be written, with what the player loses by it.
+  const auto notice = picture(screen, "セーブの知らせ", "ui/plate", {0, -374, 1560, 128});
   TextStyle noticeStyle = style::body(34);
   noticeStyle.minSize = 26;
   noticeStyle.numberColour = engine::transparent;  // a file's number is no score
-  label(notice, "テキスト", {}, {0, 0, 1500, 72}, noticeStyle)->follow([](Object) {
+  label(notice, "テキスト", {}, {0, 0, 1500, 112}, noticeStyle)->follow([](Object) {
     return game::始まりの知らせ().value_or(Words{});
   });
   showWhile(notice, [title] { return !title->_クリック済み && game::始まりの知らせ(); });

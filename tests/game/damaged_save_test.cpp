@@ -24,6 +24,7 @@
 #include "engine/stage.h"
 #include "engine/world.h"
 #include "platform/files.h"
+#include "platform/text_layout.h"
 #include "tests/doubles/forbidding_files.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
@@ -88,6 +89,11 @@ class DamagedSave : public testing::Test {
   static std::string titleLine() { return textOf(engine::sceneRoot().search("セーブの知らせ")); }
   /// The note of a failed save, or nothing.
   static std::string failureNote() { return textOf(engine::sceneRoot().find("セーブ失敗の知らせ/表示")); }
+
+  /// Whether the text on a plate is laid out within its box, which lies within the plate.
+  static bool fitsItsPlate(Object plate) {
+    return !platform::layOut(engine::textRunOf(*plate.find("テキスト").get<engine::Text>())).overflows;
+  }
 
   /// The first thing drawn over the object where it shows, by its scene path; nothing where it is on top.
   static std::string drawnOver(Object shown) {
@@ -484,12 +490,14 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
   std::map<std::string, int> timesShown;
   std::map<std::string, std::string> coveredBy;
   std::set<std::string> aboveGameOver;
+  std::set<std::string> overflowing;
   std::string shown;
   double since = 0;
   const auto noteShown = [&](const std::string& note) {
     if (!note.empty()) {
       const Object plate = engine::sceneRoot().find("セーブ失敗の知らせ/表示");
       if (const std::string over = drawnOver(plate); !over.empty()) coveredBy.emplace(note, over);
+      if (!fitsItsPlate(plate)) overflowing.insert(note);
       if (const Object over = engine::sceneRoot().search("ゲームオーバー"); over && isOnStage(over.find("画面")))
         aboveGameOver.insert(note);
     }
@@ -509,12 +517,49 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
   const std::string linked = elsewhere.path() + "/synced-save.json";
   const std::string wentBack = "ステージ5・ターン4のデータでしたが、バックアップのステージ5・ターン2から続けます";
   const std::string fromBackup = "として残し、バックアップの内容で続けます";
+  // The board's note of a rejected run says what it cost, as the title does, where the stage and turn can be made out.
+  const std::string noBossAt4 = edited('"' + 状態::_現在のボス名 + '"', R"("誰か")");
+  const std::string stage7At4 = edited(R"("_ステージ番号":5)", R"("_ステージ番号":7)");
+  const auto inEnglish = [](std::string bytes) {
+    const std::string ja = R"("現在の言語":"ja")";
+    return bytes.replace(bytes.find(ja), ja.size(), R"("現在の言語":"en")");
+  };
   const std::string notKept = "ここにはセーブできないため、進み具合は残りません";
   const std::vector<Case> cases{
       {"a run with no such boss and a good backup", backup(noBoss, good), {noBoss, good}, "", fromBackup},
       {"the same, closed right after the tap", backup(noBoss, good), {noBoss, good}, "", "", 5, 4, true},
       {"a picture ../x, closed right after the tap", backup(upward, good), {upward, good}, "", "", 5, 4, true},
       {"stage 7 and a good backup", backup(stage7, good), {stage7, good}, "", fromBackup},
+      {"a run with no such boss and an older backup",
+       backup(noBossAt4, older),
+       {noBossAt4, older},
+       "",
+       "セーブデータの一部が壊れていたため、save.damaged-1.json として残し、バックアップの内容で続けます\n" + wentBack,
+       5,
+       2},
+      {"the same in English",
+       backup(inEnglish(noBossAt4), inEnglish(older)),
+       {inEnglish(noBossAt4), inEnglish(older)},
+       "",
+       "Part of the save was damaged; it is kept as save.damaged-1.json, and the backup's copy is used\nIt held stage "
+       "5, turn 4, so the run goes on from stage 5, turn 2",
+       5,
+       2},
+      {"a run with no such boss and a backup without a run",
+       backup(noBossAt4, edited(R"("ロードする":true)", R"("ロードする":false)")),
+       {noBossAt4},
+       "",
+       "セーブデータの一部が壊れていたため、save.damaged-1.json として残しました\n"
+       "ステージ5・ターン4の途中だったランは、続きから遊べません",
+       1,
+       1},
+      {"stage 7 and an older backup: only the stage and turn played now",
+       backup(stage7At4, older),
+       {stage7At4, older},
+       "",
+       fromBackup + "\nバックアップのステージ5・ターン2から続けます",
+       5,
+       2},
       {"the same beside 300 old copies",
        [&] {
          backup(stage7, good)();
@@ -612,6 +657,20 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        2,
        false,
        false},
+      {"both files cut in a folder that cannot be written: four lines",
+       [&] {
+         backup(cutAfterRun, cut)();
+         files.shut = true;
+       },
+       {cutAfterRun, cut},
+       "セーブデータ save.json が壊れていました。手を付けずにそのまま残します\n"
+       "ステージ5・ターン4の途中だったランは、続きから遊べません\n" +
+           notKept + "\nバックアップのセーブデータ save.backup.json が壊れていました。手を付けずにそのまま残します",
+       notKept,
+       0,
+       1,
+       false,
+       false},
       {"a full disk at the game over",
        [&] { plantSave(program, good); },
        {good},
@@ -672,6 +731,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     timesShown.clear();
     coveredBy.clear();
     aboveGameOver.clear();
+    overflowing.clear();
     afterEveryStep = [&] { noteShown(failureNote()); };
     std::optional<FullDisk> full;
     if (row.fullDisk) full.emplace(good.size() / 2);
@@ -682,6 +742,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     } else {
       EXPECT_THAT(titleLine(), HasSubstr(row.title));
       EXPECT_EQ(drawnOver(engine::sceneRoot().search("セーブの知らせ")), "") << "over the title's line";
+      EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
     }
     // Where nothing could be read, the player seems new: this one has played before.
     game::メニューマネジャー::_チュートリアル済み = true;
@@ -711,6 +772,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
       if (row.play) EXPECT_TRUE(aboveGameOver.contains(note->first)) << "shown while the game over is";
     }
     for (const auto& [note, over] : coveredBy) ADD_FAILURE() << over << " is drawn over the note " << note;
+    for (const std::string& note : overflowing) ADD_FAILURE() << "the note does not fit its plate: " << note;
     if (row.stage == 0) {
       EXPECT_FALSE(std::ranges::any_of(shownFor, [](const auto& seen) {
         return seen.first.find("無事") != std::string::npos;
