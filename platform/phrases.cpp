@@ -10,6 +10,7 @@
 
 #include "engine/content.h"
 #include "engine/json.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -35,19 +36,6 @@ std::uint64_t keyOf(std::u32string_view characters) {
   return key;
 }
 
-std::u32string decoded(std::string_view utf8) {
-  std::u32string text;
-  for (const char unit : utf8) {
-    const auto byte = static_cast<unsigned char>(unit);
-    if ((byte & 0xc0U) == 0x80 && !text.empty()) {
-      text.back() = text.back() << 6 | (byte & 0x3fU);
-    } else {
-      text += static_cast<char32_t>(byte & (0x7fU >> std::countl_one(byte)));
-    }
-  }
-  return text;
-}
-
 /// A phrase begins where the weights of what is around the place add up to more than half of all weights.
 class Model {
  public:
@@ -60,7 +48,7 @@ class Model {
     for (std::size_t f = 0; f < features.size(); ++f) {
       if (!model.has(features[f].name)) continue;
       for (const auto& [key, weight] : model[features[f].name].asRecord()) {
-        const std::u32string characters = decoded(key);
+        const std::u32string characters = decodeUtf8(key);
         if (characters.size() != static_cast<std::size_t>(features[f].length)) {
           throw std::runtime_error("the phrase model " + path + " has a wrong key in " + features[f].name);
         }

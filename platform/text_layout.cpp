@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/line_breaking.h"
 #include "platform/phrases.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -32,15 +33,7 @@ constexpr float wordSplitShrinking = 10;  // percent that is worth keeping every
 constexpr float worthRunningOn = 5;       // percent larger than with the lines as broken by hand
 
 std::u32string decode(std::string_view utf8) {
-  std::u32string text;
-  for (const char unit : utf8) {
-    const auto byte = static_cast<unsigned char>(unit);
-    if ((byte & 0xc0U) == 0x80 && !text.empty()) {
-      text.back() = text.back() << 6 | (byte & 0x3fU);
-    } else {
-      text += static_cast<char32_t>(byte & (0x7fU >> std::countl_one(byte)));
-    }
-  }
+  std::u32string text = decodeUtf8(utf8);
   std::erase_if(text, [](char32_t c) { return c == U'\r' || c == U'\u200b' || c == U'\ufe0f'; });
   std::ranges::replace(text, U'\t', U' ');
   return text;

@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "platform/phrases.h"
 #include "platform/text_layout.h"
+#include "platform/utf8.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "tools/harness/screen.h"
@@ -55,19 +56,6 @@ float largestScale(Object object) {
   return scale;
 }
 
-std::u32string decoded(std::string_view utf8) {
-  std::u32string text;
-  for (const char unit : utf8) {
-    const auto byte = static_cast<unsigned char>(unit);
-    if ((byte & 0xc0U) == 0x80 && !text.empty()) {
-      text.back() = text.back() << 6 | (byte & 0x3fU);
-    } else {
-      text += static_cast<char32_t>(byte & (0x7fU >> std::countl_one(byte)));
-    }
-  }
-  return text;
-}
-
 bool isKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヿ' && c != U'・'; }
 bool isKana(char32_t c) { return (c >= U'ぁ' && c <= U'ゟ') || isKatakana(c); }
 bool isKanji(char32_t c) { return (c >= U'\u3400' && c <= U'\u9fff') || c == U'々'; }
@@ -84,8 +72,8 @@ bool among(char32_t c, std::u32string_view set) { return set.find(c) != std::u32
 std::vector<std::string> misbreaks(const platform::TextLayout& layout) {
   std::vector<std::string> found;
   for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
-    const std::u32string line = decoded(layout.lines[i]);
-    const std::u32string next = decoded(layout.lines[i + 1]);
+    const std::u32string line = platform::decodeUtf8(layout.lines[i]);
+    const std::u32string next = platform::decodeUtf8(layout.lines[i + 1]);
     if (line.empty() || next.empty()) continue;
     const char32_t before = line.back();
     const char32_t after = next.front();
