@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/frame_log.h"
 #include "platform/local_game_service.h"
 #include "platform/notice_box.h"
 #include "platform/speakers.h"
@@ -27,8 +28,9 @@ Five Rows (五列勝負), a roguelike deck-building card battler.
   --version     show the version
 
 Saves are kept in $XDG_DATA_HOME/five-rows (by default ~/.local/share/five-rows).
-Set FIVE_ROWS_DEBUG=1 for a debug log on stderr, and SDL_RENDER_DRIVER=software
-or =opengl to draw without or with the graphics card.
+Set FIVE_ROWS_DEBUG=1 for a debug log on stderr, SDL_RENDER_DRIVER=software
+or =opengl to draw without or with the graphics card, and FIVE_ROWS_FRAME_LOG=FILE
+for the time each frame took.
 )";
 
 /// A machine too slow for this many steps to a picture plays in slow motion.
@@ -36,9 +38,11 @@ constexpr int mostStepsAtOnce = 8;
 
 void runUntilClosed(platform::Window& window) {
   using Clock = std::chrono::steady_clock;
+  platform::FrameLog log;
   constexpr auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::stepSeconds));
   Clock::time_point due = Clock::now();
   for (int stepsPerWait = 1;;) {
+    log.woke();
     // A resting window sleeps through several steps and then runs them all, before the input that woke it.
     const Clock::time_point now = Clock::now();
     const int most = mostStepsAtOnce + stepsPerWait - 1;
@@ -47,6 +51,7 @@ void runUntilClosed(platform::Window& window) {
     if (!window.handleEvents()) return;
     window.refresh();
     stepsPerWait = window.stepsPerLook();
+    log.waiting(window.takeServerWait());
     platform::Window::waitForInput(due + step * (stepsPerWait - 1));
   }
 }

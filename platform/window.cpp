@@ -160,7 +160,9 @@ void Window::refresh() {
   renderer_->draw(shown_, width, height);
   damaged_ = renderer_->provisional();
   if (gpu_) {
+    const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();
+    serverWait_ += std::chrono::steady_clock::now() - presenting;
   } else {
     presentSoftwareFrame();
   }
@@ -197,7 +199,9 @@ void Window::presentSoftwareFrame() {
         rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, frame.row(rect.y) + rect.x, frame.pitch(), surface->format->format,
         static_cast<Uint8*>(surface->pixels) + (rect.y * surface->pitch) + (rect.x * bytesPerPixel), surface->pitch);
   }
+  const auto sending = std::chrono::steady_clock::now();
   SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+  serverWait_ += std::chrono::steady_clock::now() - sending;
 }
 
 }  // namespace platform
