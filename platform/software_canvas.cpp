@@ -247,6 +247,32 @@ void drawPatch(Bitmap& frame, const PixelBox& clip, const Patch& patch, const Bi
   samplePatch(clip, patch.clip, patch, source, [&frame](int x, int y) { return frame.row(y) + x; }, Blender(patch));
 }
 
+/// The same pixels in fewer boxes, to be sent to the display: boxes side by side and as high are joined, and then
+/// those one above the other and as wide.
+std::vector<PixelBox> joined(const std::vector<PixelBox>& runs) {
+  std::vector<PixelBox> across;
+  for (const PixelBox& run : runs) {
+    if (!across.empty() && across.back().right == run.left && across.back().top == run.top &&
+        across.back().bottom == run.bottom) {
+      across.back().right = run.right;
+    } else {
+      across.push_back(run);
+    }
+  }
+  std::vector<PixelBox> boxes;
+  for (const PixelBox& box : across) {
+    const auto above = std::ranges::find_if(boxes, [&box](const PixelBox& other) {
+      return other.bottom == box.top && other.left == box.left && other.right == box.right;
+    });
+    if (above != boxes.end()) {
+      above->bottom = box.bottom;
+    } else {
+      boxes.push_back(box);
+    }
+  }
+  return boxes;
+}
+
 /// Whether the two differ, and in nothing but their tint.
 bool onlyTintDiffers(const Patch& a, const Patch& b) {
   Patch retinted = a;
@@ -469,12 +495,11 @@ void SoftwareCanvas::paint(PixelBox run) {
 const Bitmap& SoftwareCanvas::frame() {
   // Asking the system costs a file read each time.
   static const unsigned cores = std::thread::hardware_concurrency();
-  changed_ = changedRuns();
+  const std::vector<PixelBox> runs = changedRuns();
   keepUnderlay();
   keepResampled();
   findOnlyUnderlay();
   sortByTileRow();
-  const std::vector<PixelBox>& runs = changed_;
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t i = next++; i < runs.size(); i = next++) paint(runs[i]);
@@ -486,6 +511,7 @@ const Bitmap& SoftwareCanvas::frame() {
   work();
   others.clear();
   painted_ = noted_;
+  changed_ = joined(runs);
   return frame_;
 }
 
