@@ -4,6 +4,10 @@
 #include <cmath>
 #include <thread>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 using engine::Vec2;
@@ -76,6 +80,46 @@ struct Walk {
   std::int64_t stepY = 0;
 };
 
+#ifdef __SSE2__
+/// Lanes of 16 bits: four of `first`, then four of `second`.
+[[gnu::always_inline]] inline __m128i fourEach(unsigned first, unsigned second) {
+  const auto a = static_cast<short>(first);
+  const auto b = static_cast<short>(second);
+  return _mm_set_epi16(b, b, b, b, a, a, a, a);
+}
+
+/// `Bitmap::sampleWithin` at two points, in the lower half: the same sums, a channel to each 16 bits.
+[[gnu::always_inline]] inline __m128i sampleTwo(const Bitmap& source, int x0, int y0, int x1, int y1) {
+  const unsigned across0 = x0 & 255;
+  const unsigned across1 = x1 & 255;
+  const unsigned down0 = y0 & 255;
+  const unsigned down1 = y1 & 255;
+  const Pixel* upper0 = source.row(y0 >> 8) + (x0 >> 8);
+  const Pixel* upper1 = source.row(y1 >> 8) + (x1 >> 8);
+  const Pixel* lower0 = down0 == 0 ? upper0 : upper0 + source.width;
+  const Pixel* lower1 = down1 == 0 ? upper1 : upper1 + source.width;
+  const int next0 = across0 == 0 ? 0 : 1;
+  const int next1 = across1 == 0 ? 0 : 1;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i left = fourEach(256 - across0, 256 - across1);
+  const __m128i right = fourEach(across0, across1);
+  const auto sideways = [&](const Pixel* row0, const Pixel* row1) {
+    const __m128i pixels = _mm_set_epi32(static_cast<int>(row1[next1]), static_cast<int>(row1[0]),
+                                         static_cast<int>(row0[next0]), static_cast<int>(row0[0]));
+    const __m128i low = _mm_unpacklo_epi8(pixels, zero);
+    const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+    const __m128i firsts = _mm_unpacklo_epi64(low, high);
+    const __m128i seconds = _mm_unpackhi_epi64(low, high);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(firsts, left), _mm_mullo_epi16(seconds, right)), 8);
+  };
+  const __m128i above = sideways(upper0, upper1);
+  const __m128i below = sideways(lower0, lower1);
+  const __m128i mix = _mm_add_epi16(_mm_mullo_epi16(above, fourEach(256 - down0, 256 - down1)),
+                                    _mm_mullo_epi16(below, fourEach(down0, down1)));
+  return _mm_packus_epi16(_mm_srli_epi16(mix, 8), zero);
+}
+#endif
+
 /// Calls `put.one(target, sample)` along the span, or `put.copy` and `put.fill` for runs of whole pixels, with the same
 /// result as sampling each of them.
 template <class Put>
@@ -111,8 +155,19 @@ void sampleSpan(std::span<Pixel> span, const Bitmap& source, Walk walk, const Pu
   const auto lastY = (walk.y + (count - 1) * walk.stepY) >> 16;
   if (std::min<std::int64_t>(first, last) >= 0 && std::max<std::int64_t>(first, last) <= (source.width - 1) * 256 &&
       std::min<std::int64_t>(y, lastY) >= 0 && std::max<std::int64_t>(y, lastY) <= (source.height - 1) * 256) {
-    for (Pixel& target : span) {
-      put.one(target, source.sampleWithin(static_cast<int>(x >> 16), static_cast<int>(at >> 16)));
+    std::size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 1 < span.size(); i += 2) {
+      const auto [x0, y0] = std::pair(static_cast<int>(x >> 16), static_cast<int>(at >> 16));
+      const auto [x1, y1] =
+          std::pair(static_cast<int>((x + walk.stepX) >> 16), static_cast<int>((at + walk.stepY) >> 16));
+      put.two(span.data() + i, sampleTwo(source, x0, y0, x1, y1));
+      x += 2 * walk.stepX;
+      at += 2 * walk.stepY;
+    }
+#endif
+    for (; i < span.size(); ++i) {
+      put.one(span[i], source.sampleWithin(static_cast<int>(x >> 16), static_cast<int>(at >> 16)));
       x += walk.stepX;
       at += walk.stepY;
     }
@@ -183,6 +238,29 @@ struct Blender {
     }
   }
 
+#ifdef __SSE2__
+  /// `one` for two pixels side by side, without its shortcuts, which change nothing: a clear pixel is laid on as
+  /// nothing, and multiplying white by the tint gives the tint.
+  [[gnu::always_inline]] void two(Pixel* target, __m128i pixels) const {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i channels = _mm_unpacklo_epi8(pixels, zero);
+    if (tint != ~Pixel{}) channels = _mm_srli_epi16(_mm_mullo_epi16(channels, _mm_unpacklo_epi64(byTint, byTint)), 8);
+    const __m128i front = _mm_packus_epi16(channels, zero);
+    const __m128i back = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target));
+    __m128i result;
+    if (additive) {
+      result = _mm_adds_epu8(front, back);
+    } else {
+      // As `over`: the weighted back in each channel, and the sum across all 32 bits.
+      const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xff), 0xff);
+      const __m128i weights = _mm_sub_epi16(_mm_set1_epi16(256), alphas);
+      const __m128i weighted = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(back, zero), weights), 8);
+      result = _mm_add_epi32(front, _mm_packus_epi16(weighted, zero));
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(target), result);
+  }
+#endif
+
   Pixel tint;
   bool additive;
 #ifdef __SSE2__
@@ -195,6 +273,9 @@ struct Copier {
   static void one(Pixel& target, Pixel pixel) { target = pixel; }
   static void copy(Pixel* target, const Pixel* pixels, std::size_t count) { std::copy(pixels, pixels + count, target); }
   static void fill(Pixel* target, Pixel pixel, std::size_t count) { std::fill(target, target + count, pixel); }
+#ifdef __SSE2__
+  static void two(Pixel* target, __m128i pixels) { _mm_storel_epi64(reinterpret_cast<__m128i*>(target), pixels); }
+#endif
 };
 
 void clear(Bitmap& bitmap, const PixelBox& box) {
