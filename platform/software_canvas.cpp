@@ -88,21 +88,27 @@ struct Walk {
   return _mm_set_epi16(b, b, b, b, a, a, a, a);
 }
 
+/// The four pixels around a point within a bitmap, and how far the point lies from the first of them.
+struct Corners {
+  const Pixel* upper;
+  const Pixel* lower;
+  unsigned across;
+  unsigned down;
+};
+
+[[gnu::always_inline]] inline Corners cornersAt(const Bitmap& source, int x, int y) {
+  const auto down = static_cast<unsigned>(y & 255);
+  const Pixel* upper = source.row(y >> 8) + (x >> 8);
+  return {upper, down == 0 ? upper : upper + source.width, static_cast<unsigned>(x & 255), down};
+}
+
 /// `Bitmap::sampleWithin` at two points, in the lower half: the same sums, a channel to each 16 bits.
-[[gnu::always_inline]] inline __m128i sampleTwo(const Bitmap& source, int x0, int y0, int x1, int y1) {
-  const unsigned across0 = x0 & 255;
-  const unsigned across1 = x1 & 255;
-  const unsigned down0 = y0 & 255;
-  const unsigned down1 = y1 & 255;
-  const Pixel* upper0 = source.row(y0 >> 8) + (x0 >> 8);
-  const Pixel* upper1 = source.row(y1 >> 8) + (x1 >> 8);
-  const Pixel* lower0 = down0 == 0 ? upper0 : upper0 + source.width;
-  const Pixel* lower1 = down1 == 0 ? upper1 : upper1 + source.width;
-  const int next0 = across0 == 0 ? 0 : 1;
-  const int next1 = across1 == 0 ? 0 : 1;
+[[gnu::always_inline]] inline __m128i sampleTwo(const Corners& first, const Corners& second) {
+  const int next0 = first.across == 0 ? 0 : 1;
+  const int next1 = second.across == 0 ? 0 : 1;
   const __m128i zero = _mm_setzero_si128();
-  const __m128i left = fourEach(256 - across0, 256 - across1);
-  const __m128i right = fourEach(across0, across1);
+  const __m128i left = fourEach(256 - first.across, 256 - second.across);
+  const __m128i right = fourEach(first.across, second.across);
   const auto sideways = [&](const Pixel* row0, const Pixel* row1) {
     const __m128i pixels = _mm_set_epi32(static_cast<int>(row1[next1]), static_cast<int>(row1[0]),
                                          static_cast<int>(row0[next0]), static_cast<int>(row0[0]));
@@ -112,10 +118,10 @@ struct Walk {
     const __m128i seconds = _mm_unpackhi_epi64(low, high);
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(firsts, left), _mm_mullo_epi16(seconds, right)), 8);
   };
-  const __m128i above = sideways(upper0, upper1);
-  const __m128i below = sideways(lower0, lower1);
-  const __m128i mix = _mm_add_epi16(_mm_mullo_epi16(above, fourEach(256 - down0, 256 - down1)),
-                                    _mm_mullo_epi16(below, fourEach(down0, down1)));
+  const __m128i above = sideways(first.upper, second.upper);
+  const __m128i below = sideways(first.lower, second.lower);
+  const __m128i mix = _mm_add_epi16(_mm_mullo_epi16(above, fourEach(256 - first.down, 256 - second.down)),
+                                    _mm_mullo_epi16(below, fourEach(first.down, second.down)));
   return _mm_packus_epi16(_mm_srli_epi16(mix, 8), zero);
 }
 #endif
@@ -157,11 +163,24 @@ void sampleSpan(std::span<Pixel> span, const Bitmap& source, Walk walk, const Pu
       std::min<std::int64_t>(y, lastY) >= 0 && std::max<std::int64_t>(y, lastY) <= (source.height - 1) * 256) {
     std::size_t i = 0;
 #ifdef __SSE2__
+    if (walk.stepY == 0) {
+      // Along a row of the source, the rows and the weight between them stay.
+      const Corners row = cornersAt(source, 0, y);
+      const auto along = [&row](std::int64_t x) {
+        const auto point = static_cast<int>(x >> 16);
+        return Corners{row.upper + (point >> 8), row.lower + (point >> 8), static_cast<unsigned>(point & 255),
+                       row.down};
+      };
+      for (; i + 1 < span.size(); i += 2) {
+        put.two(span.data() + i, sampleTwo(along(x), along(x + walk.stepX)));
+        x += 2 * walk.stepX;
+      }
+    }
     for (; i + 1 < span.size(); i += 2) {
-      const auto [x0, y0] = std::pair(static_cast<int>(x >> 16), static_cast<int>(at >> 16));
-      const auto [x1, y1] =
-          std::pair(static_cast<int>((x + walk.stepX) >> 16), static_cast<int>((at + walk.stepY) >> 16));
-      put.two(span.data() + i, sampleTwo(source, x0, y0, x1, y1));
+      const Corners first = cornersAt(source, static_cast<int>(x >> 16), static_cast<int>(at >> 16));
+      const Corners second =
+          cornersAt(source, static_cast<int>((x + walk.stepX) >> 16), static_cast<int>((at + walk.stepY) >> 16));
+      put.two(span.data() + i, sampleTwo(first, second));
       x += 2 * walk.stepX;
       at += 2 * walk.stepY;
     }
