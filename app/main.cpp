@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <span>
@@ -56,6 +59,15 @@ void runUntilClosed(platform::Window& window) {
   }
 }
 
+/// Pictures are decoded on threads of their own. Once a large buffer had been freed, the C library would keep later
+/// ones in pools of the thread that made them, and the game would hold some 20 MiB more on the board. Held at its
+/// starting value, the threshold sends every large buffer straight back to the system when it is freed.
+void returnLargeBuffers() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+}
+
 /// A second copy would save over the first one's progress, so it says why it goes, and touches nothing.
 int tellAlreadyRunning() {
   const engine::Words text = engine::content("セーブの知らせ", "alreadyRunning")["text"].asWords();
@@ -65,6 +77,7 @@ int tellAlreadyRunning() {
 }
 
 int play(bool fullScreen) {
+  returnLargeBuffers();
   platform::SystemFiles& files = platform::SystemFiles::real();
   const std::string folder = platform::dataFolder();
   // Held until the game ends, by every copy that plays on this folder.

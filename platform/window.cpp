@@ -152,11 +152,14 @@ void Window::refresh() {
   engine::collectDrawList(next_);
   if (!damaged_ && next_ == shown_) return;
   stirredAt_ = step;
-  std::swap(shown_, next_);
 
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  // The pictures that a new scene or panel brings are decoded on other threads, while the window goes on showing the
+  // frame before, for as few frames as that takes. With nothing to show meanwhile, the frame waits for them.
+  if (!renderer_->picturesReady(next_, width, height) && !shown_.empty() && !wholeFrame_) return;
+  std::swap(shown_, next_);
   renderer_->draw(shown_, width, height);
   damaged_ = renderer_->provisional();
   if (gpu_) {
