@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <span>
@@ -10,6 +13,7 @@
 #include "engine/world.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/frame_log.h"
 #include "platform/local_game_service.h"
 #include "platform/notice_box.h"
 #include "platform/speakers.h"
@@ -27,8 +31,9 @@ Five Rows (五列勝負), a roguelike deck-building card battler.
   --version     show the version
 
 Saves are kept in $XDG_DATA_HOME/five-rows (by default ~/.local/share/five-rows).
-Set FIVE_ROWS_DEBUG=1 for a debug log on stderr, and SDL_RENDER_DRIVER=software
-or =opengl to draw without or with the graphics card.
+Set FIVE_ROWS_DEBUG=1 for a debug log on stderr, SDL_RENDER_DRIVER=software
+or =opengl to draw without or with the graphics card, and FIVE_ROWS_FRAME_LOG=FILE
+for the time each frame took.
 )";
 
 /// A machine too slow for this many steps to a picture plays in slow motion.
@@ -36,9 +41,11 @@ constexpr int mostStepsAtOnce = 8;
 
 void runUntilClosed(platform::Window& window) {
   using Clock = std::chrono::steady_clock;
+  platform::FrameLog log;
   constexpr auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::stepSeconds));
   Clock::time_point due = Clock::now();
   for (int stepsPerWait = 1;;) {
+    log.woke();
     // A resting window sleeps through several steps and then runs them all, before the input that woke it.
     const Clock::time_point now = Clock::now();
     const int most = mostStepsAtOnce + stepsPerWait - 1;
@@ -47,8 +54,18 @@ void runUntilClosed(platform::Window& window) {
     if (!window.handleEvents()) return;
     window.refresh();
     stepsPerWait = window.stepsPerLook();
+    log.waiting(window.takeServerWait());
     platform::Window::waitForInput(due + step * (stepsPerWait - 1));
   }
+}
+
+/// Pictures are decoded on threads of their own. Once a large buffer had been freed, the C library would keep later
+/// ones in pools of the thread that made them, and the game would hold some 20 MiB more on the board. Held at its
+/// starting value, the threshold sends every large buffer straight back to the system when it is freed.
+void returnLargeBuffers() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
 }
 
 /// A second copy would save over the first one's progress, so it says why it goes, and touches nothing.
@@ -60,6 +77,7 @@ int tellAlreadyRunning() {
 }
 
 int play(bool fullScreen) {
+  returnLargeBuffers();
   platform::SystemFiles& files = platform::SystemFiles::real();
   const std::string folder = platform::dataFolder();
   // Held until the game ends, by every copy that plays on this folder.

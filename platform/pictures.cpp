@@ -1,7 +1,10 @@
 #include "platform/pictures.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/content.h"
@@ -16,6 +19,8 @@ constexpr std::size_t budget = 32 << 20;
 constexpr int smallestLevel = 16;
 // Filtering between four pixels gets grainy as a picture shrinks towards half its size.
 constexpr float mostShrinking = 1.75F;
+// A new scene's pictures are decoded on this many threads, beside those that paint.
+constexpr unsigned mostDecoders = 4;
 
 }  // namespace
 
@@ -23,6 +28,8 @@ std::string pictureFile(const std::string& sprite) { return engine::assetFolder(
 
 Pictures::Pictures(Canvas& canvas)
     : canvas_(canvas), index_(engine::pictureIndex()), white_(canvas.upload(Bitmap(1, 1, ~Pixel{}))), cache_(budget) {}
+
+Pictures::~Pictures() = default;
 
 std::size_t Pictures::Entry::levelFor(Vec2 box, float zoom) const {
   float shrinking = (slice > 0 ? scale : std::min(pixels.x / std::abs(box.x), pixels.y / std::abs(box.y))) / zoom;
@@ -35,38 +42,102 @@ std::size_t Pictures::Entry::levelFor(Vec2 box, float zoom) const {
   return level;
 }
 
-void Pictures::load(const std::string& sprite, Entry& entry, Vec2 box, float zoom) {
-  Bitmap bitmap = loadPng(pictureFile(sprite));
-  if (bitmap.empty()) {
-    fmt::print(stderr, "five-rows: the picture \"{}\" is missing\n", sprite);
-    entry.missing = true;
-    return;
-  }
-  const engine::Value& facts = index_[sprite];
-  entry = {.pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)},
-           .scale = facts["scale"].asFloat(1),
-           .slice = facts["slice"].asFloat()};
-  const std::size_t finest = entry.levelFor(box, zoom);
-  entry.levels.resize(entry.levelFor(box, 1e-9F) + 1);
-  for (std::size_t level = 0; level < entry.levels.size(); ++level) {
+const Texture* Pictures::Entry::texture(Vec2 box, float zoom) const {
+  if (levels.empty()) return nullptr;
+  return levels[std::min(levelFor(box, zoom), levels.size() - 1)].get();
+}
+
+Pictures::Decoded Pictures::decode(const std::string& file, float scale, float slice, Vec2 box, float zoom) {
+  Bitmap bitmap = loadPng(file);
+  if (bitmap.empty()) return {.missing = true};
+  Decoded decoded{
+      .pixels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, .scale = scale, .slice = slice};
+  const Entry shape{.pixels = decoded.pixels, .scale = scale, .slice = slice};
+  const std::size_t finest = shape.levelFor(box, zoom);
+  decoded.levels.resize(shape.levelFor(box, 1e-9F) + 1);
+  for (std::size_t level = 0; level < decoded.levels.size(); ++level) {
     Bitmap next = halved(bitmap);
-    if (level >= finest) {
-      entry.bytes += bitmap.bytes();
-      entry.levels[level] = canvas_.upload(std::move(bitmap));
-    }
+    if (level >= finest) decoded.levels[level] = std::move(bitmap);
     bitmap = std::move(next);
+  }
+  return decoded;
+}
+
+Pictures::Decoded Pictures::decode(const std::string& sprite, Vec2 box, float zoom) const {
+  const engine::Value& facts = index_[sprite];
+  return decode(pictureFile(sprite), facts["scale"].asFloat(1), facts["slice"].asFloat(), box, zoom);
+}
+
+void Pictures::install(const std::string& sprite, Entry& entry, Decoded decoded) {
+  if (decoded.missing) fmt::print(stderr, "five-rows: the picture \"{}\" is missing\n", sprite);
+  entry = {.missing = decoded.missing, .pixels = decoded.pixels, .scale = decoded.scale, .slice = decoded.slice};
+  entry.levels.resize(decoded.levels.size());
+  for (std::size_t level = 0; level < decoded.levels.size(); ++level) {
+    if (decoded.levels[level].empty()) continue;
+    entry.bytes += decoded.levels[level].bytes();
+    entry.levels[level] = canvas_.upload(std::move(decoded.levels[level]));
   }
 }
 
 Pictures::Picture Pictures::get(const std::string& sprite, Vec2 box, float zoom, float usualZoom) {
   if (sprite.empty()) return {white_.get()};
   Entry& entry = cache_[sprite];
-  const auto texture = [&]() -> const Texture* {
-    if (entry.levels.empty()) return nullptr;
-    return entry.levels[std::min(entry.levelFor(box, zoom), entry.levels.size() - 1)].get();
-  };
-  if (texture() == nullptr && !entry.missing) load(sprite, entry, box, std::max(zoom, usualZoom));
-  return {texture(), entry.pixels * (1 / entry.scale), entry.slice};
+  if (entry.decoding.valid()) install(sprite, entry, entry.decoding.get());
+  if (entry.texture(box, zoom) == nullptr && !entry.missing) {
+    install(sprite, entry, decode(sprite, box, std::max(zoom, usualZoom)));
+  }
+  return {entry.texture(box, zoom), entry.pixels * (1 / entry.scale), entry.slice};
+}
+
+bool Pictures::ready(const std::string& sprite, Vec2 box, float zoom, float usualZoom) {
+  if (sprite.empty()) return true;
+  Entry& entry = cache_[sprite];
+  if (entry.decoding.valid()) {
+    if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    install(sprite, entry, entry.decoding.get());
+  }
+  if (entry.missing || entry.texture(box, zoom) != nullptr) return true;
+  const engine::Value& facts = index_[sprite];
+  auto job = std::make_shared<std::packaged_task<Decoded()>>(
+      [file = pictureFile(sprite), scale = facts["scale"].asFloat(1), slice = facts["slice"].asFloat(), box,
+       zoom = std::max(zoom, usualZoom)] { return decode(file, scale, slice, box, zoom); });
+  entry.decoding = job->get_future();
+  workers_.add([job] { (*job)(); });
+  return false;
+}
+
+Pictures::Workers::~Workers() {
+  for (std::jthread& thread : threads_) thread.request_stop();
+  wake_.notify_all();
+}
+
+void Pictures::Workers::add(std::function<void()> job) {
+  {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    if (threads_.empty()) {
+      IMG_Init(IMG_INIT_PNG);  // here, rather than in a race between the threads
+      const unsigned cores = std::max(2U, std::thread::hardware_concurrency());
+      for (unsigned i = 0; i < std::min(cores - 1, mostDecoders); ++i) {
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+      }
+    }
+  }
+  wake_.notify_one();
+}
+
+void Pictures::Workers::work(const std::stop_token& stop) {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, stop, [this] { return !jobs_.empty(); });
+      if (stop.stop_requested()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job();
+  }
 }
 
 }  // namespace platform

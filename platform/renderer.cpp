@@ -62,6 +62,18 @@ void Renderer::draw(const engine::DrawList& list, int width, int height, bool st
   lettering_.endFrame();
 }
 
+bool Renderer::picturesReady(const engine::DrawList& list, int width, int height) {
+  const Transform view = letterbox(width, height);
+  bool ready = true;
+  for (const auto& item : list) {
+    if (const auto* quad = std::get_if<engine::Quad>(&item)) {
+      // All of them, so that they are all on their way at once.
+      ready &= pictures_.ready(quad->sprite, quad->size, zoomOf(view * quad->transform), zoomOf(view));
+    }
+  }
+  return ready;
+}
+
 PixelBox Renderer::inPixels(const engine::Bounds& bounds) const {
   const Vec2 low = view_.apply(bounds.low);
   const Vec2 high = view_.apply(bounds.high);

@@ -16,6 +16,9 @@ class Renderer {
 
   /// A `still` is drawn at its best at once, however long that takes.
   void draw(const engine::DrawList& list, int width, int height, bool still = false);
+  /// Whether every picture of the list can be drawn at once. Those that cannot are decoded from now on, on other
+  /// threads.
+  bool picturesReady(const engine::DrawList& list, int width, int height);
   /// Whether the last frame had a stretched text, which drawing the same list again would sharpen.
   bool provisional() const { return provisional_; }
 

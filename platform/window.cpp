@@ -156,15 +156,20 @@ void Window::refresh() {
   engine::collectDrawList(next_);
   if (!damaged_ && next_ == shown_) return;
   stirredAt_ = step;
-  std::swap(shown_, next_);
 
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  // The pictures that a new scene or panel brings are decoded on other threads, while the window goes on showing the
+  // frame before, for as few frames as that takes. With nothing to show meanwhile, the frame waits for them.
+  if (!renderer_->picturesReady(next_, width, height) && !shown_.empty() && !wholeFrame_) return;
+  std::swap(shown_, next_);
   renderer_->draw(shown_, width, height);
   damaged_ = renderer_->provisional();
   if (gpu_) {
+    const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();
+    serverWait_ += std::chrono::steady_clock::now() - presenting;
   } else {
     presentSoftwareFrame();
   }
@@ -185,7 +190,7 @@ void Window::presentSoftwareFrame() {
       const SDL_Rect rect{box.left, box.top, std::min(box.right, width) - box.left,
                           std::min(box.bottom, height) - box.top};
       if (rect.w <= 0 || rect.h <= 0) continue;
-      // Bands of one patch that stays where it is line up, and are sent as one.
+      // Boxes one above the other and as wide are sent as one.
       SDL_Rect* last = rects.empty() ? nullptr : &rects.back();
       if (last != nullptr && last->x == rect.x && last->w == rect.w && last->y + last->h == rect.y) {
         last->h += rect.h;
@@ -201,7 +206,9 @@ void Window::presentSoftwareFrame() {
         rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, frame.row(rect.y) + rect.x, frame.pitch(), surface->format->format,
         static_cast<Uint8*>(surface->pixels) + (rect.y * surface->pitch) + (rect.x * bytesPerPixel), surface->pitch);
   }
+  const auto sending = std::chrono::steady_clock::now();
   SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+  serverWait_ += std::chrono::steady_clock::now() - sending;
 }
 
 }  // namespace platform

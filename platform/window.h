@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "platform/gpu_canvas.h"
 #include "platform/renderer.h"
@@ -24,6 +25,8 @@ class Window {
   int stepsPerLook() const;
   /// Returns as soon as there is input, or at that time.
   static void waitForInput(std::chrono::steady_clock::time_point until);
+  /// How long the frames drawn since the last call waited on the display server to take them.
+  std::chrono::steady_clock::duration takeServerWait() { return std::exchange(serverWait_, {}); }
 
  private:
   struct Video {
@@ -52,6 +55,7 @@ class Window {
   bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed
   std::int64_t stirredAt_ = 0;  // the step of the last input, change, or anything running
   std::int64_t nextLook_ = 0;   // at rest, the step at which the scene is looked at again
+  std::chrono::steady_clock::duration serverWait_{};
 };
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/random.h"
 #include "platform/notice_box.h"
@@ -104,6 +106,35 @@ TEST(Renderer, StretchesAGrowingTextAndSharpensItOnceItRests) {
   drawAt(1.2F);
   EXPECT_EQ(canvas.uploads, 2);
   EXPECT_FALSE(renderer.provisional());
+}
+
+TEST(Renderer, DecodesPicturesAheadAndDrawsThemAsIfDecodedOnTheSpot) {
+  const auto listAt = [](float scale) {
+    return engine::DrawList{
+        Quad{.sprite = "メニュー/ロゴ", .size = {900 * scale, 500 * scale}},
+        Quad{.sprite = "ui/button-blue", .size = {400 * scale, 120 * scale}, .transform = {.origin = {0, -300}}},
+        Quad{.sprite = "no such picture", .size = {100, 100}},
+    };
+  };
+  SoftwareCanvas ahead;
+  Renderer renderer(ahead);
+  const auto decodedAhead = [&](const engine::DrawList& list) {
+    if (renderer.picturesReady(list, 960, 540)) return false;
+    for (int wait = 0; wait < 5000 && !renderer.picturesReady(list, 960, 540); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return renderer.picturesReady(list, 960, 540);
+  };
+  // Drawn small first, and then larger, which needs the finer levels that were left out.
+  for (const float scale : {0.25F, 1.0F}) {
+    const engine::DrawList list = listAt(scale);
+    ASSERT_TRUE(decodedAhead(list)) << scale;
+    renderer.draw(list, 960, 540);
+    SoftwareCanvas onTheSpot;
+    Renderer(onTheSpot).draw(list, 960, 540);
+    EXPECT_TRUE(ahead.frame().pixels == onTheSpot.frame().pixels) << scale;
+  }
+  EXPECT_TRUE(renderer.picturesReady(listAt(0.5F), 960, 540));
 }
 
 TEST(Renderer, DrawsANarrowedTextNarrowerAndAsHigh) {

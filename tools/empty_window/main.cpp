@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/frame_log.h"
 #include "platform/speakers.h"
 
 int main(int argc, char** argv) {
@@ -28,9 +29,12 @@ int main(int argc, char** argv) {
     if (track != "-") speakers.play(track);
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    platform::FrameLog log;  // as the game keeps it
     bool open = true;
     for (Clock::time_point due = Clock::now(); open; due += step) {
+      log.woke();
       for (SDL_Event event; SDL_PollEvent(&event) != 0;) open &= event.type != SDL_QUIT;
+      log.waiting({});
       std::this_thread::sleep_until(due);
     }
   }

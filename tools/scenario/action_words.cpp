@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "engine/pointer.h"
 #include "platform/screenshot.h"
@@ -98,9 +100,17 @@ void itemPass(Context&, Arguments&) {
   std::invoke(Pass, *盤面.係<game::ターンごとのアイテムの処理>(), [] { 状態::_処理中 = false; });
 }
 
-void save(Context&, Arguments&) {
+/// With a file name, the save file is then copied there, for the real game to resume.
+void save(Context& context, Arguments& arguments) {
   requireBoard();
   盤面.係<game::セーブとロードの処理>()->_セーブ();
+  const std::optional<std::string> copy = arguments.maybeNext();
+  if (!copy) return;
+  context.program.settle();
+  std::error_code error;
+  std::filesystem::copy_file(context.program.savePath(), *copy, std::filesystem::copy_options::overwrite_existing,
+                             error);
+  if (error) fail("cannot copy the save to \"{}\": {}", *copy, error.message());
 }
 
 void hover(Context&, Arguments& arguments) {
