@@ -4,6 +4,10 @@
 #include <cmath>
 #include <thread>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 using engine::Vec2;
@@ -13,8 +17,9 @@ namespace {
 // Just off a pixel's middle, so that patches which meet exactly there neither overlap nor leave a gap.
 constexpr float probe = 0.5013F;
 
-constexpr int bandHeight = 16;
-constexpr int pixelsToAThread = 100'000;
+constexpr int tileSize = 64;
+constexpr int longestRun = 8;  // tiles, so that a change over the whole frame still gives every thread its share
+constexpr std::size_t pixelsToAThread = 50'000;
 constexpr unsigned mostThreads = 4;
 constexpr std::size_t mostResampled = 4;
 
@@ -47,7 +52,7 @@ Pixel perChannel(Pixel a, Pixel b, const Combine& combine) {
   return result;
 }
 
-Pixel multiplied(Pixel a, Pixel b) {
+[[maybe_unused]] Pixel multiplied(Pixel a, Pixel b) {
   return perChannel(a, b, [](Pixel x, Pixel y) { return x * (y + 1) >> 8; });
 }
 
@@ -67,33 +72,229 @@ void keepInside(float start, float slope, float& first, float& last) {
   last = std::min(last, std::max(atZero, atOne));
 }
 
-/// Calls `put(target, sample)` along the span. `at` and `step` are in the source's pixels.
+/// Where a span samples its source: fixed point, in 2^-24 of the source's pixels, from the middle of its first pixel.
+struct Walk {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::int64_t stepX = 0;
+  std::int64_t stepY = 0;
+};
+
+#ifdef __SSE2__
+/// Lanes of 16 bits: four of `first`, then four of `second`.
+[[gnu::always_inline]] inline __m128i fourEach(unsigned first, unsigned second) {
+  const auto a = static_cast<short>(first);
+  const auto b = static_cast<short>(second);
+  return _mm_set_epi16(b, b, b, b, a, a, a, a);
+}
+
+/// The four pixels around a point within a bitmap, and how far the point lies from the first of them.
+struct Corners {
+  const Pixel* upper;
+  const Pixel* lower;
+  unsigned across;
+  unsigned down;
+};
+
+[[gnu::always_inline]] inline Corners cornersAt(const Bitmap& source, int x, int y) {
+  const auto down = static_cast<unsigned>(y & 255);
+  const Pixel* upper = source.row(y >> 8) + (x >> 8);
+  return {upper, down == 0 ? upper : upper + source.width, static_cast<unsigned>(x & 255), down};
+}
+
+/// `Bitmap::sampleWithin` at two points, in the lower half: the same sums, a channel to each 16 bits.
+[[gnu::always_inline]] inline __m128i sampleTwo(const Corners& first, const Corners& second) {
+  const int next0 = first.across == 0 ? 0 : 1;
+  const int next1 = second.across == 0 ? 0 : 1;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i left = fourEach(256 - first.across, 256 - second.across);
+  const __m128i right = fourEach(first.across, second.across);
+  const auto sideways = [&](const Pixel* row0, const Pixel* row1) {
+    const __m128i pixels = _mm_set_epi32(static_cast<int>(row1[next1]), static_cast<int>(row1[0]),
+                                         static_cast<int>(row0[next0]), static_cast<int>(row0[0]));
+    const __m128i low = _mm_unpacklo_epi8(pixels, zero);
+    const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+    const __m128i firsts = _mm_unpacklo_epi64(low, high);
+    const __m128i seconds = _mm_unpackhi_epi64(low, high);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(firsts, left), _mm_mullo_epi16(seconds, right)), 8);
+  };
+  const __m128i above = sideways(first.upper, second.upper);
+  const __m128i below = sideways(first.lower, second.lower);
+  const __m128i mix = _mm_add_epi16(_mm_mullo_epi16(above, fourEach(256 - first.down, 256 - second.down)),
+                                    _mm_mullo_epi16(below, fourEach(first.down, second.down)));
+  return _mm_packus_epi16(_mm_srli_epi16(mix, 8), zero);
+}
+#endif
+
+/// Calls `put.one(target, sample)` along the span, or `put.copy` and `put.fill` for runs of whole pixels, with the same
+/// result as sampling each of them.
 template <class Put>
-void sampleSpan(std::span<Pixel> span, const Bitmap& source, Vec2 at, Vec2 step, const Put& put) {
-  const auto fixed = [](float value) { return static_cast<std::int64_t>(value * (1 << 24)); };
-  const std::int64_t stepX = fixed(step.x);
-  const std::int64_t stepY = fixed(step.y);
-  std::int64_t x = fixed(at.x - 0.5F);
-  std::int64_t y = fixed(at.y - 0.5F);
+void sampleSpan(std::span<Pixel> span, const Bitmap& source, Walk walk, const Put& put) {
+  const auto count = static_cast<std::int64_t>(span.size());
+  if (source.width == 1 && source.height == 1) {
+    put.fill(span.data(), source.pixels[0], span.size());
+    return;
+  }
+  // In 256ths of a source pixel, as `Bitmap::sample` takes them. Pixel on pixel, a row of the source is read straight.
+  const auto first = static_cast<int>(walk.x >> 16);
+  const auto last = (walk.x + (count - 1) * walk.stepX) >> 16;
+  const auto y = static_cast<int>(walk.y >> 16);
+  // Each step moves between 255 and 257 256ths, so that the steps all come to 256 only if each of them does.
+  const bool straight = walk.stepY == 0 && std::abs(walk.stepX - (1 << 24)) < (1 << 16) &&
+                        last - first == (count - 1) * 256 && (first & 255) == 0 &&
+                        (std::clamp(y, 0, (source.height - 1) * 256) & 255) == 0;
+  if (straight) {
+    const Pixel* row = source.row(std::clamp(y, 0, (source.height - 1) * 256) >> 8);
+    const std::int64_t column = first >> 8;
+    // The edges go on for ever.
+    const auto before = static_cast<std::size_t>(std::clamp<std::int64_t>(-column, 0, count));
+    const auto after = static_cast<std::size_t>(std::clamp<std::int64_t>(column + count - source.width, 0, count));
+    const std::size_t within = span.size() - before - std::min(span.size() - before, after);
+    put.fill(span.data(), row[0], before);
+    put.copy(span.data() + before, row + column + static_cast<std::int64_t>(before), within);
+    put.fill(span.data() + before + within, row[source.width - 1], span.size() - before - within);
+    return;
+  }
+  std::int64_t x = walk.x;
+  std::int64_t at = walk.y;
+  // The points lie on a line: when both ends are within the source, all of them are.
+  const auto lastY = (walk.y + (count - 1) * walk.stepY) >> 16;
+  if (std::min<std::int64_t>(first, last) >= 0 && std::max<std::int64_t>(first, last) <= (source.width - 1) * 256 &&
+      std::min<std::int64_t>(y, lastY) >= 0 && std::max<std::int64_t>(y, lastY) <= (source.height - 1) * 256) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    if (walk.stepY == 0) {
+      // Along a row of the source, the rows and the weight between them stay.
+      const Corners row = cornersAt(source, 0, y);
+      const auto along = [&row](std::int64_t x) {
+        const auto point = static_cast<int>(x >> 16);
+        return Corners{row.upper + (point >> 8), row.lower + (point >> 8), static_cast<unsigned>(point & 255),
+                       row.down};
+      };
+      for (; i + 1 < span.size(); i += 2) {
+        put.two(span.data() + i, sampleTwo(along(x), along(x + walk.stepX)));
+        x += 2 * walk.stepX;
+      }
+    }
+    for (; i + 1 < span.size(); i += 2) {
+      const Corners first = cornersAt(source, static_cast<int>(x >> 16), static_cast<int>(at >> 16));
+      const Corners second =
+          cornersAt(source, static_cast<int>((x + walk.stepX) >> 16), static_cast<int>((at + walk.stepY) >> 16));
+      put.two(span.data() + i, sampleTwo(first, second));
+      x += 2 * walk.stepX;
+      at += 2 * walk.stepY;
+    }
+#endif
+    for (; i < span.size(); ++i) {
+      put.one(span[i], source.sampleWithin(static_cast<int>(x >> 16), static_cast<int>(at >> 16)));
+      x += walk.stepX;
+      at += walk.stepY;
+    }
+    return;
+  }
   for (Pixel& target : span) {
-    put(target, source.sample(static_cast<int>(x >> 16), static_cast<int>(y >> 16)));
-    x += stepX;
-    y += stepY;
+    put.one(target, source.sample(static_cast<int>(x >> 16), static_cast<int>(at >> 16)));
+    x += walk.stepX;
+    at += walk.stepY;
   }
 }
 
 /// Tints the sample and lays it on the target.
 struct Blender {
-  explicit Blender(const Patch& patch) : tint(patch.tint), additive(patch.blend == engine::Blend::additive) {}
+  explicit Blender(const Patch& patch) : tint(patch.tint), additive(patch.blend == engine::Blend::additive) {
+#ifdef __SSE2__
+    const __m128i one = _mm_set1_epi16(1);
+    byTint = _mm_add_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(tint)), _mm_setzero_si128()), one);
+#endif
+  }
 
-  void operator()(Pixel& target, Pixel pixel) const {
+  [[gnu::always_inline]] Pixel tinted(Pixel pixel) const {
+    if (tint == ~Pixel{}) return pixel;
+    if (pixel == ~Pixel{}) return tint;
+#ifdef __SSE2__
+    // As `multiplied`, a channel to each 16 bits.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i channels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero);
+    const __m128i product = _mm_srli_epi16(_mm_mullo_epi16(channels, byTint), 8);
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(product, zero)));
+#else
+    return multiplied(pixel, tint);
+#endif
+  }
+
+  [[gnu::always_inline]] void one(Pixel& target, Pixel pixel) const {
     if (pixel == 0) return;
-    if (tint != ~Pixel{}) pixel = pixel == ~Pixel{} ? tint : multiplied(pixel, tint);
+    pixel = tinted(pixel);
     target = additive ? added(pixel, target) : over(pixel, target);
   }
 
+  void copy(Pixel* target, const Pixel* pixels, std::size_t count) const {
+    if (additive || tint != ~Pixel{}) {
+      for (std::size_t i = 0; i < count; ++i) one(target[i], pixels[i]);
+      return;
+    }
+    // An opaque pixel covers what lies under it, and a clear one leaves it.
+    for (std::size_t i = 0; i < count; ++i) {
+      const Pixel pixel = pixels[i];
+      if (pixel >> 24 == 255) {
+        target[i] = pixel;
+      } else if (pixel != 0) {
+        target[i] = over(pixel, target[i]);
+      }
+    }
+  }
+
+  void fill(Pixel* target, Pixel pixel, std::size_t count) const {
+    if (pixel == 0 || count == 0) return;
+    pixel = tinted(pixel);
+    if (additive) {
+      for (std::size_t i = 0; i < count; ++i) target[i] = added(pixel, target[i]);
+    } else if (pixel >> 24 == 255) {
+      std::fill(target, target + count, pixel);
+    } else {
+      const unsigned weight = 256 - (pixel >> 24);
+      for (std::size_t i = 0; i < count; ++i) target[i] = pixel + weighted(target[i], weight);
+    }
+  }
+
+#ifdef __SSE2__
+  /// `one` for two pixels side by side, without its shortcuts, which change nothing: a clear pixel is laid on as
+  /// nothing, and multiplying white by the tint gives the tint.
+  [[gnu::always_inline]] void two(Pixel* target, __m128i pixels) const {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i channels = _mm_unpacklo_epi8(pixels, zero);
+    if (tint != ~Pixel{}) channels = _mm_srli_epi16(_mm_mullo_epi16(channels, _mm_unpacklo_epi64(byTint, byTint)), 8);
+    const __m128i front = _mm_packus_epi16(channels, zero);
+    const __m128i back = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target));
+    __m128i result;
+    if (additive) {
+      result = _mm_adds_epu8(front, back);
+    } else {
+      // As `over`: the weighted back in each channel, and the sum across all 32 bits.
+      const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xff), 0xff);
+      const __m128i weights = _mm_sub_epi16(_mm_set1_epi16(256), alphas);
+      const __m128i weighted = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(back, zero), weights), 8);
+      result = _mm_add_epi32(front, _mm_packus_epi16(weighted, zero));
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(target), result);
+  }
+#endif
+
   Pixel tint;
   bool additive;
+#ifdef __SSE2__
+  __m128i byTint;  // each channel of the tint, plus one
+#endif
+};
+
+/// Takes the samples as they are.
+struct Copier {
+  static void one(Pixel& target, Pixel pixel) { target = pixel; }
+  static void copy(Pixel* target, const Pixel* pixels, std::size_t count) { std::copy(pixels, pixels + count, target); }
+  static void fill(Pixel* target, Pixel pixel, std::size_t count) { std::fill(target, target + count, pixel); }
+#ifdef __SSE2__
+  static void two(Pixel* target, __m128i pixels) { _mm_storel_epi64(reinterpret_cast<__m128i*>(target), pixels); }
+#endif
 };
 
 void clear(Bitmap& bitmap, const PixelBox& box) {
@@ -102,9 +303,11 @@ void clear(Bitmap& bitmap, const PixelBox& box) {
   }
 }
 
-/// Calls `put(target, sample)` for the pixels within `clip` that the patch covers. `at(x, y)` gives the target pixel.
+/// Calls `put` for the pixels within `clip` that the patch covers, each sampled where painting all of `whole`, the
+/// pixels that the patch may touch, would sample it. `at(x, y)` gives the target pixel.
 template <class At, class Put>
-void samplePatch(const PixelBox& clip, const Patch& patch, const Bitmap& source, const At& at, const Put& put) {
+void samplePatch(const PixelBox& clip, const PixelBox& whole, const Patch& patch, const Bitmap& source, const At& at,
+                 const Put& put) {
   const engine::Transform& place = patch.placement;
   const float area = place.determinant();
   const auto inSource = [&source](Vec2 fraction) {
@@ -118,22 +321,56 @@ void samplePatch(const PixelBox& clip, const Patch& patch, const Bitmap& source,
   const Vec2 perColumn = Vec2{place.yAxis.y, -place.xAxis.y} * (1 / area);
   const Vec2 perRow = Vec2{-place.yAxis.x, place.xAxis.x} * (1 / area);
   const Vec2 step{perColumn.x * extent.x, perColumn.y * extent.y};
+  const auto fixed = [](float value) { return static_cast<std::int64_t>(value * (1 << 24)); };
 
   for (int y = clip.top; y < clip.bottom; ++y) {
     const Vec2 start = perColumn * (probe - place.origin.x) + perRow * (static_cast<float>(y) + probe - place.origin.y);
-    auto first = static_cast<float>(clip.left);
-    auto last = static_cast<float>(clip.right);
+    auto first = static_cast<float>(whole.left);
+    auto last = static_cast<float>(whole.right);
     keepInside(start.x, perColumn.x, first, last);
     keepInside(start.y, perColumn.y, first, last);
     if (!(first < last)) continue;
     first = std::ceil(first);
-    const std::span span(at(static_cast<int>(first), y), static_cast<std::size_t>(std::ceil(last) - first));
-    sampleSpan(span, source, toSource.apply(start + perColumn * first), step, put);
+    const int from = std::max(static_cast<int>(first), clip.left);
+    const int to = std::min(static_cast<int>(std::ceil(last)), clip.right);
+    if (from >= to) continue;
+    const Vec2 sampled = toSource.apply(start + perColumn * first);
+    Walk walk{fixed(sampled.x - 0.5F), fixed(sampled.y - 0.5F), fixed(step.x), fixed(step.y)};
+    const std::int64_t skipped = from - static_cast<int>(first);
+    walk.x += skipped * walk.stepX;
+    walk.y += skipped * walk.stepY;
+    sampleSpan(std::span(at(from, y), static_cast<std::size_t>(to - from)), source, walk, put);
   }
 }
 
 void drawPatch(Bitmap& frame, const PixelBox& clip, const Patch& patch, const Bitmap& source) {
-  samplePatch(clip, patch, source, [&frame](int x, int y) { return frame.row(y) + x; }, Blender(patch));
+  samplePatch(clip, patch.clip, patch, source, [&frame](int x, int y) { return frame.row(y) + x; }, Blender(patch));
+}
+
+/// The same pixels in fewer boxes, to be sent to the display: boxes side by side and as high are joined, and then
+/// those one above the other and as wide.
+std::vector<PixelBox> joined(const std::vector<PixelBox>& runs) {
+  std::vector<PixelBox> across;
+  for (const PixelBox& run : runs) {
+    if (!across.empty() && across.back().right == run.left && across.back().top == run.top &&
+        across.back().bottom == run.bottom) {
+      across.back().right = run.right;
+    } else {
+      across.push_back(run);
+    }
+  }
+  std::vector<PixelBox> boxes;
+  for (const PixelBox& box : across) {
+    const auto above = std::ranges::find_if(boxes, [&box](const PixelBox& other) {
+      return other.bottom == box.top && other.left == box.left && other.right == box.right;
+    });
+    if (above != boxes.end()) {
+      above->bottom = box.bottom;
+    } else {
+      boxes.push_back(box);
+    }
+  }
+  return boxes;
 }
 
 /// Whether the two differ, and in nothing but their tint.
@@ -165,16 +402,23 @@ void SoftwareCanvas::draw(const Patch& patch) {
   noted_.back().patch.clip = coveredBy(patch, frame_);
 }
 
-std::vector<PixelBox> SoftwareCanvas::changedBands() const {
-  std::vector<PixelBox> bands;
-  for (int top = 0; top < frame_.height; top += bandHeight) {
-    bands.push_back({frame_.width, top, 0, std::min(top + bandHeight, frame_.height)});
-  }
-  const auto mark = [&bands](const Stroke& stroke) {
+int SoftwareCanvas::tilesAcross() const { return (frame_.width + tileSize - 1) / tileSize; }
+
+std::vector<PixelBox> SoftwareCanvas::changedRuns() {
+  const int across = tilesAcross();
+  const int down = (frame_.height + tileSize - 1) / tileSize;
+  tiles_.assign(static_cast<std::size_t>(across) * down, {frame_.width, frame_.height, 0, 0});
+  const auto mark = [this, across](const Stroke& stroke) {
     const PixelBox& box = stroke.patch.clip;
-    for (int i = box.top / bandHeight; !isEmpty(box) && i * bandHeight < box.bottom; ++i) {
-      bands[i].left = std::min(bands[i].left, box.left);
-      bands[i].right = std::max(bands[i].right, box.right);
+    if (isEmpty(box)) return;
+    for (int row = box.top / tileSize; row * tileSize < box.bottom; ++row) {
+      for (int column = box.left / tileSize; column * tileSize < box.right; ++column) {
+        PixelBox& tile = tiles_[static_cast<std::size_t>(row) * across + column];
+        tile.left = std::min(tile.left, std::max(box.left, column * tileSize));
+        tile.top = std::min(tile.top, std::max(box.top, row * tileSize));
+        tile.right = std::max(tile.right, std::min(box.right, (column + 1) * tileSize));
+        tile.bottom = std::max(tile.bottom, std::min(box.bottom, (row + 1) * tileSize));
+      }
     }
   };
   // Strokes that both frames have, in the same order, change nothing.
@@ -188,8 +432,42 @@ std::vector<PixelBox> SoftwareCanvas::changedBands() const {
     }
   }
   std::for_each(unmatched, painted_.end(), mark);
-  std::erase_if(bands, isEmpty);
-  return bands;
+
+  // Tiles that are changed up to the edge they share, and as high, are painted as one.
+  std::vector<PixelBox> runs;
+  for (int row = 0; row < down; ++row) {
+    int length = 0;
+    for (int column = 0; column < across; ++column) {
+      const PixelBox& tile = tiles_[static_cast<std::size_t>(row) * across + column];
+      if (isEmpty(tile)) {
+        length = 0;
+        continue;
+      }
+      PixelBox* last = runs.empty() ? nullptr : &runs.back();
+      if (length > 0 && length < longestRun && last->right == tile.left && tile.left == column * tileSize &&
+          last->top == tile.top && last->bottom == tile.bottom) {
+        last->right = tile.right;
+        ++length;
+      } else {
+        runs.push_back(tile);
+        length = 1;
+      }
+      if (tile.right != std::min((column + 1) * tileSize, frame_.width)) length = 0;
+    }
+  }
+  return runs;
+}
+
+void SoftwareCanvas::sortByTileRow() {
+  rows_.resize(static_cast<std::size_t>((frame_.height + tileSize - 1) / tileSize));
+  for (auto& row : rows_) row.clear();
+  for (std::size_t i = 0; i < noted_.size(); ++i) {
+    const PixelBox& box = noted_[i].patch.clip;
+    if (isEmpty(box)) continue;
+    for (int row = box.top / tileSize; row * tileSize < box.bottom; ++row) {
+      rows_[row].push_back(static_cast<std::uint32_t>(i));
+    }
+  }
 }
 
 void SoftwareCanvas::keepUnderlay() {
@@ -203,7 +481,7 @@ void SoftwareCanvas::keepUnderlay() {
       underlay_ = Bitmap(frame_.width, frame_.height);
     }
     underlayStrokes_ = shared;
-    underlayBands_.assign((frame_.height + bandHeight - 1) / bandHeight, 0);
+    underlayTiles_.assign(tiles_.size(), 0);
   }
   lastSharedStrokes_ = shared;
 }
@@ -226,9 +504,8 @@ void SoftwareCanvas::keepResampled() {
       const PixelBox& box = stroke.patch.clip;
       entry.samples = Bitmap(box.right - box.left, box.bottom - box.top);
       samplePatch(
-          box, stroke.patch, *stroke.source,
-          [&entry, &box](int x, int y) { return entry.samples.row(y - box.top) + (x - box.left); },
-          [](Pixel& target, Pixel pixel) { target = pixel; });
+          box, box, stroke.patch, *stroke.source,
+          [&entry, &box](int x, int y) { return entry.samples.row(y - box.top) + (x - box.left); }, Copier());
     }
     entry.index = i;
     entry.stroke = stroke;
@@ -236,12 +513,13 @@ void SoftwareCanvas::keepResampled() {
   resampled_ = std::move(kept);
 }
 
-void SoftwareCanvas::drawStrokes(Bitmap& target, PixelBox band, std::size_t first, std::size_t last) const {
-  for (std::size_t i = first; i < last; ++i) {
-    const auto& [patch, source] = noted_[i];
-    const PixelBox clip = common(band, patch.clip);
+void SoftwareCanvas::drawStrokes(Bitmap& target, PixelBox box, std::size_t first, std::size_t last) const {
+  const std::vector<std::uint32_t>& row = rows_[box.top / tileSize];
+  for (auto i = std::ranges::lower_bound(row, first); i != row.end() && *i < last; ++i) {
+    const auto& [patch, source] = noted_[*i];
+    const PixelBox clip = common(box, patch.clip);
     if (isEmpty(clip)) continue;
-    const auto resampled = std::ranges::find(resampled_, i, &Resampled::index);
+    const auto resampled = std::ranges::find(resampled_, *i, &Resampled::index);
     if (resampled == resampled_.end()) {
       drawPatch(target, clip, patch, *source);
       continue;
@@ -249,49 +527,91 @@ void SoftwareCanvas::drawStrokes(Bitmap& target, PixelBox band, std::size_t firs
     const Blender blend(patch);
     for (int y = clip.top; y < clip.bottom; ++y) {
       const Pixel* samples = resampled->samples.row(y - patch.clip.top) + (clip.left - patch.clip.left);
-      Pixel* row = target.row(y);
-      for (int x = clip.left; x < clip.right; ++x) blend(row[x], *samples++);
+      blend.copy(target.row(y) + clip.left, samples, static_cast<std::size_t>(clip.right - clip.left));
     }
   }
 }
 
-void SoftwareCanvas::paint(PixelBox band) {
-  const std::size_t first = underlayStrokes_;
-  if (first > 0 && underlayBands_[band.top / bandHeight] == 0) {
-    const PixelBox across{0, band.top, frame_.width, band.bottom};
-    clear(underlay_, across);
-    drawStrokes(underlay_, across, 0, first);
-    underlayBands_[band.top / bandHeight] = 1;
-  }
-  if (first > 0) {
-    for (int y = band.top; y < band.bottom; ++y) {
-      std::copy(underlay_.row(y) + band.left, underlay_.row(y) + band.right, frame_.row(y) + band.left);
+void SoftwareCanvas::findOnlyUnderlay() {
+  onlyUnderlay_.assign(tiles_.size(), 1);
+  if (underlayStrokes_ == 0) return;
+  const int across = tilesAcross();
+  // The underlay's strokes were the last frame's first ones too.
+  for (std::size_t i = underlayStrokes_; i < painted_.size(); ++i) {
+    const PixelBox& box = painted_[i].patch.clip;
+    if (isEmpty(box)) continue;
+    for (int row = box.top / tileSize; row * tileSize < box.bottom; ++row) {
+      for (int column = box.left / tileSize; column * tileSize < box.right; ++column) {
+        onlyUnderlay_[static_cast<std::size_t>(row) * across + column] = 0;
+      }
     }
-  } else {
-    clear(frame_, band);
   }
-  drawStrokes(frame_, band, first, noted_.size());
+}
+
+std::size_t SoftwareCanvas::workOf(const std::vector<PixelBox>& runs) const {
+  std::size_t pixels = 0;
+  for (const PixelBox& run : runs) {
+    pixels += static_cast<std::size_t>(run.right - run.left) * (run.bottom - run.top);
+    if (underlayStrokes_ == 0) continue;
+    const std::size_t row = static_cast<std::size_t>(run.top / tileSize) * tilesAcross();
+    for (int column = run.left / tileSize; column * tileSize < run.right; ++column) {
+      if (underlayTiles_[row + column] == 0 && onlyUnderlay_[row + column] == 0) {
+        pixels += std::size_t{tileSize} * tileSize;
+      }
+    }
+  }
+  return pixels;
+}
+
+void SoftwareCanvas::paint(PixelBox run) {
+  const std::size_t first = underlayStrokes_;
+  if (first == 0) {
+    clear(frame_, run);
+  } else {
+    const int row = run.top / tileSize;
+    for (int column = run.left / tileSize; column * tileSize < run.right; ++column) {
+      char& painted = underlayTiles_[static_cast<std::size_t>(row) * tilesAcross() + column];
+      if (painted != 0) continue;
+      const PixelBox tile = common({column * tileSize, row * tileSize, (column + 1) * tileSize, (row + 1) * tileSize},
+                                   {0, 0, frame_.width, frame_.height});
+      if (onlyUnderlay_[static_cast<std::size_t>(row) * tilesAcross() + column] != 0) {
+        // The frame, not yet painted over here, holds it already.
+        for (int y = tile.top; y < tile.bottom; ++y) {
+          std::copy(frame_.row(y) + tile.left, frame_.row(y) + tile.right, underlay_.row(y) + tile.left);
+        }
+      } else {
+        clear(underlay_, tile);
+        drawStrokes(underlay_, tile, 0, first);
+      }
+      painted = 1;
+    }
+    for (int y = run.top; y < run.bottom; ++y) {
+      std::copy(underlay_.row(y) + run.left, underlay_.row(y) + run.right, frame_.row(y) + run.left);
+    }
+  }
+  drawStrokes(frame_, run, first, noted_.size());
 }
 
 const Bitmap& SoftwareCanvas::frame() {
   // Asking the system costs a file read each time.
   static const unsigned cores = std::thread::hardware_concurrency();
-  changed_ = changedBands();
+  const std::vector<PixelBox> runs = changedRuns();
   keepUnderlay();
   keepResampled();
-  const std::vector<PixelBox>& bands = changed_;
+  findOnlyUnderlay();
+  sortByTileRow();
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (std::size_t i = next++; i < bands.size(); i = next++) paint(bands[i]);
+    for (std::size_t i = next++; i < runs.size(); i = next++) paint(runs[i]);
   };
-  unsigned pixels = 0;
-  for (const PixelBox& band : bands) pixels += (band.right - band.left) * bandHeight;
-  const unsigned threads = std::min({pixels / pixelsToAThread, cores, mostThreads});
+  const auto threads =
+      static_cast<unsigned>(std::min<std::size_t>({workOf(runs) / pixelsToAThread, cores, mostThreads}));
   std::vector<std::jthread> others;
   while (others.size() + 1 < threads) others.emplace_back(work);
   work();
   others.clear();
   painted_ = noted_;
+  changed_ = joined(runs);
   return frame_;
 }
 

@@ -5,7 +5,9 @@
 namespace platform {
 
 /// Draws into memory. SDL's own software renderer neither filters a turned picture nor blends premultiplied ones.
-/// A frame is first only noted. Then just what differs from the last one is painted, in bands that threads share out.
+/// A frame is first only noted. Then just what differs from the last one is painted, tile by tile, in runs of tiles
+/// that threads share out. Each stroke is painted as if over all it covers, so that painting a part gives the same
+/// pixels.
 class SoftwareCanvas : public Canvas {
  public:
   std::unique_ptr<Texture> upload(Bitmap bitmap) override;
@@ -32,23 +34,33 @@ class SoftwareCanvas : public Canvas {
     Bitmap samples;  // over its clip, untinted
   };
 
-  std::vector<PixelBox> changedBands() const;
+  /// Within each tile, what differs from the last frame; then those of a row of tiles that meet, joined into runs.
+  std::vector<PixelBox> changedRuns();
+  void sortByTileRow();
   void keepUnderlay();
   void keepResampled();
-  void paint(PixelBox band);
-  /// `noted_` from `first` to `last`.
-  void drawStrokes(Bitmap& target, PixelBox band, std::size_t first, std::size_t last) const;
+  void findOnlyUnderlay();
+  /// What painting the runs takes, in pixels, the underlay's tiles that they need included.
+  std::size_t workOf(const std::vector<PixelBox>& runs) const;
+  void paint(PixelBox run);
+  /// `noted_` from `first` to `last`, within a box that lies in one row of tiles.
+  void drawStrokes(Bitmap& target, PixelBox box, std::size_t first, std::size_t last) const;
+  int tilesAcross() const;
 
   Bitmap frame_;
   std::vector<Stroke> painted_;
   std::vector<Stroke> noted_;
   std::vector<PixelBox> changed_;
-  // The strokes that several frames in a row began with, painted band by band as they are needed: what lies under a
+  std::vector<PixelBox> tiles_;                   // what changed within each, row by row
+  std::vector<std::vector<std::uint32_t>> rows_;  // for each row of tiles, the strokes of `noted_` that reach into it
+  // The strokes that several frames in a row began with, painted tile by tile as they are needed: what lies under a
   // change that goes on, such as a blinking text, is then copied rather than painted again.
   Bitmap underlay_;
   std::size_t underlayStrokes_ = 0;
   std::size_t lastSharedStrokes_ = 0;  // that the last frame began with, as the one before it did
-  std::vector<char> underlayBands_;    // which are painted; not bits, as threads write them
+  std::vector<char> underlayTiles_;    // which are painted; not bits, as threads write them
+  // Which tiles of the last frame hold nothing but the underlay's strokes, so that they can be taken from it.
+  std::vector<char> onlyUnderlay_;
   std::vector<Resampled> resampled_;
 };
 

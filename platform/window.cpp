@@ -186,7 +186,7 @@ void Window::presentSoftwareFrame() {
       const SDL_Rect rect{box.left, box.top, std::min(box.right, width) - box.left,
                           std::min(box.bottom, height) - box.top};
       if (rect.w <= 0 || rect.h <= 0) continue;
-      // Bands of one patch that stays where it is line up, and are sent as one.
+      // Boxes one above the other and as wide are sent as one.
       SDL_Rect* last = rects.empty() ? nullptr : &rects.back();
       if (last != nullptr && last->x == rect.x && last->w == rect.w && last->y + last->h == rect.y) {
         last->h += rect.h;
