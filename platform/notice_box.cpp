@@ -39,6 +39,13 @@ engine::DrawList noticePicture(const std::string& text, bool pressed) {
   };
 }
 
+bool keyClosesNotice(std::int32_t key, std::uint32_t pressedAt, std::uint32_t frontAt) {
+  // Far sooner than anyone presses a key for a box that has only just appeared.
+  constexpr std::uint32_t heldFromBefore = 150;
+  const bool closing = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+  return closing && pressedAt - frontAt >= heldFromBefore;
+}
+
 namespace {
 
 bool onButton(SDL_Window* window, int x, int y) {
@@ -76,18 +83,18 @@ bool showNotice(const std::string& title, const std::string& text) {
     SoftwareCanvas canvas;
     Renderer renderer(canvas);
     bool pressed = false;  // on the button, and still held
+    std::uint32_t frontAt = SDL_GetTicks();
     present(window.get(), canvas, renderer, noticePicture(text, pressed));
     for (bool done = false; !done;) {
       SDL_Event event;
       if (SDL_WaitEvent(&event) == 0) break;
       switch (event.type) {
         case SDL_QUIT: done = true; break;
-        case SDL_WINDOWEVENT: done = event.window.event == SDL_WINDOWEVENT_CLOSE; break;
-        case SDL_KEYDOWN: {
-          const SDL_Keycode key = event.key.keysym.sym;
-          done = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+        case SDL_WINDOWEVENT:
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) frontAt = event.window.timestamp;
+          done = event.window.event == SDL_WINDOWEVENT_CLOSE;
           break;
-        }
+        case SDL_KEYDOWN: done = keyClosesNotice(event.key.keysym.sym, event.key.timestamp, frontAt); break;
         case SDL_MOUSEBUTTONDOWN:
           pressed = event.button.button == SDL_BUTTON_LEFT && onButton(window.get(), event.button.x, event.button.y);
           break;

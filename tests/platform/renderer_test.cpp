@@ -8,6 +8,7 @@
 
 #include "engine/random.h"
 #include "platform/notice_box.h"
+#include "platform/sdl.h"
 #include "platform/software_canvas.h"
 #include "platform/text_layout.h"
 
@@ -183,6 +184,25 @@ TEST(Notice, SetsBothLanguagesInTheGamesFontsAndShowsItsButton) {
   const Bitmap& held = canvas.frame();
   EXPECT_NE(held.row(297)[320], resting[(297 * 640) + 320]);
   EXPECT_EQ(held.row(120)[320], resting[(120 * 640) + 320]);
+}
+
+// A second copy started with Enter from a terminal or a file manager is given, as its box comes to the front, the Enter
+// that is still held: the box closed at once, unread.
+TEST(Notice, ClosesOnlyOnAKeyPressedAfterItCameToTheFront) {
+  struct Case {
+    SDL_Keycode key;
+    std::uint32_t after;  // milliseconds after the box came to the front
+    bool closes;
+  };
+  const std::vector<Case> cases{
+      {SDLK_RETURN, 7, false},  {SDLK_ESCAPE, 0, false}, {SDLK_RETURN, 400, true}, {SDLK_KP_ENTER, 400, true},
+      {SDLK_ESCAPE, 400, true}, {SDLK_SPACE, 400, true}, {SDLK_a, 400, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keyClosesNotice(c.key, 90'000 + c.after, 90'000), c.closes) << SDL_GetKeyName(c.key) << " " << c.after;
+  }
+  // SDL's clock wraps after 49 days.
+  EXPECT_TRUE(keyClosesNotice(SDLK_RETURN, 300, 0xFFFF'FF00U));
 }
 
 }  // namespace
