@@ -127,6 +127,13 @@ void Pictures::Workers::add(std::function<void()> job) {
 }
 
 void Pictures::Workers::work(const std::stop_token& stop) {
+  // SDL keeps its error text in storage of each thread, which it frees by itself only for threads that it made.
+  struct ThreadStorage {
+    ThreadStorage() = default;
+    ThreadStorage(const ThreadStorage&) = delete;
+    ThreadStorage& operator=(const ThreadStorage&) = delete;
+    ~ThreadStorage() { SDL_TLSCleanup(); }
+  } const freedOnExit;
   for (;;) {
     std::function<void()> job;
     {
