@@ -20,7 +20,7 @@ constexpr float probe = 0.5013F;
 constexpr int tileSize = 64;
 constexpr int longestRun = 8;  // tiles, so that a change over the whole frame still gives every thread its share
 constexpr std::size_t pixelsToAThread = 50'000;
-constexpr unsigned mostThreads = 4;
+constexpr unsigned mostThreads = 8;
 constexpr std::size_t mostResampled = 4;
 
 struct BitmapTexture : Texture {
@@ -102,6 +102,12 @@ struct Corners {
   return {upper, down == 0 ? upper : upper + source.width, static_cast<unsigned>(x & 255), down};
 }
 
+/// Whether all four are clear, so that the sample between them is too.
+[[gnu::always_inline]] inline bool isClear(const Corners& corners) {
+  const int next = corners.across == 0 ? 0 : 1;
+  return (corners.upper[0] | corners.upper[next] | corners.lower[0] | corners.lower[next]) == 0;
+}
+
 /// `Bitmap::sampleWithin` at two points, in the lower half: the same sums, a channel to each 16 bits.
 [[gnu::always_inline]] inline __m128i sampleTwo(const Corners& first, const Corners& second) {
   const int next0 = first.across == 0 ? 0 : 1;
@@ -172,7 +178,12 @@ void sampleSpan(std::span<Pixel> span, const Bitmap& source, Walk walk, const Pu
                        row.down};
       };
       for (; i + 1 < span.size(); i += 2) {
-        put.two(span.data() + i, sampleTwo(along(x), along(x + walk.stepX)));
+        const Corners first = along(x);
+        const Corners second = along(x + walk.stepX);
+        // Where the picture is clear, as between a glow's rays, a clear sample would change nothing.
+        if (!Put::leavesClear || !isClear(first) || !isClear(second)) {
+          put.two(span.data() + i, sampleTwo(first, second));
+        }
         x += 2 * walk.stepX;
       }
     }
@@ -180,7 +191,7 @@ void sampleSpan(std::span<Pixel> span, const Bitmap& source, Walk walk, const Pu
       const Corners first = cornersAt(source, static_cast<int>(x >> 16), static_cast<int>(at >> 16));
       const Corners second =
           cornersAt(source, static_cast<int>((x + walk.stepX) >> 16), static_cast<int>((at + walk.stepY) >> 16));
-      put.two(span.data() + i, sampleTwo(first, second));
+      if (!Put::leavesClear || !isClear(first) || !isClear(second)) put.two(span.data() + i, sampleTwo(first, second));
       x += 2 * walk.stepX;
       at += 2 * walk.stepY;
     }
@@ -221,6 +232,9 @@ struct Blender {
     return multiplied(pixel, tint);
 #endif
   }
+
+  /// A clear pixel leaves the target as it was.
+  static constexpr bool leavesClear = true;
 
   [[gnu::always_inline]] void one(Pixel& target, Pixel pixel) const {
     if (pixel == 0) return;
@@ -289,6 +303,7 @@ struct Blender {
 
 /// Takes the samples as they are.
 struct Copier {
+  static constexpr bool leavesClear = false;
   static void one(Pixel& target, Pixel pixel) { target = pixel; }
   static void copy(Pixel* target, const Pixel* pixels, std::size_t count) { std::copy(pixels, pixels + count, target); }
   static void fill(Pixel* target, Pixel pixel, std::size_t count) { std::fill(target, target + count, pixel); }
