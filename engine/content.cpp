@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/json.h"
 
@@ -84,7 +85,15 @@ const Value& pictureIndex() {
   return index;
 }
 
-bool isPicture(std::string_view sprite) { return sprite.empty() || sprite == "blank" || pictureIndex().has(sprite); }
+bool isPicture(std::string_view sprite) {
+  // A resumed run checks every picture on its board: the index, some thousands long, is looked up by hash.
+  static const std::unordered_set<std::string_view> names = [] {
+    std::unordered_set<std::string_view> all;
+    for (const auto& [name, _] : pictureIndex().asRecord()) all.insert(name);
+    return all;
+  }();
+  return sprite.empty() || sprite == "blank" || names.contains(sprite);
+}
 
 const Value::List& content(std::string_view table) { return loaded(table).entries.asList(); }
 

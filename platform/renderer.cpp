@@ -74,6 +74,19 @@ bool Renderer::picturesReady(const engine::DrawList& list, int width, int height
   return ready;
 }
 
+void Renderer::letterAhead(const engine::DrawList& list, int width, int height,
+                           std::chrono::steady_clock::duration budget) {
+  const Transform view = letterbox(width, height);
+  const auto until = std::chrono::steady_clock::now() + budget;
+  for (const auto& item : list) {
+    const auto* run = std::get_if<engine::TextRun>(&item);
+    if (run == nullptr) continue;
+    if (std::chrono::steady_clock::now() >= until) return;
+    // As `draw` asks for it, within the same frame of the lettering's cache, so that `draw` finds it ready.
+    lettering_.get(*run, zoomOf(view * run->transform), zoomOf(view), still_);
+  }
+}
+
 PixelBox Renderer::inPixels(const engine::Bounds& bounds) const {
   const Vec2 low = view_.apply(bounds.low);
   const Vec2 high = view_.apply(bounds.high);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/canvas.h"
 #include "platform/lettering.h"
 #include "platform/pictures.h"
@@ -19,6 +21,9 @@ class Renderer {
   /// Whether every picture of the list can be drawn at once. Those that cannot are decoded from now on, on other
   /// threads.
   bool picturesReady(const engine::DrawList& list, int width, int height);
+  /// Lays out and letters the texts of a list that waits for its pictures, for about `budget`, so that its first
+  /// frame has less to do. Drawing it later looks just the same.
+  void letterAhead(const engine::DrawList& list, int width, int height, std::chrono::steady_clock::duration budget);
   /// Whether the last frame had a stretched text, which drawing the same list again would sharpen.
   bool provisional() const { return provisional_; }
 

@@ -16,6 +16,8 @@ namespace {
 // Even looking for a change costs something, so a screen that has come to rest is looked at less often.
 constexpr int stepsUntilRest = 30;
 constexpr int stepsPerLookAtRest = 30;
+/// Of a frame that waits for pictures, the time to spend on the texts that come with them.
+constexpr auto letteringAhead = std::chrono::milliseconds(6);
 
 SDL_Window* createWindow(Uint32 flags) {
   // As large as leaves some of the desktop around it.
@@ -162,7 +164,11 @@ void Window::refresh() {
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   // The pictures that a new scene or panel brings are decoded on other threads, while the window goes on showing the
   // frame before, for as few frames as that takes. With nothing to show meanwhile, the frame waits for them.
-  if (!renderer_->picturesReady(next_, width, height) && !shown_.empty() && !wholeFrame_) return;
+  // Meanwhile its texts are lettered, a few milliseconds at a time.
+  if (!renderer_->picturesReady(next_, width, height) && !shown_.empty() && !wholeFrame_) {
+    renderer_->letterAhead(next_, width, height, letteringAhead);
+    return;
+  }
   std::swap(shown_, next_);
   renderer_->draw(shown_, width, height);
   damaged_ = renderer_->provisional();
