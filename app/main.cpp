@@ -38,18 +38,27 @@ for the time each frame took.
 
 /// A machine too slow for this many steps to a picture plays in slow motion.
 constexpr int mostStepsAtOnce = 8;
+/// While a scene is being built, each pass builds parts of it for about this long.
+constexpr auto buildingTimeAPass = std::chrono::milliseconds(4);
 
 void runUntilClosed(platform::Window& window) {
   using Clock = std::chrono::steady_clock;
   platform::FrameLog log;
   constexpr auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::stepSeconds));
   Clock::time_point due = Clock::now();
+  engine::buildScenesInParts(true);
   for (int stepsPerWait = 1;;) {
     log.woke();
     // A resting window sleeps through several steps and then runs them all, before the input that woke it.
     const Clock::time_point now = Clock::now();
     const int most = mostStepsAtOnce + stepsPerWait - 1;
-    for (due = std::max(due, now - step * (most - 1)); due <= now; due += step) engine::step();
+    if (engine::buildingScene()) {
+      // The window goes on showing the scene before, and answering, while it is built a few parts at a time.
+      while (engine::buildingScene() && Clock::now() - now < buildingTimeAPass) engine::step();
+      due = Clock::now();
+    } else {
+      for (due = std::max(due, now - step * (most - 1)); due <= now; due += step) engine::step();
+    }
     engine::takeFaults();  // they have gone to stderr already
     if (!window.handleEvents()) return;
     window.refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +32,21 @@ struct Stored {
 /// Makes each holder as it was stored. Objects that are still there stay the same objects, and those that were gone
 /// go without a destroy step. References are linked last, so they may cross holders.
 void restore(const std::vector<Stored>& holders);
+
+/// `restore` a piece at a time, for a scene that is built in parts: each call of `next` does one piece, none of them
+/// long, and says whether more are left. Nothing else may change the scene, or the stored values, until the last.
+class Restorer;
+class Restoration {
+ public:
+  explicit Restoration(std::vector<Stored> holders);
+  Restoration(const Restoration&) = delete;
+  Restoration& operator=(const Restoration&) = delete;
+  ~Restoration();
+  bool next();
+
+ private:
+  std::unique_ptr<Restorer> restorer_;
+};
 
 /// What an object, or the one that it was copied from, was remembered as. For checking what `restore` has made.
 struct Original {

@@ -21,6 +21,7 @@ constexpr unsigned lifeHooks = hookBits({Hook::start, Hook::frame, Hook::shown, 
 std::uint64_t lastOrder = 0;
 bool building = false;
 std::vector<Entry> built;     // all that was added while the scene is being built
+std::size_t created = 0;      // how many of those get a scene-created hook
 std::vector<Entry> noted;     // a stack: hooks that change the tree settle their own notes first
 std::size_t settling = 0;     // how many of those an outer call of settle() is working on
 std::vector<Entry> starting;  // may hold a component twice
@@ -111,14 +112,24 @@ void Lifecycle::listForFrames(Component& component) {
   joining.push_back({component.object_, &component, component.order_});
 }
 
-void Lifecycle::buildScene(const std::function<void()>& build) {
+void Lifecycle::startBuilding() {
   building = true;
-  guarded("building the scene", {}, build);
+  created = 0;
+}
+
+std::size_t Lifecycle::runSceneCreatedHooks(std::size_t from) {
   // What the scene-created hooks make is listed too, but only to be shown.
-  for (std::size_t i = 0, count = built.size(); i < count; ++i) {
+  if (from == 0) created = built.size();
+  for (std::size_t i = from; i < created; ++i) {
     const Entry entry = built[i];
-    if (inScene(entry.object)) runHook(*entry.component, &Component::onSceneCreated);
+    if (!entry.object || !entry.component->type_->has(Hook::sceneCreated) || !inScene(entry.object)) continue;
+    runHook(*entry.component, &Component::onSceneCreated);
+    return i + 1 < created ? i + 1 : 0;
   }
+  return 0;
+}
+
+void Lifecycle::finishBuilding() {
   building = false;
   for (const Entry& entry : std::exchange(built, {})) {
     if (entry.object) refresh(*entry.component);
@@ -169,6 +180,8 @@ bool Lifecycle::startsPending() {
 }
 
 void Lifecycle::reset() {
+  building = false;
+  built.clear();
   starting.clear();
   framed.clear();
   joining.clear();

@@ -41,8 +41,13 @@ struct Lifecycle {
   static void note(const Node& node);
   static void settle();
 
-  /// Holds back all hooks while `build` runs, then runs the scene-created hooks, then the showing ones.
-  static void buildScene(const std::function<void()>& build);
+  /// Holds back all hooks from here until `finishBuilding`: what is added meanwhile is the new scene.
+  static void startBuilding();
+  /// Runs the scene-created hooks of what was built, from the `from`th component on, up to and including the first
+  /// whose class has one. Returns where the next call goes on, or 0 once all have run.
+  static std::size_t runSceneCreatedHooks(std::size_t from);
+  /// Then the showing hooks.
+  static void finishBuilding();
   static void runStartSteps();
   static void runFrameSteps();
   /// The hiding and destroy steps.

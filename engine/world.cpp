@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/phases.h"
 #include "engine/pointer.h"
@@ -21,6 +23,11 @@ std::string currentScene;
 std::optional<std::string> nextScene;
 std::vector<std::string> faults;
 
+bool inParts = false;
+std::deque<std::function<void()>> parts;       // what is left of building the scene
+std::vector<std::function<void()>> nextParts;  // queued by the part that runs now
+bool partRunning = false;
+
 std::map<std::string, SceneBuilder>& builders() {
   static std::map<std::string, SceneBuilder> byName;
   return byName;
@@ -37,6 +44,23 @@ void clearScene() {
   pointer::forgetGesture();
 }
 
+void runNextPart() {
+  std::function<void()> part = std::move(parts.front());
+  parts.pop_front();
+  partRunning = true;
+  guarded("building the scene", {}, part);
+  partRunning = false;
+  parts.insert(parts.begin(), std::make_move_iterator(nextParts.begin()), std::make_move_iterator(nextParts.end()));
+  nextParts.clear();
+}
+
+/// Each scene-created hook is a part of its own, and what it queues comes before the next one.
+void runSceneCreatedHooks(std::size_t from) {
+  if (const std::size_t next = Lifecycle::runSceneCreatedHooks(from); next != 0) {
+    buildNext([next] { runSceneCreatedHooks(next); });
+  }
+}
+
 void changeScene(const std::string& name) {
   const auto builder = builders().find(name);
   if (builder == builders().end()) {
@@ -47,13 +71,25 @@ void changeScene(const std::string& name) {
   clearScene();
   if (provided().mixer != nullptr) mixer().stopMusic();
   currentScene = name;
-  Lifecycle::buildScene([&] { builder->second(sceneRoot()); });
-  if (nextScene) clearScene();
+  Lifecycle::startBuilding();
+  parts.emplace_back([build = builder->second] { build(sceneRoot()); });
+  parts.emplace_back([] { runSceneCreatedHooks(0); });
+  parts.emplace_back([] {
+    Lifecycle::finishBuilding();
+    if (nextScene) clearScene();
+  });
+  if (!inParts) {
+    while (!parts.empty()) runNextPart();
+  }
 }
 
 }  // namespace
 
 void step() {
+  if (!parts.empty()) {
+    runNextPart();
+    return;
+  }
   componentTypes();  // notes the static fields' first values before any hook can change them
   ++frames;
   pointer::deliver();
@@ -70,13 +106,21 @@ std::int64_t frameCount() { return frames; }
 double now() { return static_cast<double>(frames) * stepSeconds; }
 
 bool anythingRunning() {
-  return nextScene || pointer::inputPending() || Lifecycle::startsPending() || tree::removalsPending() ||
-         tweens::running() || routines::running();
+  return nextScene || !parts.empty() || pointer::inputPending() || Lifecycle::startsPending() ||
+         tree::removalsPending() || tweens::running() || routines::running();
 }
 
 void registerScene(std::string name, SceneBuilder build) { builders()[std::move(name)] = std::move(build); }
 void loadScene(std::string_view name) { nextScene = name; }
 const std::string& sceneName() { return currentScene; }
+
+void buildScenesInParts(bool yes) { inParts = yes; }
+bool buildingScene() { return !parts.empty(); }
+
+void buildNext(std::function<void()> part) {
+  if (!partRunning) throw std::logic_error("a part was queued while no scene was being built");
+  nextParts.push_back(std::move(part));
+}
 
 Object sceneRoot() {
   if (!root) root = tree::createRoot();
@@ -84,6 +128,8 @@ Object sceneRoot() {
 }
 
 void reset() {
+  parts.clear();
+  nextParts.clear();
   clearScene();
   pointer::reset();
   resetStaticFields();

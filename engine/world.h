@@ -13,7 +13,7 @@ namespace engine {
 inline constexpr double stepSeconds = 1.0 / 60;
 
 /// One frame: input, pending start steps, frame steps, routines and delayed calls, pending start steps again,
-/// tweens, removals, and a scene change if one was asked for.
+/// tweens, removals, and a scene change if one was asked for. While a scene is built in parts, one part instead.
 void step();
 std::int64_t frameCount();
 /// Simulated seconds since the last reset.
@@ -30,6 +30,16 @@ void registerScene(std::string name, SceneBuilder build);
 void loadScene(std::string_view name);
 const std::string& sceneName();
 Object sceneRoot();
+
+/// A scene is built in parts: its builder, each scene-created hook, and what these queue with `buildNext`, in that
+/// order. Built in parts, a scene takes as many calls of `step` as it has parts, and no frame passes meanwhile, so
+/// that a window can go on answering while it shows the scene before. Otherwise, as at first, the step that changes
+/// the scene builds the new one whole.
+void buildScenesInParts(bool inParts);
+/// Whether the next `step` builds a part of the scene, rather than running a frame.
+bool buildingScene();
+/// For a part of the scene's building: runs `part` right after this one, and before those queued earlier.
+void buildNext(std::function<void()> part);
 
 /// The program as freshly started, without any destroy step: no scene, tween or gesture, the clock at 0, and every
 /// static field of a component table back at its first value. Scenes stay registered and the seed is left alone.

@@ -82,8 +82,8 @@ void Renderer::letterAhead(const engine::DrawList& list, int width, int height,
     const auto* run = std::get_if<engine::TextRun>(&item);
     if (run == nullptr) continue;
     if (std::chrono::steady_clock::now() >= until) return;
-    // As `draw` asks for it, within the same frame of the lettering's cache, so that `draw` finds it ready.
-    lettering_.get(*run, zoomOf(view * run->transform), zoomOf(view), still_);
+    // At its exact size, within the same frame of the lettering's cache, so that `draw` finds it ready and sharp.
+    lettering_.get(*run, zoomOf(view * run->transform), zoomOf(view), true);
   }
 }
 

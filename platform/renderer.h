@@ -22,7 +22,7 @@ class Renderer {
   /// threads.
   bool picturesReady(const engine::DrawList& list, int width, int height);
   /// Lays out and letters the texts of a list that waits for its pictures, for about `budget`, so that its first
-  /// frame has less to do. Drawing it later looks just the same.
+  /// frame has less to do, and none after it sharpens them. Drawing it later looks just the same.
   void letterAhead(const engine::DrawList& list, int width, int height, std::chrono::steady_clock::duration budget);
   /// Whether the last frame had a stretched text, which drawing the same list again would sharpen.
   bool provisional() const { return provisional_; }

@@ -1,5 +1,6 @@
 #include "platform/software_canvas.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -24,8 +25,11 @@ constexpr unsigned mostThreads = 8;
 constexpr std::size_t mostResampled = 4;
 
 struct BitmapTexture : Texture {
-  explicit BitmapTexture(Bitmap source) : bitmap(std::make_shared<Bitmap>(std::move(source))) {}
+  explicit BitmapTexture(Bitmap source)
+      : bitmap(std::make_shared<Bitmap>(std::move(source))),
+        opaque(std::ranges::all_of(bitmap->pixels, [](Pixel pixel) { return pixel >> 24 == 255; })) {}
   std::shared_ptr<const Bitmap> bitmap;
+  bool opaque;  // so that what lies wholly under it is never seen
 };
 
 bool isEmpty(const PixelBox& box) { return box.left >= box.right || box.top >= box.bottom; }
@@ -43,6 +47,31 @@ PixelBox coveredBy(const Patch& patch, const Bitmap& frame) {
   };
   return common(patch.clip, {within(low.x, frame.width), within(low.y, frame.height), within(high.x + 1, frame.width),
                              within(high.y + 1, frame.height)});
+}
+
+/// The pixels that the patch paints opaque, as a box: none unless it is upright, opaque and laid over what is under it.
+/// A hair narrower than what it covers, so that rounding never makes it wider.
+PixelBox opaqueBox(const Patch& patch, bool opaqueTexture) {
+  const engine::Transform& place = patch.placement;
+  if (!opaqueTexture || patch.tint >> 24 != 255 || patch.blend != engine::Blend::normal || place.xAxis.y != 0 ||
+      place.yAxis.x != 0) {
+    return {};
+  }
+  // A pixel is covered where its probe lies within the patch.
+  constexpr float hair = 0.01F;
+  const auto from = [](float start, float extent) {
+    return static_cast<int>(std::ceil(std::fmin(start, start + extent) - probe + hair));
+  };
+  const auto to = [](float start, float extent) {
+    return static_cast<int>(std::ceil(std::fmax(start, start + extent) - probe - hair));
+  };
+  return common(patch.clip, {from(place.origin.x, place.xAxis.x), from(place.origin.y, place.yAxis.y),
+                             to(place.origin.x, place.xAxis.x), to(place.origin.y, place.yAxis.y)});
+}
+
+bool within(const PixelBox& inner, const PixelBox& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
 }
 
 template <class Combine>
@@ -402,6 +431,7 @@ std::unique_ptr<Texture> SoftwareCanvas::upload(Bitmap bitmap) {
 }
 
 void SoftwareCanvas::begin(int width, int height) {
+  if (painting_) frame();
   noted_.clear();
   if (width == frame_.width && height == frame_.height) return;
   frame_ = Bitmap(width, height, toPixel(engine::rgb(0)));
@@ -413,8 +443,17 @@ void SoftwareCanvas::begin(int width, int height) {
 void SoftwareCanvas::draw(const Patch& patch) {
   const float area = patch.placement.determinant();
   if (!std::isfinite(area) || std::abs(area) < 0.01F) return;
-  noted_.push_back({patch, static_cast<const BitmapTexture*>(patch.texture)->bitmap});
-  noted_.back().patch.clip = coveredBy(patch, frame_);
+  const auto* texture = static_cast<const BitmapTexture*>(patch.texture);
+  Stroke stroke{patch, texture->bitmap};
+  stroke.patch.clip = coveredBy(patch, frame_);
+  // A stroke that paints the whole frame opaque, as a loading screen's backdrop does, would paint over all that was
+  // drawn before it to the last pixel: that is taken out of the frame, and no change there is painted. Only the whole
+  // frame: what a panel that moves would hide changes from frame to frame, and so would all the frame begins with.
+  if (const PixelBox hidden = opaqueBox(stroke.patch, texture->opaque);
+      within({0, 0, frame_.width, frame_.height}, hidden)) {
+    noted_.clear();
+  }
+  noted_.push_back(std::move(stroke));
 }
 
 int SoftwareCanvas::tilesAcross() const { return (frame_.width + tileSize - 1) / tileSize; }
@@ -563,7 +602,7 @@ void SoftwareCanvas::findOnlyUnderlay() {
   }
 }
 
-std::size_t SoftwareCanvas::workOf(const std::vector<PixelBox>& runs) const {
+std::size_t SoftwareCanvas::workOf(std::span<const PixelBox> runs) const {
   std::size_t pixels = 0;
   for (const PixelBox& run : runs) {
     pixels += static_cast<std::size_t>(run.right - run.left) * (run.bottom - run.top);
@@ -607,26 +646,43 @@ void SoftwareCanvas::paint(PixelBox run) {
   drawStrokes(frame_, run, first, noted_.size());
 }
 
-const Bitmap& SoftwareCanvas::frame() {
+bool SoftwareCanvas::paintUntil(std::chrono::steady_clock::time_point until) {
   // Asking the system costs a file read each time.
   static const unsigned cores = std::thread::hardware_concurrency();
-  const std::vector<PixelBox> runs = changedRuns();
-  keepUnderlay();
-  keepResampled();
-  findOnlyUnderlay();
-  sortByTileRow();
-  std::atomic<std::size_t> next = 0;
+  if (!painting_) {
+    runs_ = changedRuns();
+    keepUnderlay();
+    keepResampled();
+    findOnlyUnderlay();
+    sortByTileRow();
+    nextRun_ = 0;
+    painting_ = true;
+  }
+  std::atomic<std::size_t> next = nextRun_;
   const auto work = [&] {
-    for (std::size_t i = next++; i < runs.size(); i = next++) paint(runs[i]);
+    // A run that is taken is painted, however late.
+    while (std::chrono::steady_clock::now() < until) {
+      const std::size_t i = next++;
+      if (i >= runs_.size()) return;
+      paint(runs_[i]);
+    }
   };
-  const auto threads =
-      static_cast<unsigned>(std::min<std::size_t>({workOf(runs) / pixelsToAThread, cores, mostThreads}));
+  const std::size_t left = workOf(std::span(runs_).subspan(nextRun_));
+  const auto threads = static_cast<unsigned>(std::min<std::size_t>({left / pixelsToAThread, cores, mostThreads}));
   std::vector<std::jthread> others;
   while (others.size() + 1 < threads) others.emplace_back(work);
   work();
   others.clear();
+  nextRun_ = std::min(next.load(), runs_.size());
+  if (nextRun_ < runs_.size()) return false;
+  painting_ = false;
   painted_ = noted_;
-  changed_ = joined(runs);
+  changed_ = joined(runs_);
+  return true;
+}
+
+const Bitmap& SoftwareCanvas::frame() {
+  paintUntil(std::chrono::steady_clock::time_point::max());
   return frame_;
 }
 

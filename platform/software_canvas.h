@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <span>
+
 #include "platform/canvas.h"
 
 namespace platform {
@@ -14,7 +17,10 @@ class SoftwareCanvas : public Canvas {
   void begin(int width, int height) override;
   void draw(const Patch& patch) override;
 
-  /// The picture of all that was drawn since `begin`.
+  /// Paints what was drawn since `begin` until that time at most, and says whether the picture is done. Until it is,
+  /// nothing more may be drawn.
+  bool paintUntil(std::chrono::steady_clock::time_point until);
+  /// The picture of all that was drawn since `begin`, painted to the end.
   const Bitmap& frame();
   /// What the last call of `frame` painted again: the rest of the picture is as it was before.
   const std::vector<PixelBox>& changed() const { return changed_; }
@@ -41,13 +47,16 @@ class SoftwareCanvas : public Canvas {
   void keepResampled();
   void findOnlyUnderlay();
   /// What painting the runs takes, in pixels, the underlay's tiles that they need included.
-  std::size_t workOf(const std::vector<PixelBox>& runs) const;
+  std::size_t workOf(std::span<const PixelBox> runs) const;
   void paint(PixelBox run);
   /// `noted_` from `first` to `last`, within a box that lies in one row of tiles.
   void drawStrokes(Bitmap& target, PixelBox box, std::size_t first, std::size_t last) const;
   int tilesAcross() const;
 
   Bitmap frame_;
+  std::vector<PixelBox> runs_;  // to be painted, in the picture that is being painted
+  std::size_t nextRun_ = 0;
+  bool painting_ = false;
   std::vector<Stroke> painted_;
   std::vector<Stroke> noted_;
   std::vector<PixelBox> changed_;

@@ -18,6 +18,7 @@ constexpr int stepsUntilRest = 30;
 constexpr int stepsPerLookAtRest = 30;
 /// Of a frame that waits for pictures, the time to spend on the texts that come with them.
 constexpr auto letteringAhead = std::chrono::milliseconds(6);
+constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
 
 SDL_Window* createWindow(Uint32 flags) {
   // As large as leaves some of the desktop around it.
@@ -152,6 +153,15 @@ void Window::refresh() {
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
   const std::int64_t step = engine::frameCount();
   if (engine::anythingRunning()) stirredAt_ = step;
+  // While a new scene is built, the window goes on showing the last frame of the one before.
+  if (engine::buildingScene()) {
+    sceneChanged_ = true;
+    return;
+  }
+  if (paintingAhead_) {
+    paintAhead();
+    return;
+  }
   if (resting() && step < nextLook_) return;
   nextLook_ = step + stepsPerLookAtRest;
 
@@ -176,9 +186,19 @@ void Window::refresh() {
     const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();
     serverWait_ += std::chrono::steady_clock::now() - presenting;
+  } else if (std::exchange(sceneChanged_, false)) {
+    paintingAhead_ = true;
+    paintAhead();
   } else {
     presentSoftwareFrame();
   }
+}
+
+// A new scene's first frame paints the whole window, a share a pass, behind the frame before.
+void Window::paintAhead() {
+  if (!software_.paintUntil(std::chrono::steady_clock::now() + paintingAheadAPass)) return;
+  paintingAhead_ = false;
+  presentSoftwareFrame();
 }
 
 void Window::presentSoftwareFrame() {

@@ -42,6 +42,7 @@ class Window {
   void movePointer(int x, int y);
   void startRenderer();
   void presentSoftwareFrame();
+  void paintAhead();
   bool resting() const;
 
   Video video_;
@@ -53,6 +54,8 @@ class Window {
   engine::DrawList next_;
   bool damaged_ = true;
   bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed
+  bool sceneChanged_ = false;   // since the last frame was drawn
+  bool paintingAhead_ = false;  // the first frame of a new scene, on the software canvas
   std::int64_t stirredAt_ = 0;  // the step of the last input, change, or anything running
   std::int64_t nextLook_ = 0;   // at rest, the step at which the scene is looked at again
   std::chrono::steady_clock::duration serverWait_{};

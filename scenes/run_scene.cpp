@@ -1,5 +1,7 @@
 #include "scenes/run_scene.h"
 
+#include "engine/world.h"
+
 #include "scenes/board.h"
 #include "scenes/boss_skills.h"
 #include "scenes/cards.h"
@@ -46,35 +48,33 @@ void buildHolders(Object root) {
   hidden(group(holders, "エフェクト一覧"));
 }
 
+/// A family or a few at a time, each a part of the scene's building of its own: none takes long.
 void buildTemplates(bool tutorial) {
-  buildCardTemplates(盤面._カード一覧, 盤面._特殊カード一覧);
-  buildAllyTemplate(盤面._味方一覧);
-  buildEnemyTemplates(盤面._敵一覧);
-  buildSkillTemplates(盤面._スキル一覧, 盤面._スキル情報一覧, tutorial);
-  buildItemTemplates(盤面._アイテム一覧, 盤面._アイテム情報一覧);
-  buildItemLostNotice(盤面._特殊イベント一覧);
-  buildEventTemplates(盤面._イベント一覧);
-  buildBossSkillTemplates(盤面._ボススキル一覧);
-  buildChoicePanels(盤面._特殊イベント一覧);
-  buildFirstSkillPanels(盤面._進行パネル一覧);
-  buildStagePanels(盤面._進行パネル一覧);
-  buildEndingPanels(盤面._進行パネル一覧);
-  for (const Object effect : buildEffects(盤面._エフェクト一覧)) effect.add<game::エフェクトの削除>();
+  engine::buildNext([] {
+    buildCardTemplates(盤面._カード一覧, 盤面._特殊カード一覧);
+    buildAllyTemplate(盤面._味方一覧);
+    buildEnemyTemplates(盤面._敵一覧);
+  });
+  engine::buildNext([tutorial] { buildSkillTemplates(盤面._スキル一覧, 盤面._スキル情報一覧, tutorial); });
+  engine::buildNext([] { buildItemTemplates(盤面._アイテム一覧, 盤面._アイテム情報一覧); });
+  engine::buildNext([] {
+    buildItemLostNotice(盤面._特殊イベント一覧);
+    buildEventTemplates(盤面._イベント一覧);
+  });
+  engine::buildNext([] {
+    buildBossSkillTemplates(盤面._ボススキル一覧);
+    buildChoicePanels(盤面._特殊イベント一覧);
+    buildFirstSkillPanels(盤面._進行パネル一覧);
+    buildStagePanels(盤面._進行パネル一覧);
+    buildEndingPanels(盤面._進行パネル一覧);
+  });
+  engine::buildNext([] {
+    for (const Object effect : buildEffects(盤面._エフェクト一覧)) effect.add<game::エフェクトの削除>();
+  });
 }
 
-}  // namespace
-
-void buildRunScene(Object root, bool tutorial) {
-  const Object managers = group(root, "ゲームマネジャー");
-  game::チュートリアルマネジャー::_チュートリアル中 = false;  // however the last tutorial ended
-  if (tutorial) managers.add<game::チュートリアルマネジャー>();
-  managers.add<game::ゲームマネジャー>();
-  managers.add<game::設定と終了の処理>();
-
-  buildBoard(group(root, "ゲーム画面", wholeScreen), managers);
-  buildHolders(root);
-  盤面.結ぶ(root);
-  buildTemplates(tutorial);
+/// What comes after the templates, in this order.
+void buildTheRest(Object root, Object managers, bool tutorial) {
   buildPopups(root.find("一覧"));
   buildSkillList(盤面._進行パネル一覧, 盤面._ゲーム画面.search("メニューボタン"));
   wireSkillPools(盤面._進行パネル一覧.find("スキル情報").get<game::スキル情報の生成>()->プール(), 盤面._スキル情報一覧);
@@ -91,6 +91,22 @@ void buildRunScene(Object root, bool tutorial) {
   managers.add<game::ターンごとのアイテムの処理>();
   if (tutorial) buildTutorial();
   buildSaveFailureNotice(root);
+}
+
+}  // namespace
+
+void buildRunScene(Object root, bool tutorial) {
+  const Object managers = group(root, "ゲームマネジャー");
+  game::チュートリアルマネジャー::_チュートリアル中 = false;  // however the last tutorial ended
+  if (tutorial) managers.add<game::チュートリアルマネジャー>();
+  managers.add<game::ゲームマネジャー>();
+  managers.add<game::設定と終了の処理>();
+
+  buildBoard(group(root, "ゲーム画面", wholeScreen), managers);
+  buildHolders(root);
+  盤面.結ぶ(root);
+  buildTemplates(tutorial);
+  engine::buildNext([root, managers, tutorial] { buildTheRest(root, managers, tutorial); });
 }
 
 }  // namespace scenes

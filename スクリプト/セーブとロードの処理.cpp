@@ -1,5 +1,7 @@
 #include "スクリプト/セーブとロードの処理.h"
 
+#include <memory>
+
 #include "engine/archive.h"
 #include "engine/save_store.h"
 #include "engine/table.h"
@@ -90,39 +92,116 @@ const engine::Value& 欠かせない値(const std::string& キー) {
   return saves().get(キー);
 }
 
-void ランを読み込む() {
-  std::vector<engine::archive::Stored> 保存されたもの;
-  for (const auto& [キー, 入れ物] : 保存する入れ物()) 保存されたもの.push_back({入れ物, &欠かせない値(キー)});
-  engine::archive::restore(保存されたもの);
-  // These refer to objects, so they come second.
-  for (const auto* クラス : 保存するクラス()) engine::archive::restoreFields(欠かせない値(クラス->name), *クラス);
-  saves().read("プレイモード", メニューマネジャー::_プレイモード);
-  saves().read("使用リーダー", メニューマネジャー::_使用リーダー);
-  for (const auto& [キー, 数] : 持ち越す数) saves().read(キー, *数);
+/// Reads the saved run into the scene a piece at a time, none of them long: its objects, then its counts, then its
+/// check, a holder at a time. Each piece may throw engine::archive::Damaged.
+class ランの読み込み {
+ public:
+  ランの読み込み() : _保存されたもの(保存されたものを集める()), _復元(_保存されたもの) {}
 
-  進み具合を検査();
-  for (const auto& もの : 保存されたもの) 入れ物を検査(もの.holder);
-  for (const auto* クラス : 保存するクラス()) 数を検査(*クラス);
-  割合を検査();
+  /// Reads or checks the next piece, and says whether more are left.
+  bool 次へ() {
+    if (_復元.next()) return true;
+    if (!_数を読んだ) {
+      // These refer to objects, so they come second.
+      for (const auto* クラス : 保存するクラス()) engine::archive::restoreFields(欠かせない値(クラス->name), *クラス);
+      saves().read("プレイモード", メニューマネジャー::_プレイモード);
+      saves().read("使用リーダー", メニューマネジャー::_使用リーダー);
+      for (const auto& [キー, 数] : 持ち越す数) saves().read(キー, *数);
+      進み具合を検査();
+      _数を読んだ = true;
+      return true;
+    }
+    if (_検査した入れ物 < _保存されたもの.size()) {
+      入れ物を検査(_保存されたもの.at(_検査した入れ物++).holder);
+      return true;
+    }
+    for (const auto* クラス : 保存するクラス()) 数を検査(*クラス);
+    割合を検査();
+    return false;
+  }
+
+ private:
+  static std::vector<engine::archive::Stored> 保存されたものを集める() {
+    std::vector<engine::archive::Stored> 保存されたもの;
+    for (const auto& [キー, 入れ物] : 保存する入れ物()) 保存されたもの.push_back({入れ物, &欠かせない値(キー)});
+    return 保存されたもの;
+  }
+
+  std::vector<engine::archive::Stored> _保存されたもの;
+  engine::archive::Restoration _復元;
+  bool _数を読んだ = false;
+  std::size_t _検査した入れ物 = 0;
+};
+
+void ランを読み込む() {
+  ランの読み込み 読み込み;
+  while (読み込み.次へ()) {
+  }
+}
+
+/// The scene may be half restored, so the backup's run, or else a new run, starts in a fresh one.
+/// Only the run is lost; the next save keeps the backup's run when that is the one that goes on.
+void ロードをやめる(const engine::archive::Damaged& 損傷) {
+  const bool 控えで続ける = 控えのランに替える();
+  saves().reportDamage(std::string("the suspended run cannot be resumed: ") + 損傷.what() +
+                           (控えで続ける ? "; it goes on from the backup" : ""),
+                       控えで続ける, true);
+  if (!控えで続ける) {
+    セーブとロードの処理::_ロードする = false;
+    saves().write("ロードする", false);
+  }
+  engine::loadScene(engine::sceneName());
+}
+
+void ロードを終える() {
+  // The autosave comes just as the hand is refilled, before the new cards can be pressed.
+  for (const 対象 カード : 控え()) {
+    if (const auto 操作 = カード.物().get<カードコントローラー>()) 操作->setEnabled(true);
+  }
+  // The run has passed its check: what waited is saved, and a run taken from the backup reaches save.json at once.
+  saves().release();
+}
+
+/// Each piece of the reading is a part of the scene's building of its own; the first that finds damage ends it.
+void 読み込みを続ける(std::shared_ptr<ランの読み込み> 読み込み) {
+  try {
+    if (!読み込み) 読み込み = std::make_shared<ランの読み込み>();
+    if (読み込み->次へ()) {
+      engine::buildNext([読み込み] { 読み込みを続ける(読み込み); });
+      return;
+    }
+  } catch (const engine::archive::Damaged& 損傷) {
+    ロードをやめる(損傷);
+    return;
+  }
+  ロードを終える();
 }
 
 }  // namespace
 
 void セーブとロードの処理::onSceneCreated() {
-  for (const auto& [キー, 入れ物] : 保存する入れ物()) engine::archive::remember(入れ物);
-  for (const Object 一覧 : {盤面._敵一覧, 盤面._味方一覧, 盤面._アイテム一覧, 盤面._ボススキル一覧})
-    engine::archive::remember(一覧);
-
-  _初期化();
-  _終了のセーブ中 = false;
-  if (_ロードする && !チュートリアルマネジャー::_チュートリアル中) {
-    _ロード();
-  } else {
-    saves().release();
+  // Each piece is a part of the scene's building of its own, so that none holds a frame up for long.
+  for (const auto& [キー, 入れ物] : 保存する入れ物()) {
+    engine::buildNext([入れ物] { engine::archive::remember(入れ物); });
   }
-  saves().read("現在の言語", メニューマネジャー::_現在の言語);
-  if (!メニューマネジャー::_現在の言語.empty()) engine::selectLocale(メニューマネジャー::_現在の言語);
-  ゲームオーバー::_終了中 = false;
+  engine::buildNext([] {
+    for (const Object 一覧 : {盤面._敵一覧, 盤面._味方一覧, 盤面._アイテム一覧, 盤面._ボススキル一覧})
+      engine::archive::remember(一覧);
+  });
+  engine::buildNext([] {
+    _初期化();
+    _終了のセーブ中 = false;
+    if (_ロードする && !チュートリアルマネジャー::_チュートリアル中) {
+      _ロード();
+    } else {
+      saves().release();
+    }
+  });
+  engine::buildNext([] {
+    saves().read("現在の言語", メニューマネジャー::_現在の言語);
+    if (!メニューマネジャー::_現在の言語.empty()) engine::selectLocale(メニューマネジャー::_現在の言語);
+    ゲームオーバー::_終了中 = false;
+  });
 }
 
 void セーブとロードの処理::_初期化() {
@@ -137,28 +216,7 @@ void セーブとロードの処理::_初期化() {
 
 void セーブとロードの処理::_ロード() {
   _途中再開用セーブデータあり = true;
-  try {
-    ランを読み込む();
-  } catch (const engine::archive::Damaged& 損傷) {
-    // The scene may be half restored, so the backup's run, or else a new run, starts in a fresh one.
-    // Only the run is lost; the next save keeps the backup's run when that is the one that goes on.
-    const bool 控えで続ける = 控えのランに替える();
-    saves().reportDamage(std::string("the suspended run cannot be resumed: ") + 損傷.what() +
-                             (控えで続ける ? "; it goes on from the backup" : ""),
-                         控えで続ける, true);
-    if (!控えで続ける) {
-      _ロードする = false;
-      saves().write("ロードする", false);
-    }
-    engine::loadScene(engine::sceneName());
-    return;
-  }
-  // The autosave comes just as the hand is refilled, before the new cards can be pressed.
-  for (const 対象 カード : 控え()) {
-    if (const auto 操作 = カード.物().get<カードコントローラー>()) 操作->setEnabled(true);
-  }
-  // The run has passed its check: what waited is saved, and a run taken from the backup reaches save.json at once.
-  saves().release();
+  読み込みを続ける(nullptr);
 }
 
 void セーブとロードの処理::_セーブ() {

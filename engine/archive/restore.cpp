@@ -34,13 +34,33 @@ std::size_t indexOf(const std::vector<std::string>& keys, std::string_view key, 
   return found - keys.begin();
 }
 
-/// Works in three passes, so that no hook and no reference meets a half-made tree: objects, fields, switches.
+/// How many objects a piece fills in, or switches on: a millisecond or two's work.
+constexpr std::size_t visitsAPiece = 2000;
+
+}  // namespace
+
+/// Works in three passes, so that no hook and no reference meets a half-made tree: objects holder by holder, fields,
+/// switches.
 class Restorer {
  public:
-  void run(const std::vector<Stored>& holders) {
-    for (const auto& [holder, value] : holders) rebuild(pairHolder(holder), *value);
-    for (const Visit& visit : visits_) fill(visit);
-    for (const Visit& visit : visits_) switchOn(visit);
+  explicit Restorer(std::vector<Stored> holders) : holders_(std::move(holders)) {}
+
+  bool next() {
+    if (rebuilt_ < holders_.size()) {
+      const auto& [holder, value] = holders_[rebuilt_++];
+      rebuild(pairHolder(holder), *value);
+      return true;
+    }
+    if (filled_ < visits_.size()) {
+      for (const std::size_t end = std::min(filled_ + visitsAPiece, visits_.size()); filled_ < end; ++filled_) {
+        fill(visits_[filled_]);
+      }
+      return true;
+    }
+    for (const std::size_t end = std::min(switched_ + visitsAPiece, visits_.size()); switched_ < end; ++switched_) {
+      switchOn(visits_[switched_]);
+    }
+    return switched_ < visits_.size();
   }
 
  private:
@@ -173,13 +193,23 @@ class Restorer {
     visit.object.setActive(part(*visit.stored, "active", &Value::isBool, twin.name).asBool(twin.active));
   }
 
+  std::vector<Stored> holders_;
   std::deque<Visit> visits_;  // pairings point at each other, so they must not move
+  std::size_t rebuilt_ = 0;   // holders
+  std::size_t filled_ = 0;    // visits
+  std::size_t switched_ = 0;  // visits
   int copied_ = 0;
 };
 
-}  // namespace
+Restoration::Restoration(std::vector<Stored> holders) : restorer_(std::make_unique<Restorer>(std::move(holders))) {}
+Restoration::~Restoration() = default;
+bool Restoration::next() { return restorer_->next(); }
 
-void restore(const std::vector<Stored>& holders) { Restorer().run(holders); }
+void restore(const std::vector<Stored>& holders) {
+  Restoration restoration(holders);
+  while (restoration.next()) {
+  }
+}
 
 // A field that this version does not know is passed over, and one that is not stored keeps its value.
 void restoreFields(const Value& value, const ComponentType& type, Component* instance) {

@@ -26,7 +26,7 @@ class Probe : public Script<Probe> {
   /// `hooks` names the hooks to note: "start frame".
   explicit Probe(std::string hooks = "") : hooks_(std::move(hooks)) {}
 
-  void onSceneCreated() override { happen("created"); }
+  void onSceneCreated() override { happen("created", creating); }
   void onStart() override { happen("start", starting); }
   void onFrame() override { happen("frame", framing); }
   void onShown() override { happen("shown"); }
@@ -36,6 +36,7 @@ class Probe : public Script<Probe> {
   using Component::rest;
   using Component::wake;
 
+  std::function<void()> creating;
   std::function<void()> starting;
   std::function<void()> framing;
   std::function<void()> destroying;

@@ -211,6 +211,38 @@ TEST_F(Frames, ASceneIsLeftBeforeTheNextIsCreated) {
   EXPECT_EQ(notes(), "first.destroy second.destroy built second.created first.created second.shown second.start");
 }
 
+TEST_F(Frames, ASceneBuiltInPartsRunsAsOneBuiltWholeAStepAPartAndNoFrameMeanwhile) {
+  registerScene("scene", [](Object root) {
+    probe("first", "created shown start", root)->creating = [] {
+      buildNext(noting("first's part"));
+      buildNext([] {
+        buildNext(noting("nested"));
+        note("second part");
+      });
+    };
+    buildNext(noting("builder's part"));
+    probe("second", "created shown start", root);
+    note("built");
+  });
+  for (const bool inParts : {false, true}) {
+    reset();
+    buildScenesInParts(inParts);
+    loadScene("scene");
+    step();
+    int parts = 0;
+    for (; buildingScene(); ++parts) step();
+    EXPECT_EQ(frameCount(), 1);
+    step();
+    EXPECT_EQ(notes(),
+              "built builder's part first.created first's part second part nested second.created first.shown "
+              "second.shown first.start second.start")
+        << (inParts ? "in parts" : "whole");
+    EXPECT_EQ(parts > 5, inParts);
+  }
+  buildScenesInParts(false);
+  EXPECT_THROW(buildNext([] {}), std::logic_error);
+}
+
 TEST_F(Frames, ResetRunsNoHookAndPutsStaticFieldsBack) {
   const Ref<Probe> old = probe("a", "hidden destroy");
   Probe::shared = 99;

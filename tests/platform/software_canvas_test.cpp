@@ -139,6 +139,30 @@ Patch anyPatch(engine::Random& dice, const Picture& picture) {
   return patch;
 }
 
+Picture opaquePicture(engine::Random& dice, SoftwareCanvas& canvas, int columns, int rows) {
+  Bitmap bitmap(columns, rows);
+  for (Pixel& pixel : bitmap.pixels) pixel = 0xff000000U | static_cast<Pixel>(dice.range(0, 1 << 24));
+  auto kept = std::make_shared<Bitmap>(bitmap);
+  return {kept, canvas.upload(std::move(bitmap))};
+}
+
+/// Upright and opaque: pixel on pixel, off by a fraction, stretched, mirrored, tinted, clipped, or over the whole
+/// frame, where it hides all that lies under it; or see-through.
+Patch anyCover(engine::Random& dice, const Picture& picture) {
+  const Vec2 origin{dice.between(-20, 120), dice.between(-20, 90)};
+  Patch cover{.texture = picture.texture.get(), .clip = {-50, -50, width + 50, height + 50}};
+  switch (dice.range(0, 4)) {
+    case 0: cover.placement = {{260, 0}, {0, 180}, {std::round(origin.x), std::round(origin.y)}}; break;
+    case 1: cover.placement = {{260.4F, 0}, {0, 179.7F}, origin}; break;
+    case 2: cover.placement = {{-300, 0}, {0, -200}, origin + Vec2{300, 200}}; break;
+    default: cover.placement = {{width + 0.5F, 0}, {0, height + 0.5F}, {-0.25F, -0.25F}}; break;
+  }
+  if (dice.oneIn(3)) cover.tint = 0xff80c0ff;
+  if (dice.oneIn(4)) cover.clip = {dice.range(0, 60), dice.range(0, 60), width - 40, height - 30};
+  if (dice.oneIn(6)) cover.tint = 0xf0f0f0f0;
+  return cover;
+}
+
 TEST(SoftwareCanvas, PaintsAsPlainFilteringDoesWholeOrInPartsFromFrameToFrame) {
   engine::Random dice;
   SoftwareCanvas kept;
@@ -146,12 +170,14 @@ TEST(SoftwareCanvas, PaintsAsPlainFilteringDoesWholeOrInPartsFromFrameToFrame) {
   for (const auto& [columns, rows] : {std::pair{1, 1}, {7, 5}, {64, 40}, {150, 90}, {500, 360}}) {
     pictures.push_back(anyPicture(dice, kept, columns, rows));
   }
+  const Picture opaque = opaquePicture(dice, kept, 130, 90);
+  pictures.push_back(opaquePicture(dice, kept, 1, 1));
   // A backdrop that stays, then what a board has, then what moves on top: a panel that grows, and specks.
   std::vector<Patch> patches;
-  patches.push_back({.texture = pictures.back().texture.get(),
+  patches.push_back({.texture = pictures[4].texture.get(),
                      .placement = {{500, 0}, {0, 360}, {-30, -20}},
                      .clip = {0, 0, width, height}});
-  for (int i = 0; i < 30; ++i) patches.push_back(anyPatch(dice, pictures[dice.below(std::ssize(pictures) - 1)]));
+  for (int i = 0; i < 30; ++i) patches.push_back(anyPatch(dice, pictures[dice.below(4)]));
   const std::size_t board = patches.size();
   for (int frame = 0; frame < 40; ++frame) {
     patches.resize(board);
@@ -165,6 +191,12 @@ TEST(SoftwareCanvas, PaintsAsPlainFilteringDoesWholeOrInPartsFromFrameToFrame) {
                   .clip = {0, 0, width, height}};
       if (frame >= 20) panel.placement = {{150, 0}, {0, 90}, {120, 100}};  // at rest, pixel on pixel
       patches.push_back(panel);
+    }
+    // A backdrop over much of the board or all of it, or a flat one: what is under them changes.
+    if (frame >= 26) {
+      const Patch cover = anyCover(dice, frame % 2 == 0 ? opaque : pictures.back());
+      patches.push_back(cover);
+      patches.push_back(anyPatch(dice, pictures[dice.below(4)]));
     }
     for (int speck = 0; speck < 12; ++speck) {
       Patch patch = anyPatch(dice, pictures[1]);
@@ -181,11 +213,73 @@ TEST(SoftwareCanvas, PaintsAsPlainFilteringDoesWholeOrInPartsFromFrameToFrame) {
     Bitmap plain(width, height, toPixel(engine::rgb(0)));
     for (const Patch& patch : patches) {
       const auto source = std::ranges::find(pictures, patch.texture, [](const Picture& p) { return p.texture.get(); });
-      PlainPainter::paint(plain, patch, *source->bitmap);
+      PlainPainter::paint(plain, patch, source != pictures.end() ? *source->bitmap : *opaque.bitmap);
     }
     SoftwareCanvas fresh;
     ASSERT_TRUE(paintOn(fresh).pixels == plain.pixels) << "painted whole, frame " << frame;
     ASSERT_TRUE(paintOn(kept).pixels == plain.pixels) << "painted in parts, frame " << frame;
+  }
+}
+
+TEST(SoftwareCanvas, PaintsNothingOfWhatAnOpaqueBackdropHides) {
+  engine::Random dice;
+  SoftwareCanvas canvas;
+  const Picture backdrop = opaquePicture(dice, canvas, 80, 45);
+  const Picture speck = anyPicture(dice, canvas, 20, 20);
+  const Picture glass = anyPicture(dice, canvas, 80, 45);
+  for (const bool seeThrough : {false, true}) {
+    Patch cover{.texture = (seeThrough ? glass : backdrop).texture.get(),
+                .placement = {{width, 0}, {0, height}, {0, 0}},
+                .clip = {0, 0, width, height}};
+    std::vector<PixelBox> changed;
+    for (int frame = 0; frame < 3; ++frame) {
+      const Patch under{.texture = speck.texture.get(),
+                        .placement = {{20, 0}, {0, 20}, {50.0F + 30 * static_cast<float>(frame), 60}},
+                        .clip = {0, 0, width, height}};
+      canvas.begin(width, height);
+      canvas.draw(under);
+      canvas.draw(cover);
+      canvas.frame();
+      changed = canvas.changed();
+    }
+    // The speck moved under the backdrop: nothing to paint again. Under glass it shows, and is painted.
+    EXPECT_EQ(changed.empty(), !seeThrough) << (seeThrough ? "under glass" : "under the backdrop");
+  }
+}
+
+TEST(SoftwareCanvas, HidesNothingUnderABackdropThatMissesAPixelOfTheFrame) {
+  engine::Random dice;
+  SoftwareCanvas canvas;
+  const Picture backdrop = opaquePicture(dice, canvas, 50, 40);
+  const Picture speck = opaquePicture(dice, canvas, 1, 1);
+  // How far inside the frame one edge of the backdrop lies, the others well outside it: over it, on it, and short of
+  // a pixel's middle or past it.
+  for (int side = 0; side < 4; ++side) {
+    for (const float inside : {-1.0F, -0.5F, 0.0F, 0.3F, 0.49F, 0.51F, 0.7F, 1.0F}) {
+      float edges[4] = {-1, -1, width + 1, height + 1};  // left, top, right, bottom
+      edges[side] += side < 2 ? inside + 1 : -inside - 1;
+      const Patch cover{.texture = backdrop.texture.get(),
+                        .placement = {{edges[2] - edges[0], 0}, {0, edges[3] - edges[1]}, {edges[0], edges[1]}},
+                        .clip = {0, 0, width, height}};
+      // A pixel-sized speck under each corner and the middle of each edge of the frame.
+      std::vector<Patch> patches;
+      for (const int x : {0, width / 2, width - 1}) {
+        for (const int y : {0, height / 2, height - 1}) {
+          patches.push_back({.texture = speck.texture.get(),
+                             .placement = {{1, 0}, {0, 1}, {static_cast<float>(x), static_cast<float>(y)}},
+                             .clip = {0, 0, width, height}});
+        }
+      }
+      patches.push_back(cover);
+
+      Bitmap plain(width, height, toPixel(engine::rgb(0)));
+      canvas.begin(width, height);
+      for (const Patch& patch : patches) {
+        PlainPainter::paint(plain, patch, patch.texture == cover.texture ? *backdrop.bitmap : *speck.bitmap);
+        canvas.draw(patch);
+      }
+      EXPECT_TRUE(canvas.frame().pixels == plain.pixels) << "side " << side << " " << inside << " inside the frame";
+    }
   }
 }
 
