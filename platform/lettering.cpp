@@ -1,5 +1,6 @@
 #include "platform/lettering.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "platform/fonts.h"
@@ -14,6 +15,7 @@ constexpr std::size_t layoutBudget = 1 << 20;
 constexpr std::size_t rasterBudget = 8 << 20;
 constexpr std::size_t entryOverhead = 1024;
 constexpr float longestSide = 4096;  // what every graphics card takes
+constexpr auto settlingAFrame = std::chrono::milliseconds(3);
 
 template <class... Plain>
 void appendBytes(std::string& key, const Plain&... values) {
@@ -86,19 +88,27 @@ Lettering::Lettered Lettering::get(const engine::TextRun& run, float zoom, float
 
   Raster& exact = rasterAt(key, zoom);
   Raster* raster = &exact;
-  if (exact.wantedIn == frame_ - 1) exactly = true;
+  const bool settled = exact.wantedIn == frame_ - 1;
   exact.wantedIn = frame_;
   if (!exact.texture && !exactly) {
     const float doublings = std::max(std::ceil(std::log2(zoom / usualZoom / 1.25F)), 0.0F);
-    raster = &rasterAt(key, usualZoom * std::exp2(doublings));
+    Raster& stretched = rasterAt(key, usualZoom * std::exp2(doublings));
+    // A text that has come to rest is lettered at its own size, but only so many a frame: until its turn comes, the
+    // stretched one that it was drawn with stands in.
+    if (!settled || (stretched.texture && settlingSpent_ >= settlingAFrame)) raster = &stretched;
   }
-  if (!raster->texture) rasterise(*raster, *laidOut.layout, run.style);
+  if (!raster->texture) {
+    const auto began = std::chrono::steady_clock::now();
+    rasterise(*raster, *laidOut.layout, run.style);
+    if (raster == &exact && !exactly) settlingSpent_ += std::chrono::steady_clock::now() - began;
+  }
   return {*laidOut.layout, *raster, raster == &exact};
 }
 
 void Lettering::endFrame() {
   layouts_.trim();
   rasters_.trim();
+  settlingSpent_ = {};
   ++frame_;
 }
 

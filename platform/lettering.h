@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "platform/cache.h"
@@ -8,8 +9,8 @@
 
 namespace platform {
 
-/// Texts as textures. One that stands still is rasterised for exactly its size on the screen; while it grows or
-/// shrinks, a texture for a nearby size is stretched instead.
+/// Texts as textures. One that stands still is rasterised for exactly its size on the screen, a few milliseconds' worth
+/// a frame; while it grows or shrinks, and until its turn comes, a texture for a nearby size is stretched instead.
 class Lettering {
  public:
   struct Raster {
@@ -45,6 +46,7 @@ class Lettering {
   Cache<LaidOut> layouts_;
   Cache<Raster> rasters_;
   std::int64_t frame_ = 1;
+  std::chrono::steady_clock::duration settlingSpent_{};  // this frame, on texts that came to rest
 };
 
 }  // namespace platform

@@ -19,9 +19,9 @@ namespace {
 constexpr float probe = 0.5013F;
 
 constexpr int tileSize = 64;
-constexpr int longestRun = 8;  // tiles, so that a change over the whole frame still gives every thread its share
+constexpr int longestRun = 4;  // tiles, so that a change over the whole frame still gives every thread its share
 constexpr std::size_t pixelsToAThread = 50'000;
-constexpr unsigned mostThreads = 8;
+constexpr unsigned mostThreads = 12;  // and never more than the machine has cores
 constexpr std::size_t mostResampled = 4;
 
 struct BitmapTexture : Texture {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <thread>
@@ -19,6 +20,8 @@ constexpr int stepsPerLookAtRest = 30;
 /// Of a frame that waits for pictures, the time to spend on the texts that come with them.
 constexpr auto letteringAhead = std::chrono::milliseconds(6);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
+constexpr std::size_t pixelsToConvertABand = 250'000;
+constexpr std::size_t mostConvertingBands = 4;
 
 SDL_Window* createWindow(Uint32 flags) {
   // As large as leaves some of the desktop around it.
@@ -227,11 +230,26 @@ void Window::presentSoftwareFrame() {
   }
   if (rects.empty()) return;
   const int bytesPerPixel = surface->format->BytesPerPixel;
-  for (const SDL_Rect& rect : rects) {
+  const auto convert = [&](const SDL_Rect& rect) {
     SDL_ConvertPixels(
         rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, frame.row(rect.y) + rect.x, frame.pitch(), surface->format->format,
         static_cast<Uint8*>(surface->pixels) + (rect.y * surface->pitch) + (rect.x * bytesPerPixel), surface->pitch);
+  };
+  std::size_t pixels = 0;
+  for (const SDL_Rect& rect : rects) pixels += static_cast<std::size_t>(rect.w) * rect.h;
+  // Much of the window is converted in bands, on threads of their own.
+  const auto bands = static_cast<int>(std::clamp<std::size_t>(pixels / pixelsToConvertABand, 1, mostConvertingBands));
+  std::vector<std::jthread> others;
+  for (int band = 1; band < bands; ++band) {
+    others.emplace_back([&, band] {
+      for (const SDL_Rect& rect : rects) {
+        const int top = rect.y + rect.h * band / bands;
+        convert({rect.x, top, rect.w, rect.y + rect.h * (band + 1) / bands - top});
+      }
+    });
   }
+  for (const SDL_Rect& rect : rects) convert({rect.x, rect.y, rect.w, rect.h / bands});
+  others.clear();
   const auto sending = std::chrono::steady_clock::now();
   SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
   serverWait_ += std::chrono::steady_clock::now() - sending;
