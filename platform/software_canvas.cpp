@@ -433,6 +433,7 @@ std::unique_ptr<Texture> SoftwareCanvas::upload(Bitmap bitmap) {
 void SoftwareCanvas::begin(int width, int height) {
   if (painting_) frame();
   noted_.clear();
+  unpainted_ = true;
   if (width == frame_.width && height == frame_.height) return;
   frame_ = Bitmap(width, height, toPixel(engine::rgb(0)));
   painted_.clear();
@@ -649,6 +650,7 @@ void SoftwareCanvas::paint(PixelBox run) {
 bool SoftwareCanvas::paintUntil(std::chrono::steady_clock::time_point until) {
   // Asking the system costs a file read each time.
   static const unsigned cores = std::thread::hardware_concurrency();
+  if (!unpainted_) return true;
   if (!painting_) {
     runs_ = changedRuns();
     keepUnderlay();
@@ -659,12 +661,11 @@ bool SoftwareCanvas::paintUntil(std::chrono::steady_clock::time_point until) {
     painting_ = true;
   }
   std::atomic<std::size_t> next = nextRun_;
+  // Each thread paints a run at least, so that every call gets on.
   const auto work = [&] {
-    // A run that is taken is painted, however late.
-    while (std::chrono::steady_clock::now() < until) {
-      const std::size_t i = next++;
-      if (i >= runs_.size()) return;
+    for (std::size_t i = next++; i < runs_.size(); i = next++) {
       paint(runs_[i]);
+      if (std::chrono::steady_clock::now() >= until) return;
     }
   };
   const std::size_t left = workOf(std::span(runs_).subspan(nextRun_));
@@ -676,6 +677,7 @@ bool SoftwareCanvas::paintUntil(std::chrono::steady_clock::time_point until) {
   nextRun_ = std::min(next.load(), runs_.size());
   if (nextRun_ < runs_.size()) return false;
   painting_ = false;
+  unpainted_ = false;
   painted_ = noted_;
   changed_ = joined(runs_);
   return true;

@@ -17,12 +17,12 @@ class SoftwareCanvas : public Canvas {
   void begin(int width, int height) override;
   void draw(const Patch& patch) override;
 
-  /// Paints what was drawn since `begin` until that time at most, and says whether the picture is done. Until it is,
-  /// nothing more may be drawn.
+  /// Paints what was drawn since `begin` until about that time, a share of it at least, and says whether the picture
+  /// is done. Until it is, nothing more may be drawn.
   bool paintUntil(std::chrono::steady_clock::time_point until);
-  /// The picture of all that was drawn since `begin`, painted to the end.
+  /// The picture of all that was drawn since `begin`, painted to the end. Asked again, it paints nothing more.
   const Bitmap& frame();
-  /// What the last call of `frame` painted again: the rest of the picture is as it was before.
+  /// What the last picture painted again: the rest of it is as it was before.
   const std::vector<PixelBox>& changed() const { return changed_; }
 
  private:
@@ -56,7 +56,8 @@ class SoftwareCanvas : public Canvas {
   Bitmap frame_;
   std::vector<PixelBox> runs_;  // to be painted, in the picture that is being painted
   std::size_t nextRun_ = 0;
-  bool painting_ = false;
+  bool unpainted_ = false;  // drawn since `begin`, and not yet painted to the end
+  bool painting_ = false;   // and begun
   std::vector<Stroke> painted_;
   std::vector<Stroke> noted_;
   std::vector<PixelBox> changed_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/random.h"
@@ -217,7 +218,18 @@ TEST(SoftwareCanvas, PaintsAsPlainFilteringDoesWholeOrInPartsFromFrameToFrame) {
     }
     SoftwareCanvas fresh;
     ASSERT_TRUE(paintOn(fresh).pixels == plain.pixels) << "painted whole, frame " << frame;
-    ASSERT_TRUE(paintOn(kept).pixels == plain.pixels) << "painted in parts, frame " << frame;
+    if (frame % 3 == 1) {
+      // A share at a time, as a window paints a new scene's first frame behind the last one.
+      kept.begin(width, height);
+      for (const Patch& patch : patches) kept.draw(patch);
+      while (!kept.paintUntil(std::chrono::steady_clock::now())) {
+      }
+      const std::vector<PixelBox> changed = kept.changed();
+      ASSERT_TRUE(kept.frame().pixels == plain.pixels) << "painted a share at a time, frame " << frame;
+      ASSERT_TRUE(kept.changed() == changed) << "asked for again, frame " << frame;
+    } else {
+      ASSERT_TRUE(paintOn(kept).pixels == plain.pixels) << "painted in parts, frame " << frame;
+    }
   }
 }
 
