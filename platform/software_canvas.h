@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/canvas.h"
+#include "platform/workers.h"
 
 namespace platform {
 
@@ -72,6 +73,7 @@ class SoftwareCanvas : public Canvas {
   // Which tiles of the last frame hold nothing but the underlay's strokes, so that they can be taken from it.
   std::vector<char> onlyUnderlay_;
   std::vector<Resampled> resampled_;
+  Workers workers_;
 };
 
 }  // namespace platform
