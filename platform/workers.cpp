@@ -3,50 +3,31 @@
 namespace platform {
 
 Workers::~Workers() {
-  {
-    const std::scoped_lock lock(mutex_);
-    stopping_ = true;
+  stopping_ = true;
+  for (const auto& worker : workers_) {
+    worker->go.release();
+    worker->thread.join();
   }
-  wake_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
 }
 
 void Workers::run(unsigned threads, const std::function<void()>& work) {
-  const unsigned others = threads > 0 ? threads - 1 : 0;
-  if (others == 0) {
-    work();
-    return;
+  const std::size_t others = threads > 0 ? threads - 1 : 0;
+  while (workers_.size() < others) {
+    Worker& worker = *workers_.emplace_back(std::make_unique<Worker>());
+    worker.thread = std::thread([this, &worker] { serve(worker); });
   }
-  {
-    std::unique_lock lock(mutex_);
-    while (threads_.size() < others) {
-      threads_.emplace_back([this, index = static_cast<unsigned>(threads_.size())] { serve(index); });
-    }
-    work_ = &work;
-    wanted_ = others;
-    busy_ = others;
-    ++round_;
-  }
-  wake_.notify_all();
+  work_ = &work;
+  for (std::size_t i = 0; i < others; ++i) workers_[i]->go.release();
   work();
-  std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return busy_ == 0; });
-  work_ = nullptr;
+  for (std::size_t i = 0; i < others; ++i) done_.acquire();
 }
 
-void Workers::serve(unsigned index) {
-  std::uint64_t seen = 0;
-  std::unique_lock lock(mutex_);
+void Workers::serve(Worker& worker) {
   for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+    worker.go.acquire();
     if (stopping_) return;
-    seen = round_;
-    if (index >= wanted_) continue;
-    const std::function<void()>& work = *work_;
-    lock.unlock();
-    work();
-    lock.lock();
-    if (--busy_ == 0) done_.notify_one();
+    (*work_)();
+    done_.release();
   }
 }
 

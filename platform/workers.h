@@ -1,16 +1,16 @@
 #pragma once
 
-#include <condition_variable>
-#include <cstdint>
+#include <atomic>
 #include <functional>
-#include <mutex>
+#include <memory>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
 namespace platform {
 
 /// Threads that stay between frames, for work that a frame shares out: starting threads anew for each frame costs
-/// more than a millisecond at a dozen of them.
+/// more than a millisecond at a dozen of them. Only those that a call wants are woken.
 class Workers {
  public:
   Workers() = default;
@@ -22,17 +22,17 @@ class Workers {
   void run(unsigned threads, const std::function<void()>& work);
 
  private:
-  void serve(unsigned index);
+  struct Worker {
+    std::binary_semaphore go{0};
+    std::thread thread;
+  };
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
+  void serve(Worker& worker);
+
+  std::vector<std::unique_ptr<Worker>> workers_;  // as many as a call has wanted so far
+  std::counting_semaphore<> done_{0};
   const std::function<void()>* work_ = nullptr;
-  unsigned wanted_ = 0;  // of the threads below, those with a lower index take part
-  unsigned busy_ = 0;
-  std::uint64_t round_ = 0;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;  // as many as a call has wanted so far
+  std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace platform
