@@ -670,7 +670,7 @@ bool SoftwareCanvas::paintUntil(std::chrono::steady_clock::time_point until) {
   };
   const std::size_t left = workOf(std::span(runs_).subspan(nextRun_));
   const auto threads = static_cast<unsigned>(std::min<std::size_t>({left / pixelsToAThread, cores, mostThreads}));
-  workers_.run(threads, work);
+  painters_.run(threads, work);
   nextRun_ = std::min(next.load(), runs_.size());
   if (nextRun_ < runs_.size()) return false;
   painting_ = false;

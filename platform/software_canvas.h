@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/canvas.h"
-#include "platform/workers.h"
+#include "platform/thread_team.h"
 
 namespace platform {
 
@@ -73,7 +73,7 @@ class SoftwareCanvas : public Canvas {
   // Which tiles of the last frame hold nothing but the underlay's strokes, so that they can be taken from it.
   std::vector<char> onlyUnderlay_;
   std::vector<Resampled> resampled_;
-  Workers workers_;
+  ThreadTeam painters_;
 };
 
 }  // namespace platform

@@ -9,14 +9,14 @@
 
 namespace platform {
 
-/// Threads that stay between frames, for work that a frame shares out: starting threads anew for each frame costs
-/// more than a millisecond at a dozen of them. Only those that a call wants are woken.
-class Workers {
+/// Threads that stay between frames and take up one piece of work together, as a frame's painting: starting threads
+/// anew for each frame costs more than a millisecond at a dozen of them. Only those that a call wants are woken.
+class ThreadTeam {
  public:
-  Workers() = default;
-  Workers(const Workers&) = delete;
-  Workers& operator=(const Workers&) = delete;
-  ~Workers();
+  ThreadTeam() = default;
+  ThreadTeam(const ThreadTeam&) = delete;
+  ThreadTeam& operator=(const ThreadTeam&) = delete;
+  ~ThreadTeam();
 
   /// Has `work` called on that many threads at once, this one among them, and returns once every call has.
   void run(unsigned threads, const std::function<void()>& work);

@@ -1,8 +1,8 @@
-#include "platform/workers.h"
+#include "platform/thread_team.h"
 
 namespace platform {
 
-Workers::~Workers() {
+ThreadTeam::~ThreadTeam() {
   stopping_ = true;
   for (const auto& worker : workers_) {
     worker->go.release();
@@ -10,7 +10,7 @@ Workers::~Workers() {
   }
 }
 
-void Workers::run(unsigned threads, const std::function<void()>& work) {
+void ThreadTeam::run(unsigned threads, const std::function<void()>& work) {
   const std::size_t others = threads > 0 ? threads - 1 : 0;
   while (workers_.size() < others) {
     Worker& worker = *workers_.emplace_back(std::make_unique<Worker>());
@@ -22,7 +22,7 @@ void Workers::run(unsigned threads, const std::function<void()>& work) {
   for (std::size_t i = 0; i < others; ++i) done_.acquire();
 }
 
-void Workers::serve(Worker& worker) {
+void ThreadTeam::serve(Worker& worker) {
   for (;;) {
     worker.go.acquire();
     if (stopping_) return;

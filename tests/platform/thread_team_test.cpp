@@ -1,4 +1,4 @@
-#include "platform/workers.h"
+#include "platform/thread_team.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 namespace platform {
 namespace {
 
-TEST(Workers, RunTheWorkOnceOnEachOfAsManyThreadsAsAskedEveryTime) {
-  Workers workers;
+TEST(ThreadTeam, RunsTheWorkOnceOnEachOfAsManyThreadsAsAskedEveryTime) {
+  ThreadTeam team;
   for (int round = 0; round < 300; ++round) {
     // More and fewer than last time, and none but the caller.
     const unsigned threads = std::array{4U, 12U, 1U, 3U, 0U, 7U}[round % 6];
     std::atomic<unsigned> calls = 0;
     std::mutex mutex;
     std::set<std::thread::id> seen;
-    workers.run(threads, [&] {
+    team.run(threads, [&] {
       ++calls;
       const std::scoped_lock lock(mutex);
       seen.insert(std::this_thread::get_id());
