@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/table.h"
 
 namespace engine {
 
 COMPONENT_TABLE(Drawable) {}
+COMPONENT_TABLE(Drifting) {}
 
 namespace {
 
@@ -69,7 +71,10 @@ TextRun textRunOf(const Text& text) {
   return run;
 }
 
-void collectDrawList(DrawList& list) {
+namespace {
+
+/// `drawers`, when given, gets the node that drew each item.
+void collect(DrawList& list, DrawList* ahead, std::vector<const Node*>* drawers) {
   static std::vector<Placed> stage;  // kept for its capacity
   collectStage(stage);
 
@@ -85,6 +90,7 @@ void collectDrawList(DrawList& list) {
   std::ranges::sort(inlaid);  // to be looked up for every picture
 
   list.clear();
+  if (drawers != nullptr) drawers->clear();
   forEachShown(stage, [&](const Placed& placed, const Component& component) {
     Painter painter(list, placed);
     if (const Image* image = as<Image>(component)) {
@@ -95,8 +101,107 @@ void collectDrawList(DrawList& list) {
     } else if (const Drawable* drawable = as<Drawable>(component)) {
       drawable->draw(painter);
     }
+    if (drawers != nullptr) drawers->resize(list.size(), placed.node);
   });
+
+  if (ahead == nullptr) return;
+  ahead->clear();
+  for (const Placed& placed : stage) {
+    if (placed.opacity > 0 || placed.transform.determinant() == 0) continue;
+    for (const auto& component : placed.node->components) {
+      const Image* image = as<Image>(*component);
+      if (image == nullptr || !component->enabled() || image->sprite.empty() || image->sprite == "blank") continue;
+      ahead->emplace_back(Quad{image->sprite, placed.node->size, placed.transform});
+    }
+  }
 }
+
+const Drifting* driftingOn(const Node& node) {
+  for (const auto& component : node.components) {
+    if (component->enabled() && component->type().isA(Drifting::classType())) {
+      return static_cast<const Drifting*>(component.get());
+    }
+  }
+  return nullptr;
+}
+
+Curtain lastCurtain;
+
+}  // namespace
+
+void collectDrawList(DrawList& list, DrawList* ahead) { collect(list, ahead, nullptr); }
+
+void Curtain::capture() {
+  std::vector<const Node*> drawers;
+  collect(items_, nullptr, &drawers);
+  drifts_.clear();
+  driftsOf_.assign(items_.size(), {});
+  std::vector<std::pair<const Node*, std::size_t>> known;  // each drifting node and its drift
+  for (std::size_t item = 0; item < items_.size(); ++item) {
+    for (const Node* node = drawers[item]; node != nullptr; node = node->parent) {
+      const Drifting* drifting = driftingOn(*node);
+      if (drifting == nullptr) continue;
+      auto found = std::ranges::find(known, node, &std::pair<const Node*, std::size_t>::first);
+      if (found == known.end()) {
+        std::function<Pose(double)> motion = drifting->drift();
+        if (!motion) continue;
+        // The world of a node is that of its nearest drawn ancestor's placement times the rest: worked out afresh.
+        Transform world = localTransform(*node);
+        for (const Node* above = node->parent; above != nullptr; above = above->parent) {
+          world = localTransform(*above) * world;
+        }
+        drifts_.push_back({world, localTransform(*node), *node, node->punch, std::move(motion)});
+        found = known.insert(known.end(), {node, drifts_.size() - 1});
+      }
+      driftsOf_[item].push_back(found->second);
+    }
+  }
+}
+
+void Curtain::clear() {
+  items_.clear();
+  drifts_.clear();
+  driftsOf_.clear();
+}
+
+void Curtain::frameAfter(double seconds, DrawList& list) const {
+  struct Change {
+    Transform transform;
+    float fading = 1;
+  };
+  std::vector<Change> changes;
+  changes.reserve(drifts_.size());
+  for (const Drift& drift : drifts_) {
+    const Pose pose = drift.motion(seconds);
+    NodeState moved = drift.pose;
+    moved.position = pose.position.value_or(moved.position);
+    moved.scale = pose.scale.value_or(moved.scale);
+    const float fading = pose.opacity && drift.pose.opacity > 0 ? *pose.opacity / drift.pose.opacity : 1;
+    changes.push_back(
+        {drift.world * inverse(drift.local) * localTransform(moved, drift.punch) * inverse(drift.world), fading});
+  }
+  list = items_;
+  for (std::size_t item = 0; item < list.size(); ++item) {
+    for (const std::size_t drift : driftsOf_[item]) {
+      const Change& change = changes[drift];
+      std::visit(
+          [&change](auto& shape) {
+            shape.transform = change.transform * shape.transform;
+            if constexpr (std::is_same_v<std::decay_t<decltype(shape)>, Quad>) {
+              shape.colour.a *= change.fading;
+            } else {
+              shape.tint.a *= change.fading;
+            }
+          },
+          list[item]);
+    }
+  }
+}
+
+const Curtain& curtain() { return lastCurtain; }
+
+void captureCurtain() { lastCurtain.capture(); }
+void dropCurtain() { lastCurtain.clear(); }
 
 std::string visibleText(Object object) {
   std::vector<Placed> stage;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -48,8 +50,9 @@ struct TextRun {
 /// One frame's picture in world units, from back to front. Equal lists look the same.
 using DrawList = std::vector<std::variant<Quad, TextRun>>;
 
-/// Refills the list from the current scene.
-void collectDrawList(DrawList& list);
+/// Refills the list from the current scene. `ahead` gets the pictures of what stands fully transparent, such as a
+/// screen that is about to fade in, so that they can be made ready before they show.
+void collectDrawList(DrawList& list, DrawList* ahead = nullptr);
 
 /// A text as it would be drawn in its own units, whether or not it is shown.
 TextRun textRunOf(const Text& text);
@@ -77,5 +80,52 @@ class Drawable : public Script<Drawable> {
 
   virtual void draw(Painter& painter) const = 0;
 };
+
+/// Where an object that moves by the clock alone stands at some time; what is not given stays as it is.
+struct Pose {
+  std::optional<Vec2> position;
+  std::optional<float> scale;
+  std::optional<float> opacity;
+};
+
+/// The base of components that move their object by the clock alone, for the eye: `Script<Sway, Drifting>`.
+class Drifting : public Script<Drifting> {
+  COMPONENT(Drifting);
+
+  /// The object's pose that many seconds from now, from values alone: it outlives the object. Empty when its
+  /// motion cannot be told ahead.
+  virtual std::function<Pose(double seconds)> drift() const = 0;
+};
+
+/// The last frame of a scene, whose drifting objects go on moving: what a window shows while the next scene is built
+/// and no frame passes.
+class Curtain {
+ public:
+  /// From the current scene, as it would be drawn now.
+  void capture();
+  void clear();
+  bool empty() const { return items_.empty(); }
+  /// The frame that many seconds after it was captured.
+  void frameAfter(double seconds, DrawList& list) const;
+
+ private:
+  struct Drift {
+    Transform world;  // of the drifting object, when captured
+    Transform local;
+    NodeState pose;
+    Punch punch;
+    std::function<Pose(double)> motion;
+  };
+
+  DrawList items_;
+  std::vector<Drift> drifts_;
+  std::vector<std::vector<std::size_t>> driftsOf_;  // for each item, the drifts that move it, innermost first
+};
+
+/// The curtain of the scene that was left last while scenes are built in parts, or an empty one.
+const Curtain& curtain();
+/// For the scene change.
+void captureCurtain();
+void dropCurtain();
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-Transform transformOf(const Node& node, const Punch& punch) {
+Transform transformOf(const NodeState& node, const Punch& punch) {
   constexpr float radiansPerDegree = std::numbers::pi_v<float> / 180;
   const float scale = node.scale + punch.scale;
   const float rotation = (node.rotation + punch.rotation) * radiansPerDegree;
@@ -74,6 +74,16 @@ Bounds boundsOf(const Transform& transform, Vec2 size) {
 }
 
 Transform localTransform(const Node& node) { return transformOf(node, node.punch); }
+
+Transform localTransform(const NodeState& pose, const Punch& punch) { return transformOf(pose, punch); }
+
+Transform inverse(const Transform& transform) {
+  const float area = transform.determinant();
+  if (area == 0) return {};
+  const Transform linear{{transform.yAxis.y / area, -transform.xAxis.y / area},
+                         {-transform.yAxis.x / area, transform.xAxis.x / area}};
+  return {linear.xAxis, linear.yAxis, linear.apply(transform.origin) * -1.0F};
+}
 
 Transform restingTransform(const Node& node) {
   if (node.parent == nullptr) return transformOf(node, {});

@@ -42,6 +42,10 @@ Bounds boundsOf(const Transform& transform, Vec2 size);
 
 /// To the parent's units, as it is seen: with the turn and the punches.
 Transform localTransform(const Node& node);
+/// The same for a node in that pose.
+Transform localTransform(const NodeState& pose, const Punch& punch);
+/// What undoes it, or the identity when there is no way back.
+Transform inverse(const Transform& transform);
 /// To world units by pose alone, without punches; layouts on the way are arranged first.
 Transform restingTransform(const Node& node);
 

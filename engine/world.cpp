@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/drawing.h"
 #include "engine/phases.h"
 #include "engine/pointer.h"
 #include "engine/services.h"
@@ -66,6 +67,12 @@ void changeScene(const std::string& name) {
   if (builder == builders().end()) {
     reportFault(fmt::format("there is no scene \"{}\"", name));
     return;
+  }
+  // A window goes on showing the scene that is left, moving, while the next one is built a part at a time.
+  if (inParts) {
+    captureCurtain();
+  } else {
+    dropCurtain();
   }
   tree::dismantle(root);
   clearScene();
@@ -128,6 +135,7 @@ Object sceneRoot() {
 }
 
 void reset() {
+  dropCurtain();
   parts.clear();
   nextParts.clear();
   clearScene();

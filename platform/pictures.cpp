@@ -126,6 +126,28 @@ void Pictures::Workers::add(std::function<void()> job) {
   wake_.notify_one();
 }
 
+bool Pictures::Workers::helpUntil(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  while (!jobs_.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    ++running_;
+    lock.unlock();
+    run(job);
+    lock.lock();
+  }
+  return done_.wait_until(lock, deadline, [this] { return jobs_.empty() && running_ == 0; });
+}
+
+void Pictures::Workers::run(std::function<void()>& job) {
+  job();
+  {
+    const std::scoped_lock lock(mutex_);
+    --running_;
+  }
+  done_.notify_all();
+}
+
 void Pictures::Workers::work(const std::stop_token& stop) {
   // SDL keeps its error text in storage of each thread, which it frees by itself only for threads that it made.
   struct ThreadStorage {
@@ -142,8 +164,9 @@ void Pictures::Workers::work(const std::stop_token& stop) {
       if (stop.stop_requested()) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      ++running_;
     }
-    job();
+    run(job);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -37,6 +38,9 @@ class Pictures {
   Picture get(const std::string& sprite, engine::Vec2 box, float zoom, float usualZoom);
   /// Whether `get` would give the picture at once. If not, its file is decoded on another thread from now on.
   bool ready(const std::string& sprite, engine::Vec2 box, float zoom, float usualZoom);
+  /// Decodes files that are waiting on this thread too, and waits for those on their way, until all are done or
+  /// that time has come. Whether all are done.
+  bool decodeUntil(std::chrono::steady_clock::time_point deadline) { return workers_.helpUntil(deadline); }
   /// Call it after every frame.
   void trim() { cache_.trim(); }
 
@@ -71,13 +75,18 @@ class Pictures {
     Workers& operator=(const Workers&) = delete;
     ~Workers();
     void add(std::function<void()> job);
+    /// Takes on waiting jobs itself, then waits for the others. Whether none is left.
+    bool helpUntil(std::chrono::steady_clock::time_point deadline);
 
    private:
     void work(const std::stop_token& stop);
+    void run(std::function<void()>& job);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
+    std::condition_variable done_;  // a job has ended
     std::deque<std::function<void()>> jobs_;
+    int running_ = 0;
     std::vector<std::jthread> threads_;
   };
 

@@ -74,6 +74,15 @@ bool Renderer::picturesReady(const engine::DrawList& list, int width, int height
   return ready;
 }
 
+bool Renderer::awaitPictures(const engine::DrawList& list, int width, int height,
+                             std::chrono::steady_clock::time_point deadline) {
+  // Installing what came in can set off more decoding, at another size.
+  while (!picturesReady(list, width, height)) {
+    if (!pictures_.decodeUntil(deadline)) return false;
+  }
+  return true;
+}
+
 void Renderer::letterAhead(const engine::DrawList& list, int width, int height,
                            std::chrono::steady_clock::duration budget) {
   const Transform view = letterbox(width, height);

@@ -21,6 +21,9 @@ class Renderer {
   /// Whether every picture of the list can be drawn at once. Those that cannot are decoded from now on, on other
   /// threads.
   bool picturesReady(const engine::DrawList& list, int width, int height);
+  /// The same, but first decodes them here as well as on the other threads, and waits for them, until `deadline`.
+  bool awaitPictures(const engine::DrawList& list, int width, int height,
+                     std::chrono::steady_clock::time_point deadline);
   /// Lays out and letters the texts of a list that waits for its pictures, for about `budget`, so that its first
   /// frame has less to do, and none after it sharpens them. Drawing it later looks just the same.
   void letterAhead(const engine::DrawList& list, int width, int height, std::chrono::steady_clock::duration budget);

@@ -17,6 +17,9 @@ namespace {
 // Even looking for a change costs something, so a screen that has come to rest is looked at less often.
 constexpr int stepsUntilRest = 30;
 constexpr int stepsPerLookAtRest = 30;
+/// Most pictures decode in a millisecond or two: a frame that needs some waits this long for them, rather than show
+/// the frame before again.
+constexpr auto waitingForPictures = std::chrono::milliseconds(8);
 /// Of a frame that waits for pictures, the time to spend on the texts that come with them.
 constexpr auto letteringAhead = std::chrono::milliseconds(6);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
@@ -156,9 +159,10 @@ void Window::refresh() {
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
   const std::int64_t step = engine::frameCount();
   if (engine::anythingRunning()) stirredAt_ = step;
-  // While a new scene is built, the window goes on showing the last frame of the one before.
+  // While a new scene is built, the window goes on showing the last frame of the one before, moving.
   if (engine::buildingScene()) {
     sceneChanged_ = true;
+    showCurtain();
     return;
   }
   if (paintingAhead_) {
@@ -168,20 +172,26 @@ void Window::refresh() {
   if (resting() && step < nextLook_) return;
   nextLook_ = step + stepsPerLookAtRest;
 
-  engine::collectDrawList(next_);
-  if (!damaged_ && next_ == shown_) return;
-  stirredAt_ = step;
-
+  engine::collectDrawList(next_, &ahead_);
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
-  // The pictures that a new scene or panel brings are decoded on other threads, while the window goes on showing the
-  // frame before, for as few frames as that takes. With nothing to show meanwhile, the frame waits for them.
-  // Meanwhile its texts are lettered, a few milliseconds at a time.
-  if (!renderer_->picturesReady(next_, width, height) && !shown_.empty() && !wholeFrame_) {
+  // What waits unseen is decoded on the other threads meanwhile.
+  renderer_->picturesReady(ahead_, width, height);
+  if (!damaged_ && next_ == shown_) return;
+  stirredAt_ = step;
+
+  // The pictures that a new scene or panel brings are decoded on other threads and this one. Those that take longer
+  // than a few milliseconds are waited for while the window goes on showing the frame before, for as few frames as
+  // that takes, and meanwhile its texts are lettered. With nothing to show meanwhile, the frame waits for them.
+  const bool canWait = !shown_.empty() && !wholeFrame_;
+  if (canWait &&
+      !renderer_->awaitPictures(next_, width, height, std::chrono::steady_clock::now() + waitingForPictures)) {
     renderer_->letterAhead(next_, width, height, letteringAhead);
+    if (sceneChanged_) showCurtain();
     return;
   }
+  curtainSince_.reset();
   std::swap(shown_, next_);
   renderer_->draw(shown_, width, height);
   damaged_ = renderer_->provisional();
@@ -189,9 +199,31 @@ void Window::refresh() {
     const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();
     serverWait_ += std::chrono::steady_clock::now() - presenting;
-  } else if (std::exchange(sceneChanged_, false)) {
+  } else if (std::exchange(sceneChanged_, false) && engine::curtain().empty()) {
     paintingAhead_ = true;
     paintAhead();
+  } else {
+    presentSoftwareFrame();
+  }
+}
+
+/// The last frame of the scene before, going on with what moves in it by the clock.
+void Window::showCurtain() {
+  const engine::Curtain& curtain = engine::curtain();
+  if (curtain.empty() || shown_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (!curtainSince_) curtainSince_ = now;
+  curtain.frameAfter(std::chrono::duration<double>(now - *curtainSince_).count(), next_);
+  if (next_ == shown_) return;
+  std::swap(shown_, next_);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  renderer_->draw(shown_, width, height);
+  if (gpu_) {
+    const auto presenting = std::chrono::steady_clock::now();
+    gpu_->present();
+    serverWait_ += std::chrono::steady_clock::now() - presenting;
   } else {
     presentSoftwareFrame();
   }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/gpu_canvas.h"
@@ -43,6 +44,7 @@ class Window {
   void startRenderer();
   void presentSoftwareFrame();
   void paintAhead();
+  void showCurtain();
   bool resting() const;
 
   Video video_;
@@ -52,6 +54,7 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   engine::DrawList shown_;
   engine::DrawList next_;
+  engine::DrawList ahead_;  // pictures to have ready before they show
   bool damaged_ = true;
   bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed
   bool sceneChanged_ = false;   // since the last frame was drawn
@@ -59,6 +62,7 @@ class Window {
   std::int64_t stirredAt_ = 0;  // the step of the last input, change, or anything running
   std::int64_t nextLook_ = 0;   // at rest, the step at which the scene is looked at again
   std::chrono::steady_clock::duration serverWait_{};
+  std::optional<std::chrono::steady_clock::time_point> curtainSince_;  // while the curtain is up
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/drawing.h"
 #include "engine/table.h"
 #include "engine/world.h"
 
@@ -11,10 +12,14 @@ namespace scenes {
 
 namespace {
 
-class Motion : public engine::Script<Motion> {
+using engine::Pose;
+
+class Motion : public engine::Script<Motion, engine::Drifting> {
   COMPONENT(Motion);
 
   explicit Motion(std::function<void(Object, float)> pose) : pose_(std::move(pose)) {}
+  explicit Motion(std::function<Pose(float)> pose)
+      : pose_([pose](Object self, float seconds) { apply(self, pose(seconds)); }), drift_(std::move(pose)) {}
 
   void onStart() override {
     for (Object above = object(); above; above = above.parent()) {
@@ -25,8 +30,22 @@ class Motion : public engine::Script<Motion> {
   void onShown() override { shownAt_ = engine::now(); }
   void onFrame() override { pose_(object(), static_cast<float>(engine::now() - shownAt_)); }
 
+  std::function<Pose(double)> drift() const override {
+    if (!drift_) return {};
+    return [pose = drift_, since = engine::now() - shownAt_](double seconds) {
+      return pose(static_cast<float>(since + seconds));
+    };
+  }
+
  private:
+  static void apply(Object self, const Pose& pose) {
+    if (pose.position) self.setPosition(*pose.position);
+    if (pose.scale) self.setScale(*pose.scale);
+    if (pose.opacity) self.setOpacity(*pose.opacity);
+  }
+
   std::function<void(Object, float)> pose_;
+  std::function<Pose(float)> drift_;  // for a pose worked out from the clock alone
   double shownAt_ = 0;
 };
 
@@ -38,22 +57,24 @@ float wave(float cycles) { return std::sin(cycles * 2 * std::numbers::pi_v<float
 
 void animate(Parent object, std::function<void(Object, float)> pose) { object.add<Motion>(std::move(pose)); }
 
+/// For a pose worked out from the clock alone, which a window can go on with while no frame passes.
+void drift(Parent object, std::function<Pose(float seconds)> pose) { object.add<Motion>(std::move(pose)); }
+
 void bob(Parent object, float height, float period, float phase) {
-  animate(object, [=, home = object.position()](Object self, float seconds) {
-    self.setPosition(home + Vec2{0, height * liveliness(seconds) * wave(seconds / period + phase)});
+  drift(object, [=, home = object.position()](float seconds) {
+    return Pose{.position = home + Vec2{0, height * liveliness(seconds) * wave(seconds / period + phase)}};
   });
 }
 
 void breathe(Parent object, float amount, float period) {
-  animate(object, [=](Object self, float seconds) {
-    self.setScale(1 + amount * liveliness(seconds) * wave(seconds / period));
-  });
+  drift(object,
+        [=](float seconds) { return Pose{.scale = 1 + amount * liveliness(seconds) * wave(seconds / period)}; });
 }
 
 void popIn(Parent object) {
-  animate(object, [full = object.scale()](Object self, float seconds) {
+  drift(object, [full = object.scale()](float seconds) {
     const float left = 1 - progress(seconds, 0, 0.3F);
-    self.setScale(full * (1 + left * left * (0.5F - 0.85F * left)));
+    return Pose{.scale = full * (1 + left * left * (0.5F - 0.85F * left))};
   });
 }
 
@@ -63,12 +84,12 @@ void showWhile(Parent object, std::function<bool()> condition) {
 }
 
 Object flourish(Parent object, Entrance entrance, Sway sway) {
-  animate(object, [=, home = object.position(), full = object.scale()](Object self, float seconds) {
+  drift(object, [=, home = object.position(), full = object.scale()](float seconds) {
     const float left = std::pow(1 - progress(seconds, entrance.delay, entrance.delay + entrance.seconds), 3.0F);
     const float swing = wave(seconds / sway.seconds) * liveliness(seconds);
-    self.setOpacity(1 - left);
-    self.setPosition(home + entrance.from * left + sway.reach * swing);
-    self.setScale(full * (std::lerp(1.0F, entrance.scale, left) + sway.scale * swing));
+    return Pose{.position = home + entrance.from * left + sway.reach * swing,
+                .scale = full * (std::lerp(1.0F, entrance.scale, left) + sway.scale * swing),
+                .opacity = 1 - left};
   });
   return object;
 }
