@@ -33,7 +33,7 @@ Five Rows (五列勝負), a roguelike deck-building card battler.
 Saves are kept in $XDG_DATA_HOME/five-rows (by default ~/.local/share/five-rows).
 Set FIVE_ROWS_DEBUG=1 for a debug log on stderr, SDL_RENDER_DRIVER=software
 or =opengl to draw without or with the graphics card, and FIVE_ROWS_FRAME_LOG=FILE
-for the time each frame took.
+for the time each frame took and when it reached the display.
 )";
 
 /// A machine too slow for this many steps to a picture plays in slow motion.
@@ -61,9 +61,9 @@ void runUntilClosed(platform::Window& window) {
     }
     engine::takeFaults();  // they have gone to stderr already
     if (!window.handleEvents()) return;
-    window.refresh();
+    const platform::Refresh refresh = window.refresh();
     stepsPerWait = window.stepsPerLook();
-    log.waiting(window.takeServerWait());
+    log.waiting(window.takeServerWait(), refresh);
     platform::Window::waitForInput(due + step * (stepsPerWait - 1));
   }
 }

@@ -1,7 +1,10 @@
 #include "platform/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -62,16 +65,19 @@ void Renderer::draw(const engine::DrawList& list, int width, int height, bool st
   lettering_.endFrame();
 }
 
-bool Renderer::picturesReady(const engine::DrawList& list, int width, int height) {
+int Renderer::picturesPending(const engine::DrawList& list, int width, int height) {
   const Transform view = letterbox(width, height);
-  bool ready = true;
+  std::vector<std::string_view> pending;
   for (const auto& item : list) {
-    if (const auto* quad = std::get_if<engine::Quad>(&item)) {
-      // All of them, so that they are all on their way at once.
-      ready &= pictures_.ready(quad->sprite, quad->size, zoomOf(view * quad->transform), zoomOf(view));
+    const auto* quad = std::get_if<engine::Quad>(&item);
+    // All of them, so that they are all on their way at once.
+    if (quad != nullptr && !pictures_.ready(quad->sprite, quad->size, zoomOf(view * quad->transform), zoomOf(view))) {
+      pending.emplace_back(quad->sprite);
     }
   }
-  return ready;
+  // A picture drawn several times is decoded once.
+  std::ranges::sort(pending);
+  return static_cast<int>(std::ranges::unique(pending).begin() - pending.begin());
 }
 
 bool Renderer::awaitPictures(const engine::DrawList& list, int width, int height,

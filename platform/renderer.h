@@ -20,7 +20,11 @@ class Renderer {
   void draw(const engine::DrawList& list, int width, int height, bool still = false);
   /// Whether every picture of the list can be drawn at once. Those that cannot are decoded from now on, on other
   /// threads.
-  bool picturesReady(const engine::DrawList& list, int width, int height);
+  bool picturesReady(const engine::DrawList& list, int width, int height) {
+    return picturesPending(list, width, height) == 0;
+  }
+  /// As `picturesReady`, and how many pictures are still on their way.
+  int picturesPending(const engine::DrawList& list, int width, int height);
   /// The same, but first decodes them here as well as on the other threads, and waits for them, until `deadline`.
   bool awaitPictures(const engine::DrawList& list, int width, int height,
                      std::chrono::steady_clock::time_point deadline);

@@ -155,21 +155,17 @@ void Window::waitForInput(std::chrono::steady_clock::time_point until) {
   std::this_thread::sleep_until(until);
 }
 
-void Window::refresh() {
-  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+Refresh Window::refresh() {
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return {};
   const std::int64_t step = engine::frameCount();
   if (engine::anythingRunning()) stirredAt_ = step;
   // While a new scene is built, the window goes on showing the last frame of the one before, moving.
   if (engine::buildingScene()) {
     sceneChanged_ = true;
-    showCurtain();
-    return;
+    return showCurtain({.outcome = Refresh::Outcome::building});
   }
-  if (paintingAhead_) {
-    paintAhead();
-    return;
-  }
-  if (resting() && step < nextLook_) return;
+  if (paintingAhead_) return paintAhead();
+  if (resting() && step < nextLook_) return {};
   nextLook_ = step + stepsPerLookAtRest;
 
   engine::collectDrawList(next_, &ahead_);
@@ -178,7 +174,7 @@ void Window::refresh() {
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   // What waits unseen is decoded on the other threads meanwhile.
   renderer_->picturesReady(ahead_, width, height);
-  if (!damaged_ && next_ == shown_) return;
+  if (!damaged_ && next_ == shown_) return {};
   stirredAt_ = step;
 
   // The pictures that a new scene or panel brings are decoded on other threads and this one. Those that take longer
@@ -188,8 +184,9 @@ void Window::refresh() {
   if (canWait &&
       !renderer_->awaitPictures(next_, width, height, std::chrono::steady_clock::now() + waitingForPictures)) {
     renderer_->letterAhead(next_, width, height, letteringAhead);
-    if (sceneChanged_) showCurtain();
-    return;
+    const Refresh held{.outcome = Refresh::Outcome::pictures,
+                       .picturesPending = renderer_->picturesPending(next_, width, height)};
+    return sceneChanged_ ? showCurtain(held) : held;
   }
   curtainSince_.reset();
   std::swap(shown_, next_);
@@ -198,23 +195,26 @@ void Window::refresh() {
   if (gpu_) {
     const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();
-    serverWait_ += std::chrono::steady_clock::now() - presenting;
-  } else if (std::exchange(sceneChanged_, false) && engine::curtain().empty()) {
-    paintingAhead_ = true;
-    paintAhead();
-  } else {
-    presentSoftwareFrame();
+    const auto shownAt = std::chrono::steady_clock::now();
+    serverWait_ += shownAt - presenting;
+    return {.outcome = Refresh::Outcome::shown, .shownAt = shownAt};
   }
+  if (std::exchange(sceneChanged_, false) && engine::curtain().empty()) {
+    paintingAhead_ = true;
+    return paintAhead();
+  }
+  return presentSoftwareFrame();
 }
 
-/// The last frame of the scene before, going on with what moves in it by the clock.
-void Window::showCurtain() {
+/// The last frame of the scene before, going on with what moves in it by the clock. `held` tells why, when it stands
+/// still.
+Refresh Window::showCurtain(const Refresh& held) {
   const engine::Curtain& curtain = engine::curtain();
-  if (curtain.empty() || shown_.empty()) return;
+  if (curtain.empty() || shown_.empty()) return held;
   const auto now = std::chrono::steady_clock::now();
   if (!curtainSince_) curtainSince_ = now;
   curtain.frameAfter(std::chrono::duration<double>(now - *curtainSince_).count(), next_);
-  if (next_ == shown_) return;
+  if (next_ == shown_) return held;
   std::swap(shown_, next_);
   int width = 0;
   int height = 0;
@@ -223,20 +223,23 @@ void Window::showCurtain() {
   if (gpu_) {
     const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();
-    serverWait_ += std::chrono::steady_clock::now() - presenting;
-  } else {
-    presentSoftwareFrame();
+    const auto shownAt = std::chrono::steady_clock::now();
+    serverWait_ += shownAt - presenting;
+    return {.outcome = Refresh::Outcome::shown, .shownAt = shownAt};
   }
+  return presentSoftwareFrame();
 }
 
 // A new scene's first frame paints the whole window, a share a pass, behind the frame before.
-void Window::paintAhead() {
-  if (!software_.paintUntil(std::chrono::steady_clock::now() + paintingAheadAPass)) return;
+Refresh Window::paintAhead() {
+  if (!software_.paintUntil(std::chrono::steady_clock::now() + paintingAheadAPass)) {
+    return {.outcome = Refresh::Outcome::painting};
+  }
   paintingAhead_ = false;
-  presentSoftwareFrame();
+  return presentSoftwareFrame();
 }
 
-void Window::presentSoftwareFrame() {
+Refresh Window::presentSoftwareFrame() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (surface == nullptr) throwSdlError("cannot draw in the window");
   const Bitmap& frame = software_.frame();
@@ -260,7 +263,7 @@ void Window::presentSoftwareFrame() {
       }
     }
   }
-  if (rects.empty()) return;
+  if (rects.empty()) return {};  // not a pixel changed
   const int bytesPerPixel = surface->format->BytesPerPixel;
   const auto convert = [&](const SDL_Rect& rect) {
     SDL_ConvertPixels(
@@ -284,7 +287,9 @@ void Window::presentSoftwareFrame() {
   others.clear();
   const auto sending = std::chrono::steady_clock::now();
   SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
-  serverWait_ += std::chrono::steady_clock::now() - sending;
+  const auto shownAt = std::chrono::steady_clock::now();
+  serverWait_ += shownAt - sending;
+  return {.outcome = Refresh::Outcome::shown, .shownAt = shownAt};
 }
 
 }  // namespace platform

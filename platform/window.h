@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/frame_log.h"
 #include "platform/gpu_canvas.h"
 #include "platform/renderer.h"
 #include "platform/sdl.h"
@@ -20,8 +21,8 @@ class Window {
 
   /// Passes on what the player did since the last call. False once the game is to end.
   bool handleEvents();
-  /// Draws the scene, unless the window already shows just that.
-  void refresh();
+  /// Draws the scene, unless the window already shows just that, and tells what reached the display.
+  Refresh refresh();
   /// How many steps may run before the next `refresh` looks at the scene: more than one once it has come to rest.
   int stepsPerLook() const;
   /// Returns as soon as there is input, or at that time.
@@ -42,9 +43,9 @@ class Window {
   void handleKey(const SDL_KeyboardEvent& event);
   void movePointer(int x, int y);
   void startRenderer();
-  void presentSoftwareFrame();
-  void paintAhead();
-  void showCurtain();
+  Refresh presentSoftwareFrame();
+  Refresh paintAhead();
+  Refresh showCurtain(const Refresh& held);
   bool resting() const;
 
   Video video_;

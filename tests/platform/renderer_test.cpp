@@ -115,21 +115,23 @@ TEST(Renderer, DecodesPicturesAheadAndDrawsThemAsIfDecodedOnTheSpot) {
         Quad{.sprite = "メニュー/ロゴ", .size = {900 * scale, 500 * scale}},
         Quad{.sprite = "ui/button-blue", .size = {400 * scale, 120 * scale}, .transform = {.origin = {0, -300}}},
         Quad{.sprite = "no such picture", .size = {100, 100}},
+        Quad{.sprite = "メニュー/ロゴ", .size = {300 * scale, 160 * scale}, .transform = {.origin = {0, 300}}},
     };
   };
   SoftwareCanvas ahead;
   Renderer renderer(ahead);
-  const auto decodedAhead = [&](const engine::DrawList& list) {
-    if (renderer.picturesReady(list, 960, 540)) return false;
+  const auto decodedAhead = [&](const engine::DrawList& list, int files) {
+    if (renderer.picturesPending(list, 960, 540) != files) return false;
     for (int wait = 0; wait < 5000 && !renderer.picturesReady(list, 960, 540); ++wait) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return renderer.picturesReady(list, 960, 540);
   };
-  // Drawn small first, and then larger, which needs the finer levels that were left out.
-  for (const float scale : {0.25F, 1.0F}) {
+  // Drawn small first, and then larger, which needs the logo's finer levels that were left out. At first the logo is
+  // counted once, and the missing picture until it has been looked for.
+  for (const auto& [scale, files] : {std::pair{0.25F, 3}, std::pair{1.0F, 1}}) {
     const engine::DrawList list = listAt(scale);
-    ASSERT_TRUE(decodedAhead(list)) << scale;
+    ASSERT_TRUE(decodedAhead(list, files)) << scale;
     renderer.draw(list, 960, 540);
     SoftwareCanvas onTheSpot;
     Renderer(onTheSpot).draw(list, 960, 540);
