@@ -89,11 +89,14 @@ Pictures::Picture Pictures::get(const std::string& sprite, Vec2 box, float zoom,
   return {entry.texture(box, zoom), entry.pixels * (1 / entry.scale), entry.slice};
 }
 
-bool Pictures::ready(const std::string& sprite, Vec2 box, float zoom, float usualZoom) {
+bool Pictures::ready(const std::string& sprite, Vec2 box, float zoom, float usualZoom, bool ahead) {
   if (sprite.empty()) return true;
   Entry& entry = cache_[sprite];
   if (entry.decoding.valid()) {
-    if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      if (!ahead) workers_.hurry(sprite);
+      return false;
+    }
     install(sprite, entry, entry.decoding.get());
   }
   if (entry.missing || entry.texture(box, zoom) != nullptr) return true;
@@ -102,7 +105,7 @@ bool Pictures::ready(const std::string& sprite, Vec2 box, float zoom, float usua
       [file = pictureFile(sprite), scale = facts["scale"].asFloat(1), slice = facts["slice"].asFloat(), box,
        zoom = std::max(zoom, usualZoom)] { return decode(file, scale, slice, box, zoom); });
   entry.decoding = job->get_future();
-  workers_.add([job] { (*job)(); });
+  workers_.add(sprite, [job] { (*job)(); }, !ahead);
   return false;
 }
 
@@ -111,10 +114,14 @@ Pictures::Workers::~Workers() {
   wake_.notify_all();
 }
 
-void Pictures::Workers::add(std::function<void()> job) {
+void Pictures::Workers::add(std::string name, std::function<void()> job, bool urgent) {
   {
     const std::scoped_lock lock(mutex_);
-    jobs_.push_back(std::move(job));
+    if (urgent) {
+      jobs_.push_front({std::move(name), std::move(job)});
+    } else {
+      jobs_.push_back({std::move(name), std::move(job)});
+    }
     if (threads_.empty()) {
       IMG_Init(IMG_INIT_PNG);  // here, rather than in a race between the threads
       const unsigned cores = std::max(2U, std::thread::hardware_concurrency());
@@ -126,26 +133,23 @@ void Pictures::Workers::add(std::function<void()> job) {
   wake_.notify_one();
 }
 
-bool Pictures::Workers::helpUntil(std::chrono::steady_clock::time_point deadline) {
-  std::unique_lock lock(mutex_);
-  while (!jobs_.empty() && std::chrono::steady_clock::now() < deadline) {
-    std::function<void()> job = std::move(jobs_.front());
-    jobs_.pop_front();
-    ++running_;
-    lock.unlock();
-    run(job);
-    lock.lock();
-  }
-  return done_.wait_until(lock, deadline, [this] { return jobs_.empty() && running_ == 0; });
+void Pictures::Workers::hurry(const std::string& name) {
+  const std::scoped_lock lock(mutex_);
+  const auto job = std::ranges::find(jobs_, name, &Job::name);
+  if (job == jobs_.end() || job == jobs_.begin()) return;
+  Job moved = std::move(*job);
+  jobs_.erase(job);
+  jobs_.push_front(std::move(moved));
 }
 
-void Pictures::Workers::run(std::function<void()>& job) {
-  job();
-  {
-    const std::scoped_lock lock(mutex_);
-    --running_;
-  }
-  done_.notify_all();
+std::uint64_t Pictures::Workers::jobsEnded() {
+  const std::scoped_lock lock(mutex_);
+  return jobsEnded_;
+}
+
+bool Pictures::Workers::awaitJobsEnded(std::uint64_t count, std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  return ended_.wait_until(lock, deadline, [&] { return jobsEnded_ > count; });
 }
 
 void Pictures::Workers::work(const std::stop_token& stop) {
@@ -162,11 +166,15 @@ void Pictures::Workers::work(const std::stop_token& stop) {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, stop, [this] { return !jobs_.empty(); });
       if (stop.stop_requested()) return;
-      job = std::move(jobs_.front());
+      job = std::move(jobs_.front().run);
       jobs_.pop_front();
-      ++running_;
     }
-    run(job);
+    job();
+    {
+      const std::scoped_lock lock(mutex_);
+      ++jobsEnded_;
+    }
+    ended_.notify_all();
   }
 }
 

@@ -36,11 +36,15 @@ class Pictures {
   /// For a box of that size, drawn at `zoom` pixels to the unit. `usualZoom` is what a growing box will come to.
   /// Decodes the file then and there unless it has been decoded ahead.
   Picture get(const std::string& sprite, engine::Vec2 box, float zoom, float usualZoom);
-  /// Whether `get` would give the picture at once. If not, its file is decoded on another thread from now on.
-  bool ready(const std::string& sprite, engine::Vec2 box, float zoom, float usualZoom);
-  /// Decodes files that are waiting on this thread too, and waits for those on their way, until all are done or
-  /// that time has come. Whether all are done.
-  bool decodeUntil(std::chrono::steady_clock::time_point deadline) { return workers_.helpUntil(deadline); }
+  /// Whether `get` would give the picture at once. If not, its file is decoded on another thread from now on: before
+  /// those wanted only ahead, unless it is one of them.
+  bool ready(const std::string& sprite, engine::Vec2 box, float zoom, float usualZoom, bool ahead = false);
+  /// How many files have been decoded on the other threads so far.
+  std::uint64_t decoded() { return workers_.jobsEnded(); }
+  /// Waits until more than that many have been, or that time has come. Whether they were.
+  bool awaitDecoded(std::uint64_t count, std::chrono::steady_clock::time_point deadline) {
+    return workers_.awaitJobsEnded(count, deadline);
+  }
   /// Call it after every frame.
   void trim() { cache_.trim(); }
 
@@ -74,19 +78,27 @@ class Pictures {
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
     ~Workers();
-    void add(std::function<void()> job);
-    /// Takes on waiting jobs itself, then waits for the others. Whether none is left.
-    bool helpUntil(std::chrono::steady_clock::time_point deadline);
+    /// An `urgent` job goes before the others, which run in the order they came.
+    void add(std::string name, std::function<void()> job, bool urgent);
+    /// Puts the job of that name before the others, if it is still waiting.
+    void hurry(const std::string& name);
+    std::uint64_t jobsEnded();
+    /// Waits until more than `count` jobs have ended, or that time comes. Whether they did.
+    bool awaitJobsEnded(std::uint64_t count, std::chrono::steady_clock::time_point deadline);
 
    private:
+    struct Job {
+      std::string name;
+      std::function<void()> run;
+    };
+
     void work(const std::stop_token& stop);
-    void run(std::function<void()>& job);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::condition_variable done_;  // a job has ended
-    std::deque<std::function<void()>> jobs_;
-    int running_ = 0;
+    std::condition_variable ended_;
+    std::deque<Job> jobs_;
+    std::uint64_t jobsEnded_ = 0;
     std::vector<std::jthread> threads_;
   };
 

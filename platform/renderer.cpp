@@ -65,13 +65,14 @@ void Renderer::draw(const engine::DrawList& list, int width, int height, bool st
   lettering_.endFrame();
 }
 
-int Renderer::picturesPending(const engine::DrawList& list, int width, int height) {
+int Renderer::picturesPending(const engine::DrawList& list, int width, int height, bool ahead) {
   const Transform view = letterbox(width, height);
   std::vector<std::string_view> pending;
   for (const auto& item : list) {
     const auto* quad = std::get_if<engine::Quad>(&item);
     // All of them, so that they are all on their way at once.
-    if (quad != nullptr && !pictures_.ready(quad->sprite, quad->size, zoomOf(view * quad->transform), zoomOf(view))) {
+    if (quad != nullptr &&
+        !pictures_.ready(quad->sprite, quad->size, zoomOf(view * quad->transform), zoomOf(view), ahead)) {
       pending.emplace_back(quad->sprite);
     }
   }
@@ -83,23 +84,25 @@ int Renderer::picturesPending(const engine::DrawList& list, int width, int heigh
 bool Renderer::awaitPictures(const engine::DrawList& list, int width, int height,
                              std::chrono::steady_clock::time_point deadline) {
   // Installing what came in can set off more decoding, at another size.
-  while (!picturesReady(list, width, height)) {
-    if (!pictures_.decodeUntil(deadline)) return false;
+  for (;;) {
+    const std::uint64_t decoded = pictures_.decoded();
+    if (picturesReady(list, width, height)) return true;
+    if (!pictures_.awaitDecoded(decoded, deadline)) return false;
   }
-  return true;
 }
 
-void Renderer::letterAhead(const engine::DrawList& list, int width, int height,
+bool Renderer::letterAhead(const engine::DrawList& list, int width, int height,
                            std::chrono::steady_clock::duration budget) {
   const Transform view = letterbox(width, height);
   const auto until = std::chrono::steady_clock::now() + budget;
   for (const auto& item : list) {
     const auto* run = std::get_if<engine::TextRun>(&item);
     if (run == nullptr) continue;
-    if (std::chrono::steady_clock::now() >= until) return;
+    if (std::chrono::steady_clock::now() >= until) return false;
     // At its exact size, within the same frame of the lettering's cache, so that `draw` finds it ready and sharp.
     lettering_.get(*run, zoomOf(view * run->transform), zoomOf(view), true);
   }
+  return true;
 }
 
 PixelBox Renderer::inPixels(const engine::Bounds& bounds) const {

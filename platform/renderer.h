@@ -23,14 +23,16 @@ class Renderer {
   bool picturesReady(const engine::DrawList& list, int width, int height) {
     return picturesPending(list, width, height) == 0;
   }
-  /// As `picturesReady`, and how many pictures are still on their way.
-  int picturesPending(const engine::DrawList& list, int width, int height);
-  /// The same, but first decodes them here as well as on the other threads, and waits for them, until `deadline`.
+  /// As `picturesReady`, and how many pictures are still on their way. Those that are wanted only `ahead` are
+  /// decoded after all others.
+  int picturesPending(const engine::DrawList& list, int width, int height, bool ahead = false);
+  /// The same, but waits for them until `deadline`.
   bool awaitPictures(const engine::DrawList& list, int width, int height,
                      std::chrono::steady_clock::time_point deadline);
   /// Lays out and letters the texts of a list that waits for its pictures, for about `budget`, so that its first
   /// frame has less to do, and none after it sharpens them. Drawing it later looks just the same.
-  void letterAhead(const engine::DrawList& list, int width, int height, std::chrono::steady_clock::duration budget);
+  /// Whether all of them are.
+  bool letterAhead(const engine::DrawList& list, int width, int height, std::chrono::steady_clock::duration budget);
   /// Whether the last frame had a stretched text, which drawing the same list again would sharpen.
   bool provisional() const { return provisional_; }
 

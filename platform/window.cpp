@@ -22,6 +22,8 @@ constexpr int stepsPerLookAtRest = 30;
 constexpr auto waitingForPictures = std::chrono::milliseconds(8);
 /// Of a frame that waits for pictures, the time to spend on the texts that come with them.
 constexpr auto letteringAhead = std::chrono::milliseconds(6);
+/// Longer than any scene takes to build and letter, so that the curtain comes down whatever happens.
+constexpr auto mostBehindCurtain = std::chrono::seconds(2);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
 constexpr std::size_t pixelsToConvertABand = 250'000;
 constexpr std::size_t mostConvertingBands = 4;
@@ -173,12 +175,12 @@ Refresh Window::refresh() {
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   // What waits unseen is decoded on the other threads meanwhile.
-  renderer_->picturesReady(ahead_, width, height);
+  renderer_->picturesPending(ahead_, width, height, true);
   if (!damaged_ && next_ == shown_) return {};
   stirredAt_ = step;
 
-  // The pictures that a new scene or panel brings are decoded on other threads and this one. Those that take longer
-  // than a few milliseconds are waited for while the window goes on showing the frame before, for as few frames as
+  // The pictures that a new scene or panel brings are decoded on other threads, and waited for a few milliseconds.
+  // Those that take longer are waited for while the window goes on showing the frame before, for as few frames as
   // that takes, and meanwhile its texts are lettered. With nothing to show meanwhile, the frame waits for them.
   const bool canWait = !shown_.empty() && !wholeFrame_;
   if (canWait &&
@@ -187,6 +189,15 @@ Refresh Window::refresh() {
     const Refresh held{.outcome = Refresh::Outcome::pictures,
                        .picturesPending = renderer_->picturesPending(next_, width, height)};
     return sceneChanged_ ? showCurtain(held) : held;
+  }
+  if (sceneChanged_ && !engine::curtain().empty()) {
+    // Behind the curtain, the new scene's texts are lettered too. Then its first frame is painted right after the
+    // curtain's last.
+    const bool late = curtainSince_ && std::chrono::steady_clock::now() - *curtainSince_ > mostBehindCurtain;
+    if (!renderer_->letterAhead(next_, width, height, letteringAhead) && !late) {
+      return showCurtain({.outcome = Refresh::Outcome::holding});
+    }
+    showCurtain({});
   }
   curtainSince_.reset();
   std::swap(shown_, next_);
@@ -213,9 +224,9 @@ Refresh Window::showCurtain(const Refresh& held) {
   if (curtain.empty() || shown_.empty()) return held;
   const auto now = std::chrono::steady_clock::now();
   if (!curtainSince_) curtainSince_ = now;
-  curtain.frameAfter(std::chrono::duration<double>(now - *curtainSince_).count(), next_);
-  if (next_ == shown_) return held;
-  std::swap(shown_, next_);
+  curtain.frameAfter(std::chrono::duration<double>(now - *curtainSince_).count(), curtainFrame_);
+  if (curtainFrame_ == shown_) return held;
+  std::swap(shown_, curtainFrame_);
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);

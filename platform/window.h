@@ -55,7 +55,8 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   engine::DrawList shown_;
   engine::DrawList next_;
-  engine::DrawList ahead_;  // pictures to have ready before they show
+  engine::DrawList ahead_;
+  engine::DrawList curtainFrame_;  // pictures to have ready before they show
   bool damaged_ = true;
   bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed
   bool sceneChanged_ = false;   // since the last frame was drawn

@@ -1,8 +1,11 @@
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/content.h"
 #include "scenes/ceremony.h"
 #include "scenes/flow_panels.h"
+#include "scenes/layout.h"
 #include "scenes/motion.h"
 #include "scenes/pieces.h"
 #include "スクリプト/イベントスクリプト/特殊/ボス撃退.h"
@@ -104,6 +107,40 @@ void buildLastBossSpeech(Object holder) {
       disabled(clickAnywhere(root, {panel, "_クリック時の処理"}, {"タップして次へ", "Tap to go on"}, {0, -490}));
 }
 
+/// Unseen while the stage's defeated boss is shown: the pictures that the next stage opens with, the new backdrop and
+/// each boss that may come with its arrival, at the sizes they are drawn at, so that they are decoded meanwhile.
+void nextStageAhead(Object panel) {
+  const Object ahead = group(panel, "次のステージの絵");
+  ahead.setOpacity(0);
+  ahead.setTakesInput(false);
+  const auto backdrop = picture(ahead, "背景", "blank", wholeScreen);
+  struct Boss {
+    Ref<Image> arriving;
+    Ref<Image> onBoard;
+  };
+  std::vector<Boss> bosses;
+  for (const engine::Value& row : engine::content("ボス")) {
+    if (row["stage"].asInt() != 2) continue;  // as many as every stage has
+    Boss boss{picture(ahead, "ボス", "blank", square(470, -10, 700)),
+              picture(ahead, "盤のボス", "blank", layout::boss)};
+    boss.arriving.object().setScale(2.2F);  // as it comes in
+    bosses.push_back(boss);
+  }
+  animate(ahead, [backdrop, bosses](Object, float) {
+    const int next = game::状態::_ステージ番号 + 1;
+    std::vector<std::string> names;
+    for (const engine::Value& row : engine::content("ボス")) {
+      if (row["stage"].asInt() == next) names.push_back(row["name"].asString());
+    }
+    backdrop->sprite = names.empty() ? "blank" : "背景/" + std::to_string(next);
+    for (std::size_t i = 0; i < bosses.size(); ++i) {
+      const std::string sprite = i < names.size() ? "ボス/" + names[i] : "blank";
+      bosses[i].arriving->sprite = sprite;
+      bosses[i].onBoard->sprite = sprite;
+    }
+  });
+}
+
 void buildBossDefeat(Object holder, bool hard) {
   const Object root = group(holder, hard ? "ボス撃退ハードモード" : "ボス撃退");
   const auto panel = root.add<game::ボス撃退>();
@@ -134,6 +171,7 @@ void buildBossDefeat(Object holder, bool hard) {
   panel->_出そろう秒数 = rewardEntrance.delay + rewardEntrance.seconds;
   panel->_クリックボタン =
       clickAnywhere(root, {panel, "_次のステージへ"}, {"タップして次のステージへ", "Tap for the next stage"});
+  nextStageAhead(root);
 }
 
 void buildFinalTurnNotice(Object holder) {
