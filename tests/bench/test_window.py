@@ -1,0 +1,73 @@
+"""How the window bench reads the frame log: what reached the display, and what held it."""
+
+import unittest
+from importlib.machinery import SourceFileLoader
+from pathlib import Path
+
+bench = SourceFileLoader("window", str(Path(__file__).resolve().parents[2] / "tools/bench/window")).load_module()
+
+
+def log(*rows):
+    """Each row: when the pass woke and, for a shown frame, when it went to the display, in ms; what it did; how many
+    pictures it waited for. Every pass works 2 ms."""
+    lines = [f"{round(woke * 1e6)} 2000 0 {what} {round(shown * 1e6)} {pending}" for woke, what, shown, pending in rows]
+    return bench.passes("\n".join(lines))
+
+
+def shown(woke, at=None):
+    return woke, "shown", woke + 2 if at is None else at, 0
+
+
+def held(woke, what="pictures", pending=0):
+    return woke, what, 0, pending
+
+
+def rest(woke):
+    return woke, "rest", 0, 0
+
+
+class Intervals(unittest.TestCase):
+    def test_run_from_frame_to_frame_and_start_again_after_a_rest(self):
+        passes = log(held(0, "building"), shown(10), held(27, pending=3), shown(44), rest(61), rest(78),
+                     held(500, "painting"), shown(510), shown(527))
+        found = bench.intervals(passes)
+        # Nothing before the first frame; after the rest, from the wake of the pass that ends it.
+        self.assertEqual([(round(each.since * 1000), round(each.until * 1000)) for each in found],
+                         [(12, 46), (500, 512), (512, 529)])
+        self.assertEqual([[each.what for each in interval.passes] for interval in found],
+                         [["pictures", "shown"], ["painting", "shown"], ["shown"]])
+
+    def test_count_the_frames_that_sixty_a_second_would_have_shown_in_between(self):
+        for ms, frames in ((16.0, 0), (25.0, 0), (33.0, 0), (33.4, 1), (35.0, 1), (49.0, 1), (50.1, 2), (184.0, 10)):
+            with self.subTest(ms=ms):
+                self.assertEqual(bench.missed(bench.Interval(0, ms / 1000, [])), frames)
+
+
+class Report(unittest.TestCase):
+    def report(self, *rows, marks=(("title-to-board", 0.1), ("turn-end", 0.3)), end=0.5):
+        return bench.shown_report([("stage-4", log(*rows), list(marks), end)])
+
+    def test_tell_each_moment_and_the_game_apart_and_every_stretch_with_what_held_it(self):
+        lines = self.report(
+            shown(0), shown(17), shown(90),  # before the first mark: only in the game's figures
+            shown(107), held(124, "building"), held(141, "building"), held(158, pending=4), held(175, pending=7),
+            shown(192), shown(209), rest(226),
+            held(320, pending=1), shown(337), shown(354),
+            shown(990), shown(1007))  # past the end
+        self.assertEqual(lines, [
+            "shown title-to-board p50=17.0 p95=85.0 p99=85.0 worst=85.0 missed=57.1% frames=3",
+            "shown turn-end p50=19.0 p95=19.0 p99=19.0 worst=19.0 missed=0.0% frames=2",
+            "shown game p50=17.0 p95=85.0 p99=85.0 worst=85.0 missed=50.0% frames=7",
+            "held 73 ms (4.4 frames) at stage-4 the first frame +0.02 s: nothing held it; 1 pass worked 2 ms, "
+            "the longest 2.0 ms",
+            "held 85 ms (5.1 frames) at stage-4 title-to-board +0.01 s: building 2 passes, pictures 2 passes (7 pending "
+            "at most); 5 passes worked 10 ms, the longest 2.0 ms",
+        ])
+
+    def test_say_so_when_nothing_held_a_frame(self):
+        self.assertEqual(self.report(shown(110), shown(127), rest(144), shown(400), shown(417))[-1],
+                         "no stretch over two frames while something moved")
+
+
+if __name__ == "__main__":
+    unittest.main()
