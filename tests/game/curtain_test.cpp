@@ -1,0 +1,146 @@
+// While the next scene is built a part at a time, the window shows the scene that was left, still moving.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "engine/drawing.h"
+#include "engine/world.h"
+#include "scenes/kit.h"
+#include "scenes/motion.h"
+#include "tools/harness/program.h"
+
+namespace harness {
+namespace {
+
+using engine::Object;
+using scenes::bob;
+using scenes::breathe;
+using scenes::flourish;
+using scenes::group;
+using scenes::picture;
+using scenes::square;
+
+/// Something of every kind of motion that is told from the clock alone, one inside another, beside what stands still.
+void buildDrifting(Object root) {
+  picture(root, "still", "ui/plate", square(-600, 0, 200));
+  const Object panel = flourish(group(root, "panel", {100, 50}), {.seconds = 0.5F, .from = {0, -80}, .scale = 0.8F},
+                                {.seconds = 2, .reach = {0, 10}, .scale = 0.02F});
+  panel.setRotation(8);
+  bob(picture(panel, "fruit", "果物/もも", square(-100, 0, 120)), 14, 0.7F);
+  breathe(picture(panel, "glow", "ui/glow", square(150, 20, 160)), 0.1F, 1.3F);
+  scenes::label(panel, "caption", scenes::same("Loading"), {0, -120, 400, 60});
+}
+
+engine::DrawList drawList() {
+  engine::DrawList list;
+  engine::collectDrawList(list);
+  return list;
+}
+
+struct Pose {
+  engine::Transform transform;
+  float alpha = 0;
+};
+
+Pose poseOf(const std::variant<engine::Quad, engine::TextRun>& item) {
+  if (const auto* quad = std::get_if<engine::Quad>(&item)) return {quad->transform, quad->colour.a};
+  const auto& run = std::get<engine::TextRun>(item);
+  return {run.transform, run.tint.a};
+}
+
+void expectAlike(const engine::DrawList& curtain, const engine::DrawList& scene) {
+  ASSERT_EQ(curtain.size(), scene.size());
+  for (std::size_t i = 0; i < scene.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Pose want = poseOf(scene[i]);
+    const Pose got = poseOf(curtain[i]);
+    for (const auto& [a, b] :
+         {std::pair{got.transform.xAxis, want.transform.xAxis}, std::pair{got.transform.yAxis, want.transform.yAxis},
+          std::pair{got.transform.origin * 0.01F, want.transform.origin * 0.01F}}) {
+      EXPECT_NEAR(a.x, b.x, 1e-3);
+      EXPECT_NEAR(a.y, b.y, 1e-3);
+    }
+    EXPECT_NEAR(got.alpha, want.alpha, 1e-4);
+  }
+}
+
+TEST(Curtain, MovesWhatDriftsAsTheSceneWouldHave) {
+  Program program;
+  engine::registerScene("drifting", buildDrifting);
+  engine::loadScene("drifting");
+  wait(0.1);  // into the panel's entrance, where position, scale and opacity all change
+  engine::Curtain curtain;
+  curtain.capture();
+  const engine::DrawList first = drawList();
+  ASSERT_EQ(first.size(), 4);
+  double seconds = 0;
+  for (const int frames : {0, 1, 5, 24, 60, 300}) {
+    SCOPED_TRACE(seconds);
+    for (int frame = 0; frame < frames; ++frame) engine::step();
+    seconds += frames * engine::stepSeconds;
+    engine::DrawList list;
+    curtain.frameAfter(seconds, list);
+    expectAlike(list, drawList());
+  }
+  engine::DrawList later;
+  curtain.frameAfter(0.5, later);
+  EXPECT_FALSE(later == first);
+}
+
+TEST(Curtain, StaysUpOnlyWhileTheNextSceneIsBuiltInParts) {
+  Program program;
+  engine::registerScene("drifting", buildDrifting);
+  engine::registerScene("next", [](Object root) { picture(root, "backdrop", "ui/plate", scenes::wholeScreen); });
+  for (const bool inParts : {true, false}) {
+    SCOPED_TRACE(inParts ? "in parts" : "whole");
+    engine::buildScenesInParts(inParts);
+    engine::loadScene("drifting");
+    wait(0.3);
+    const engine::DrawList left = drawList();
+    engine::loadScene("next");
+    engine::step();
+    EXPECT_EQ(engine::curtain().empty(), !inParts);
+    if (inParts) {
+      // As the scene was at the end of the step that left it.
+      engine::DrawList shown;
+      engine::curtain().frameAfter(0, shown);
+      EXPECT_EQ(shown.size(), left.size());
+      engine::DrawList later;
+      engine::curtain().frameAfter(0.2, later);
+      EXPECT_FALSE(later == shown);  // the fruit has bobbed
+    }
+    while (engine::buildingScene()) engine::step();
+  }
+  engine::buildScenesInParts(false);
+}
+
+TEST(Drawing, WhatStandsTransparentIsListedAheadAndNotDrawn) {
+  Program program;
+  engine::registerScene("fading", [](Object root) {
+    picture(root, "shown", "ui/plate", square(0, 0, 100));
+    const Object unseen = group(root, "unseen");
+    unseen.setOpacity(0);
+    picture(unseen, "soon", "ui/glow", square(0, 0, 100));
+    picture(scenes::hidden(group(root, "away")), "inactive", "ui/rays", square(0, 0, 100));
+  });
+  engine::loadScene("fading");
+  wait(0.1);
+  engine::DrawList list;
+  engine::DrawList ahead;
+  engine::collectDrawList(list, &ahead);
+  const auto sprites = [](const engine::DrawList& items) {
+    std::string all;
+    for (const auto& item : items) {
+      if (const auto* quad = std::get_if<engine::Quad>(&item)) all += quad->sprite + " ";
+    }
+    return all;
+  };
+  EXPECT_EQ(sprites(list), "ui/plate ");
+  EXPECT_EQ(sprites(ahead), "ui/glow ");
+}
+
+}  // namespace
+}  // namespace harness
