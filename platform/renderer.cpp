@@ -59,7 +59,7 @@ void Renderer::draw(const engine::DrawList& list, int width, int height, bool st
   view_ = letterbox(width, height);
   still_ = still;
   provisional_ = false;
-  canvas_.begin(width, height);
+  canvas_->begin(width, height);
   for (const auto& item : list) std::visit([this](const auto& shape) { draw(shape); }, item);
   pictures_.trim();
   lettering_.endFrame();
@@ -105,6 +105,16 @@ bool Renderer::letterAhead(const engine::DrawList& list, int width, int height,
   return true;
 }
 
+void Renderer::keep(const engine::DrawList& list, int width, int height) {
+  const Transform view = letterbox(width, height);
+  picturesPending(list, width, height);
+  for (const auto& item : list) {
+    if (const auto* run = std::get_if<engine::TextRun>(&item)) {
+      lettering_.get(*run, zoomOf(view * run->transform), zoomOf(view), false);
+    }
+  }
+}
+
 PixelBox Renderer::inPixels(const engine::Bounds& bounds) const {
   const Vec2 low = view_.apply(bounds.low);
   const Vec2 high = view_.apply(bounds.high);
@@ -122,9 +132,9 @@ void Renderer::draw(const engine::Quad& quad) {
                     .blend = quad.blend,
                     .clip = inPixels(quad.clip)};
   if (picture.slice > 0) {
-    drawNineSliced(canvas_, patch, picture, quad.size);
+    drawNineSliced(*canvas_, patch, picture, quad.size);
   } else {
-    canvas_.draw(patch);
+    canvas_->draw(patch);
   }
 }
 
@@ -138,7 +148,7 @@ void Renderer::draw(const engine::TextRun& run) {
     // Pixel on pixel, or filtering would blur it.
     placement.origin = {std::round(placement.origin.x), std::round(placement.origin.y)};
   }
-  canvas_.draw(
+  canvas_->draw(
       {.texture = raster.texture.get(), .placement = placement, .tint = toPixel(run.tint), .clip = inPixels(run.clip)});
 
   for (std::size_t i = 0; i < std::min(layout.inlays.size(), run.inlays.size()); ++i) {

@@ -14,7 +14,10 @@ engine::Transform letterbox(int width, int height);
 /// Draws draw lists on a canvas, which has to outlive it.
 class Renderer {
  public:
-  explicit Renderer(Canvas& canvas) : canvas_(canvas), pictures_(canvas), lettering_(canvas) {}
+  explicit Renderer(Canvas& canvas) : canvas_(&canvas), pictures_(canvas), lettering_(canvas) {}
+
+  /// Draws on another canvas from now on: one of the same kind, which can draw the first one's textures.
+  void drawOn(Canvas& canvas) { canvas_ = &canvas; }
 
   /// A `still` is drawn at its best at once, however long that takes.
   void draw(const engine::DrawList& list, int width, int height, bool still = false);
@@ -33,6 +36,8 @@ class Renderer {
   /// frame has less to do, and none after it sharpens them. Drawing it later looks just the same.
   /// Whether all of them are.
   bool letterAhead(const engine::DrawList& list, int width, int height, std::chrono::steady_clock::duration budget);
+  /// Keeps what the list draws, which the next frame drawn may not, for a frame after it.
+  void keep(const engine::DrawList& list, int width, int height);
   /// Whether the last frame had a stretched text, which drawing the same list again would sharpen.
   bool provisional() const { return provisional_; }
 
@@ -41,7 +46,7 @@ class Renderer {
   void draw(const engine::TextRun& run);
   PixelBox inPixels(const engine::Bounds& bounds) const;
 
-  Canvas& canvas_;
+  Canvas* canvas_;
   Pictures pictures_;
   Lettering lettering_;
   engine::Transform view_;

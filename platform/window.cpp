@@ -80,7 +80,10 @@ Window::Window(bool fullScreen) {
 }
 
 void Window::startRenderer() {
-  renderer_ = std::make_unique<Renderer>(gpu_ ? static_cast<Canvas&>(*gpu_) : software_);
+  nextScene_.reset();
+  paintingAhead_ = false;
+  renderer_ = std::make_unique<Renderer>(gpu_ ? static_cast<Canvas&>(*gpu_) : textures_);
+  if (!gpu_) renderer_->drawOn(*software_);
   damaged_ = true;
   wholeFrame_ = true;
 }
@@ -190,14 +193,28 @@ Refresh Window::refresh() {
                        .picturesPending = renderer_->picturesPending(next_, width, height)};
     return sceneChanged_ ? showCurtain(held) : held;
   }
-  if (sceneChanged_ && !engine::curtain().empty()) {
-    // Behind the curtain, the new scene's texts are lettered too. Then its first frame is painted right after the
-    // curtain's last.
+  const bool behindCurtain = sceneChanged_ && !engine::curtain().empty() && !shown_.empty();
+  if (behindCurtain) {
+    // Behind the curtain, the new scene's texts are lettered too.
     const bool late = curtainSince_ && std::chrono::steady_clock::now() - *curtainSince_ > mostBehindCurtain;
     if (!renderer_->letterAhead(next_, width, height, letteringAhead) && !late) {
       return showCurtain({.outcome = Refresh::Outcome::holding});
     }
-    showCurtain({});
+    if (!gpu_) {
+      // Then its first frame is painted on a canvas of its own, a share a pass, while the curtain goes on moving on
+      // the old one.
+      sceneChanged_ = false;
+      nextScene_ = std::make_unique<SoftwareCanvas>();
+      renderer_->keep(shown_, width, height);  // for the curtain's next frames
+      renderer_->drawOn(*nextScene_);
+      renderer_->draw(next_, width, height);
+      renderer_->drawOn(*software_);
+      sceneFrame_ = next_;
+      sceneProvisional_ = renderer_->provisional();
+      paintingAhead_ = true;
+      return paintAhead();
+    }
+    showCurtain({});  // its last frame, right before the scene's first
   }
   curtainSince_.reset();
   std::swap(shown_, next_);
@@ -241,19 +258,29 @@ Refresh Window::showCurtain(const Refresh& held) {
   return presentSoftwareFrame();
 }
 
-// A new scene's first frame paints the whole window, a share a pass, behind the frame before.
+// A new scene's first frame paints the whole window, a share a pass, behind the frame before or the curtain.
 Refresh Window::paintAhead() {
-  if (!software_.paintUntil(std::chrono::steady_clock::now() + paintingAheadAPass)) {
-    return {.outcome = Refresh::Outcome::painting};
+  SoftwareCanvas& canvas = nextScene_ ? *nextScene_ : *software_;
+  if (!canvas.paintUntil(std::chrono::steady_clock::now() + paintingAheadAPass)) {
+    const Refresh painting{.outcome = Refresh::Outcome::painting};
+    return nextScene_ ? showCurtain(painting) : painting;
   }
   paintingAhead_ = false;
+  if (nextScene_) {
+    software_ = std::move(nextScene_);
+    renderer_->drawOn(*software_);
+    std::swap(shown_, sceneFrame_);
+    damaged_ |= sceneProvisional_;
+    wholeFrame_ = true;
+    curtainSince_.reset();
+  }
   return presentSoftwareFrame();
 }
 
 Refresh Window::presentSoftwareFrame() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (surface == nullptr) throwSdlError("cannot draw in the window");
-  const Bitmap& frame = software_.frame();
+  const Bitmap& frame = software_->frame();
   const int width = std::min(frame.width, surface->w);
   const int height = std::min(frame.height, surface->h);
   // Converting and sending only what changed spares both this program and the display server.
@@ -261,7 +288,7 @@ Refresh Window::presentSoftwareFrame() {
   if (std::exchange(wholeFrame_, false)) {
     rects.push_back({0, 0, width, height});
   } else {
-    for (const PixelBox& box : software_.changed()) {
+    for (const PixelBox& box : software_->changed()) {
       const SDL_Rect rect{box.left, box.top, std::min(box.right, width) - box.left,
                           std::min(box.bottom, height) - box.top};
       if (rect.w <= 0 || rect.h <= 0) continue;

@@ -51,12 +51,18 @@ class Window {
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   std::unique_ptr<GpuCanvas> gpu_;
-  SoftwareCanvas software_;  // in use when there is no `gpu_`
+  // Without a `gpu_`: it makes the textures, which every software canvas draws alike, and outlives the canvases that
+  // draw, which a new scene may change.
+  SoftwareCanvas textures_;
+  std::unique_ptr<SoftwareCanvas> software_ = std::make_unique<SoftwareCanvas>();
+  std::unique_ptr<SoftwareCanvas> nextScene_;  // while a new scene's first frame is painted behind the curtain
   std::unique_ptr<Renderer> renderer_;
   engine::DrawList shown_;
   engine::DrawList next_;
   engine::DrawList ahead_;
-  engine::DrawList curtainFrame_;  // pictures to have ready before they show
+  engine::DrawList curtainFrame_;
+  engine::DrawList sceneFrame_;    // what `nextScene_` paints
+  bool sceneProvisional_ = false;  // pictures to have ready before they show
   bool damaged_ = true;
   bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed
   bool sceneChanged_ = false;   // since the last frame was drawn
