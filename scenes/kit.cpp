@@ -157,8 +157,10 @@ Ref<engine::DropDown> dropDown(Parent parent, std::string name, Box box, std::ve
 
   made->list = hidden(group(object, "リスト"));
   made->list.setLifted(true);
-  // Twice the screen, so that it covers the screen wherever the drop-down stands.
-  pictureButton(made->list, "外側", "blank", {0, 0, wholeScreen.width * 2, wholeScreen.height * 2}, {made, "close"});
+  // Twice the screen, so that it covers the screen wherever the drop-down stands. Escape closes the list as a click
+  // outside it does, before it takes the way back of the screen below.
+  wayBack(pictureButton(made->list, "外側", "blank", {0, 0, wholeScreen.width * 2, wholeScreen.height * 2},
+                        {made, "close"}));
   for (std::size_t i = 0; i < options.size(); ++i) {
     const std::string number = std::to_string(i);
     button(made->list, "選択肢" + number, options[i],

@@ -36,7 +36,7 @@ void angelAndDevil(Ref<game::天使と悪魔が現れた> event, const EventShee
   std::vector<Change> devil = proposal(sheet, sheet.variant["devil"], "悪魔", 442);
   if (event->_価格 > 0) devil.insert(devil.begin(), coins(-event->_価格));
   sheet.choice(0, 3, {"天使を選ぶ", "The angel"}, "_天使の提案を受ける", angel, Tone::gold);
-  sheet.choice(1, 3, {"どちらも断る", "Neither"}, "_スキップする", {coins(+1)}, Tone::plain);
+  sheet.declineAt(1, 3, {"どちらも断る", "Neither"}, "_スキップする");
   const Ref<Text> price = sheet.choice(2, 3, {"悪魔を選ぶ", "The devil"}, "_悪魔の提案を受ける", devil, Tone::red);
   if (event->_価格 > 0) event->_価格テキスト = price;
 }

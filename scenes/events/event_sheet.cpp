@@ -138,7 +138,12 @@ Ref<Text> EventSheet::accept(Words caption, const std::string& handler, const st
 
 void EventSheet::decline(Words caption, const std::string& handler, const std::vector<Change>& reward) const {
   const int index = window.find("ボタン1") ? 1 : 0;
-  choice(index, index + 1, std::move(caption), handler, reward, Tone::plain);
+  declineAt(index, index + 1, std::move(caption), handler, reward);
+}
+
+void EventSheet::declineAt(int index, int count, Words caption, const std::string& handler,
+                           const std::vector<Change>& reward) const {
+  choice(index, count, std::move(caption), handler, reward, Tone::plain);
   wayBack(window.find("ボタン" + std::to_string(index + 1)).get<engine::Button>());
 }
 

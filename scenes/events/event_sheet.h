@@ -77,6 +77,9 @@ struct EventSheet {
   /// The right one after `accept`, or else the only one.
   void decline(Words caption, const std::string& handler,
                const std::vector<Change>& reward = {coins(game::イベント::断った時のコイン)}) const;
+  /// The "no" as the `index`th of `count` choices: plain, and the way back that Escape takes.
+  void declineAt(int index, int count, Words caption, const std::string& handler,
+                 const std::vector<Change>& reward = {coins(game::イベント::断った時のコイン)}) const;
 
   Ref<game::イベント> event;
   Object window;

@@ -66,7 +66,7 @@ void journey(Ref<game::一人旅に出ることにした> event, const EventShee
       choice, 442, "探索",
       {odds + "の確率で\n" + rarity.ja + "のアイテムが見つかる", odds + " chance:\none " + rarity.en + " item"});
   choice.choice(0, 3, {"修行に出る", "Go training"}, "_修行に出る", {}, Tone::gold);
-  choice.choice(1, 3, {"やめておく", "Stay home"}, "_やめておく", {coins(+1)}, Tone::plain);
+  choice.declineAt(1, 3, {"やめておく", "Stay home"}, "_やめておく");
   choice.choice(2, 3, {"探索に出る", "Go exploring"}, "_探索に出る", {}, Tone::gold);
 
   event->_選択後画面WIN = rewardScreen(sheet, "選択後画面WIN");
