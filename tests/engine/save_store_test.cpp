@@ -265,6 +265,24 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
        1,
        {{"save.json", newer}},
        false},
+      // Told at the start, not first by a save that fails; nothing in the folder is moved or removed.
+      {"a good save in a shut folder",
+       [&](Forbidding& files) {
+         put("save.json.new-k1ll3d", "half");
+         files.shut = true;
+       },
+       {{Kind::notKept, ""}},
+       2,
+       {{"save.json", "turn 2"}, {"save.backup.json", "turn 1"}, {"save.json.new-k1ll3d", "half"}},
+       false},
+      // The link stays until the first save, which puts a file in its place and leaves the backup: it holds the run.
+      {"a link to nothing as the save",
+       [&](Forbidding&) { link("save.json", outside); },
+       {{Kind::missing, outside}},
+       1,
+       {{outside, "missing"}, {"save.backup.json", "turn 1"}},
+       true,
+       {{Kind::linkReplaced, outside}}},
       {"an unreadable save",
        [&](Forbidding& files) { files.unreadable = {"save.json"}; },
        {{Kind::unreadable, "save.unreadable-1.json"}},
