@@ -414,6 +414,19 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
     playOneTurn(program);
     EXPECT_EQ(program.savedValues()[key], kept) << "and the saves keep it";
   }
+
+  // Two values of one file: the copy is told once, and each value on a line of its own.
+  std::string both = edited(R"("ハードモードクリア数":0)", R"("ハードモードクリア数":"2")");
+  const std::string normal = R"("ノーマルモードクリア数":0)";
+  both.replace(both.find(normal), normal.size(), R"("ノーマルモードクリア数":"3")");
+  plantWithBackup(both, good);
+  CaptureStderr();
+  program.restart();
+  GetCapturedStderr();
+  EXPECT_EQ(titleLine(),
+            "セーブデータの一部が壊れていたため、save.damaged-1.json として残し、バックアップの内容で続けます\n"
+            "ノーマルモードのクリア回数は3でしたが、バックアップの0に戻りました\n"
+            "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
