@@ -681,7 +681,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          fs::create_symlink(linked, program.savePath());
        },
        {},
-       "セーブデータが見つかりませんでした。save.json のリンク先 " + linked +
+       "セーブデータが見つかりませんでした。リンク先の " + linked +
            " にファイルがありません\nバックアップのステージ5・ターン2から続けます",
        "save.json は " + linked + " へのリンクでした",
        5,
