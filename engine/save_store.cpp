@@ -37,6 +37,11 @@ bool isPermission(const std::error_code& code) {
   return code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
 }
 
+/// In a folder that cannot be written, nothing is even tried.
+[[noreturn]] void refuseShut() {
+  throw std::system_error(std::make_error_code(std::errc::read_only_file_system), "the save folder cannot be written");
+}
+
 /// Six letters or digits that another process, or a link planted beforehand, cannot foresee.
 std::string unforeseeable() {
   static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -60,7 +65,15 @@ SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folde
     return;
   } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): loading below tells of it
   }
-  removeStaleTemporaries();
+  // Found out before the first save, which could only fail: the player is told at once, after what loading finds.
+  if (!files_->writable(folder_)) {
+    tell("the save folder {} cannot be written; nothing will be saved", folder_);
+    mayWrite_ = false;
+    shut_ = true;
+    notKeptDue_ = true;
+  } else {
+    removeStaleTemporaries();
+  }
   try {
     saveUsed_ = load(path(), cache_) == Outcome::used;
     // Beside a save in use, the backup is only for readers that try its copy of a part they reject; one of no use is
@@ -69,9 +82,11 @@ SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folde
   } catch (const std::bad_alloc&) {
     // Not even a file's name could be made: whatever is in the folder stays as it is.
     tell("the save could not be read for want of memory; nothing will be saved");
-    if (mayWrite_) notify({Kind::notKept, ""});
+    if (mayWrite_ || notKeptDue_) notify({Kind::notKept, ""});
     mayWrite_ = false;
+    notKeptDue_ = false;
   }
+  if (std::exchange(notKeptDue_, false)) notify({Kind::notKept, ""});
 }
 
 bool SaveStore::has(std::string_view key) const { return cache_.has(key); }
@@ -202,7 +217,18 @@ SaveStore::Outcome SaveStore::load(const std::string& file, Value& values) noexc
   };
   try {
     const auto bytes = files_->read(file, largestFile);
-    if (!bytes) return Outcome::missing;
+    if (!bytes) {
+      // A link to nothing, such as into a synced folder that is not there yet: where it led is told. It is left as it
+      // is, and the first save puts a file of the folder's own in its place, as it does over any link.
+      if (file == path()) {
+        if (auto target = files_->linkTarget(file)) {
+          tell("{} is a link to {}, where there is nothing; {}", file, *target,
+               files_->exists(backupPath()) ? "the game starts from the backup" : "the game starts afresh");
+          notify({Kind::missing, std::move(*target)});
+        }
+      }
+      return Outcome::missing;
+    }
     Value stored = json::parse(*bytes);
     if (stored["format"].asInt() > formatVersion) return refuse(Kind::newer, "from a newer version of the game");
     if (stored["format"] != formatVersion || !stored["values"].isRecord()) {
@@ -226,6 +252,7 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
                                                          : "is damaged";
   const bool ofBackup = file == backupPath();
   try {
+    if (shut_) refuseShut();
     const std::string_view next = ofBackup && saveUsed_                       ? "the save itself is used"
                                   : !ofBackup && files_->exists(backupPath()) ? "the game starts from the backup"
                                                                               : "the game starts afresh";
@@ -245,8 +272,9 @@ void SaveStore::setAside(const std::string& file, Kind kind, std::string_view pr
   } catch (const std::bad_alloc&) {
     notify({kind, "", ofBackup, true});
   }
-  if (mayWrite_) notify({Kind::notKept, ""});
+  if (mayWrite_ || notKeptDue_) notify({Kind::notKept, ""});
   mayWrite_ = false;
+  notKeptDue_ = false;
 }
 
 // Only where memory runs out is the player not told; the store goes on as safely as before.
@@ -288,6 +316,7 @@ std::string SaveStore::atFreeName(std::string_view kind, const std::function<voi
 }
 
 std::string SaveStore::keepCopy(const std::string& file) {
+  if (shut_) refuseShut();
   return atFreeName("damaged", [&](const std::string& candidate) {
     try {
       files_->duplicate(file, candidate);
@@ -304,7 +333,8 @@ std::string SaveStore::keepCopy(const std::string& file) {
   });
 }
 
-void SaveStore::reportDamage(std::string_view problem, bool backupUsed, bool ofRun) noexcept {
+void SaveStore::reportDamage(std::string_view problem, bool backupUsed, bool ofRun,
+                             const SaveNotice::Change& change) noexcept {
   rejected_ = true;
   try {
     std::string outcome;
@@ -323,8 +353,8 @@ void SaveStore::reportDamage(std::string_view problem, bool backupUsed, bool ofR
     tell("part of {} is damaged and is skipped ({}){}", path(), problem, outcome);
     // The player is told of the copy of the file that the values came from.
     const std::string& told = saveUsed_ ? saveCopy_ : backupCopy_;
-    notify(
-        {backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told), false, false, ofRun});
+    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told), false, false,
+            ofRun, change});
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
     notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, "", false, false, ofRun});

@@ -28,12 +28,23 @@ struct SaveNotice {
     partDamaged,      // a reader rejected a part of save.json, and went on without it; a copy is kept as keptAs
     partFromBackup,   // likewise, and the backup's copy of the part is used
     linkReplaced,     // save.json was a link to keptAs; a save put a file of its own in its place
+    missing,          // save.json is a link to keptAs, where there is nothing; it stays until a save replaces it
+  };
+  /// Of a rejected value that a reader names: what it held and what is used now, as a player can read them (either
+  /// may be empty).
+  struct Change {
+    std::string part;  // its key
+    std::string was;
+    std::string now;
+
+    friend bool operator==(const Change&, const Change&) = default;
   };
   Kind kind;
   std::string keptAs;        // a file name within the save folder, such as "save.damaged-1.json"; may be empty
   bool ofBackup = false;     // the file was save.backup.json, beside a save.json that is in use or also set aside
   bool leftInPlace = false;  // the file could not be moved aside, and keptAs is its own name
   bool ofRun = false;        // of a rejected part: it was the suspended run, which a hold() waits on
+  Change change;             // of a rejected part: the value, where the reader tells it
 
   friend bool operator==(const SaveNotice&, const SaveNotice&) = default;
 };
@@ -81,8 +92,9 @@ class SaveStore {
   /// For a reader that finds nonsense in a well-formed file: one line on stderr, a notice, and a copy of the file, and
   /// of the backup, is kept, so that no later save replaces the only good copy of the rejected part. Until a save
   /// lands, save.json is not rotated into the backup. `backupUsed`: the reader went on with the backup's copy. `ofRun`:
-  /// the part is the suspended run, so that the notice can say what the player loses.
-  void reportDamage(std::string_view problem, bool backupUsed = false, bool ofRun = false) noexcept;
+  /// the part is the suspended run, so that the notice can say what the player loses; `change`, which value went back.
+  void reportDamage(std::string_view problem, bool backupUsed = false, bool ofRun = false,
+                    const SaveNotice::Change& change = {}) noexcept;
 
   /// What happened while loading, then every failed save, in order. The game shows them and calls
   /// clearNotices() once the player has seen them.
@@ -125,7 +137,9 @@ class SaveStore {
   Value cache_ = Value::Record();
   Value backup_ = Value::Record();
   std::vector<SaveNotice> notices_;
-  bool mayWrite_ = true;  // false while writing would destroy a file that has to be kept
+  bool mayWrite_ = true;     // false while writing would destroy a file that has to be kept
+  bool shut_ = false;        // the folder cannot be written: nothing in it is moved aside
+  bool notKeptDue_ = false;  // notKept is yet to be told, after what loading found
   bool lastSaveFailed_ = false;
   bool saveUsed_ = false;   // save.json's values are the cache's
   bool holding_ = false;    // see hold()

@@ -132,6 +132,12 @@ std::optional<std::string> SystemFiles::linkTarget(const std::string& path) {
 
 void SystemFiles::createFolder(const std::string& path) { fs::create_directories(path); }
 
+// Only a refusal counts: any other error is left to the save that meets it, which tells of it.
+bool SystemFiles::writable(const std::string& folder) {
+  if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
+  return errno != EACCES && errno != EPERM && errno != EROFS;
+}
+
 void SystemFiles::write(const std::string& path, std::string_view bytes) {
   OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).writeAll(bytes);
 }

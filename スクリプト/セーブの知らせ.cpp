@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/save_store.h"
 #include "engine/table.h"
 #include "engine/world.h"
+#include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/ランの検査.h"
 
 namespace game {
@@ -38,7 +40,10 @@ const char* 名前(const SaveNotice& 知らせ) {
       if (知らせ.leftInPlace) return 控え ? "backupDamagedLeft" : "damagedLeft";
       return 控え ? "backupSetAside" : "setAside";
     case SaveNotice::Kind::newer: return 控え ? "backupNewer" : "newer";
-    case SaveNotice::Kind::unreadable: return 控え ? "backupUnreadable" : "unreadable";
+    case SaveNotice::Kind::unreadable:
+      if (知らせ.leftInPlace) return 控え ? "backupUnreadableLeft" : "unreadableLeft";
+      return 控え ? "backupUnreadable" : "unreadable";
+    case SaveNotice::Kind::missing: return "missing";
     case SaveNotice::Kind::notKept: return "notKept";
     case SaveNotice::Kind::firstSaveFailed: return "firstSaveFailed";
     case SaveNotice::Kind::partDamaged: return 名あり ? "partDamaged" : "partSkipped";
@@ -105,9 +110,10 @@ std::optional<ステージとターン> 続けるラン() {
 /// its own.
 std::optional<Words> 失ったもの(const SaveNotice& 知らせ) {
   const bool 使えなかった = 知らせ.kind == SaveNotice::Kind::setAside || 知らせ.kind == SaveNotice::Kind::newer ||
-                            知らせ.kind == SaveNotice::Kind::unreadable;
+                            知らせ.kind == SaveNotice::Kind::unreadable || 知らせ.kind == SaveNotice::Kind::missing;
   if (!(使えなかった || 知らせ.ofRun) || 知らせ.ofBackup) return std::nullopt;
-  const auto 中身 = saves().bytesOf(知らせ);
+  // A missing save has no bytes; its notice names where the link led.
+  const auto 中身 = 知らせ.kind == SaveNotice::Kind::missing ? std::nullopt : saves().bytesOf(知らせ);
   const auto 前 = 中身 ? 残っていたラン(*中身) : std::nullopt;
   const auto 今 = 続けるラン();
   if (前 && 今) return 文("runWentBack", 前->ステージ, 前->ターン, 今->ステージ, 今->ターン);
@@ -116,8 +122,57 @@ std::optional<Words> 失ったもの(const SaveNotice& 知らせ) {
   return std::nullopt;
 }
 
+struct 項目の名 {
+  Words 名;
+  bool 数 = false;  // a count, whose numbers mean something to the player
+};
+
+/// The player's name for a value of the progress, as its key in the save says it.
+項目の名 項目名(const std::string& キー) {
+  if (const engine::Value& 項目 = engine::content("セーブの項目", キー); !項目.isNull()) {
+    return {項目["text"].asWords(), 項目["count"] == engine::Value(true)};
+  }
+  // The leaders' clears: a key each, named by the leader's own name.
+  for (std::size_t i = 0; i < リーダーの呼び名.size(); ++i) {
+    for (const char* 種類 : {"でクリア済み", "でハードモードクリア済み"}) {
+      if (キー != std::string(リーダーの呼び名.at(i)) + 種類) continue;
+      const engine::Value& リーダー = engine::content("リーダー").at(i);
+      const Words 型 = engine::content("セーブの項目", 種類)["text"].asWords();
+      return {{fmt::format(fmt::runtime(型.ja), リーダー["name"].asString()),
+               fmt::format(fmt::runtime(型.en), リーダー["en"].asString())}};
+    }
+  }
+  const char* 仲間 = キー.ends_with("パネル表示済み") ? "パネル表示済み" : "その他";
+  return {engine::content("セーブの項目", 仲間)["text"].asWords()};
+}
+
+/// Which value of the progress a rejected part was, and what it is now, on a line of its own.
+std::optional<Words> 戻った進み具合(const SaveNotice& 知らせ) {
+  const SaveNotice::Change& 値 = 知らせ.change;
+  if (値.part.empty()) return std::nullopt;
+  const auto [名, 数] = 項目名(値.part);
+  const auto 名で = [&](const char* 型, const auto&... 他) {
+    const Words 文面 = 文(型, "{0}", 他...);
+    return Words{fmt::format(fmt::runtime(文面.ja), 名.ja), fmt::format(fmt::runtime(文面.en), 名.en)};
+  };
+  // A leader or a mode by its number would tell the player nothing.
+  const std::string 前 = 数 ? 値.was : "";
+  const std::string 今 = 数 ? 値.now : "";
+  if (知らせ.kind == SaveNotice::Kind::partFromBackup) {
+    if (!前.empty() && !今.empty()) return 名で("progressWentBack", 前, 今);
+    if (!今.empty()) return 名で("progressToBackupValue", 今);
+    return 名で("progressToBackup");
+  }
+  if (!今.empty()) return 名で("progressReset", 今);
+  return 名で("progressAfresh");
+}
+
 Words 一行(const SaveNotice& 知らせ) {
   Words 行 = 文(名前(知らせ), 知らせ.keptAs);
+  if (const auto 続き = 戻った進み具合(知らせ)) {
+    行.ja += "\n" + 続き->ja;
+    行.en += "\n" + 続き->en;
+  }
   if (const auto 続き = 失ったもの(知らせ)) {
     行.ja += "\n" + 続き->ja;
     行.en += "\n" + 続き->en;
@@ -179,21 +234,47 @@ void 表示する(知らせの文 文) {
   見せ始める(std::move(文));
 }
 
+/// A number as the player reads it, where the value holds one (the string "3" too); nothing otherwise.
+std::string 数として(const engine::Value& 値) {
+  if (値.isInt()) return std::to_string(値.asInt64());
+  if (!値.isString()) return "";
+  const std::string& 字 = 値.asString();
+  long long 数 = 0;
+  const auto [終わり, 誤り] = std::from_chars(字.data(), 字.data() + 字.size(), 数);
+  return 誤り == std::errc() && 終わり == 字.data() + 字.size() && !字.empty() ? std::to_string(数) : "";
+}
+
 }  // namespace
+
+SaveNotice::Change 戻った値(const std::string& キー, const engine::Value& 前, const engine::Value& 今) {
+  return {キー, 数として(前), 数として(今)};
+}
 
 std::optional<Words> 始まりの知らせ() {
   店を確かめる();
   if (!始まりに見た知らせ.empty() && 始まりに見た知らせ == saves().notices()) return 始まりの文;
   始まりに見た知らせ = saves().notices();
   std::optional<Words> 全部;
+  // Line by line, so that several rejected values under one notice of the copy each add only their own line.
+  std::vector<std::string> 見た行;
   for (const SaveNotice& 知らせ : saves().notices()) {
     if (その場で告げる(知らせ)) continue;
     const Words 行 = 一行(知らせ);
-    if (!全部) {
-      全部 = 行;
-    } else if (全部->ja.find(行.ja) == std::string::npos) {
-      全部->ja += "\n" + 行.ja;
-      全部->en += "\n" + 行.en;
+    std::string_view ja = 行.ja;
+    std::string_view en = 行.en;
+    while (!ja.empty()) {
+      const std::string_view 一つ = ja.substr(0, ja.find('\n'));
+      const std::string_view 訳 = en.substr(0, en.find('\n'));
+      ja.remove_prefix(std::min(ja.size(), 一つ.size() + 1));
+      en.remove_prefix(std::min(en.size(), 訳.size() + 1));
+      if (std::ranges::find(見た行, 一つ) != 見た行.end()) continue;
+      見た行.emplace_back(一つ);
+      if (!全部) {
+        全部 = Words{std::string(一つ), std::string(訳)};
+      } else {
+        全部->ja += "\n" + std::string(一つ);
+        全部->en += "\n" + std::string(訳);
+      }
     }
   }
   始まりの文 = 全部;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/graphics.h"
+#include "engine/save_store.h"
 #include "スクリプト/共通.h"
 
 namespace game {
@@ -14,6 +16,9 @@ std::optional<engine::Words> 始まりの知らせ();
 void 始まりの知らせを読み直す();
 /// The title has told them: what the store finds from now on, the note at the top tells.
 void 始まりの知らせを終える();
+
+/// For a rejected value of the progress: its key, and what it held and holds now, as the notice can show them.
+engine::SaveNotice::Change 戻った値(const std::string& キー, const engine::Value& 前, const engine::Value& 今);
 
 /// Tells the player for a few seconds, without stopping the play, that a save has failed, or what became of a part of
 /// the save that was checked after the title.

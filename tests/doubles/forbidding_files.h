@@ -21,6 +21,7 @@ class Forbidding : public platform::SystemFiles {
     if (unreadable.contains(std::filesystem::path(path).filename())) deny(path);
     return SystemFiles::read(path, largest);
   }
+  bool writable(const std::string& folder) override { return !shut && SystemFiles::writable(folder); }
   void create(const std::string& path, std::string_view bytes) override {
     if (shut) deny(path);
     SystemFiles::create(path, bytes);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -265,6 +266,24 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
        1,
        {{"save.json", newer}},
        false},
+      // Told at the start, not first by a save that fails; nothing in the folder is moved or removed.
+      {"a good save in a shut folder",
+       [&](Forbidding& files) {
+         put("save.json.new-k1ll3d", "half");
+         files.shut = true;
+       },
+       {{Kind::notKept, ""}},
+       2,
+       {{"save.json", "turn 2"}, {"save.backup.json", "turn 1"}, {"save.json.new-k1ll3d", "half"}},
+       false},
+      // The link stays until the first save, which puts a file in its place and leaves the backup: it holds the run.
+      {"a link to nothing as the save",
+       [&](Forbidding&) { link("save.json", outside); },
+       {{Kind::missing, outside}},
+       1,
+       {{outside, "missing"}, {"save.backup.json", "turn 1"}},
+       true,
+       {{Kind::linkReplaced, outside}}},
       {"an unreadable save",
        [&](Forbidding& files) { files.unreadable = {"save.json"}; },
        {{Kind::unreadable, "save.unreadable-1.json"}},
@@ -595,6 +614,36 @@ TEST_F(SaveStoreTest, AFolderThatCannotBeOneIsToldAndNoSaveIsCalledSafe) {
   GetCapturedStderr();
   const std::vector<SaveNotice> told{{Kind::firstSaveFailed, ""}, {Kind::saveFailed, ""}};
   EXPECT_EQ(store.notices(), told);
+}
+
+// With the real permissions, as an ordinary user: the store says at once that nothing will be kept, reads the save,
+// and leaves every file where it was, a new file left by a killed save too.
+TEST_F(SaveStoreTest, AFolderThatCannotBeWrittenIsToldAtOnceAndLeftAsItWas) {
+  using Kind = SaveNotice::Kind;
+  open().write("turn", 1);
+  put("save.json.new-k1ll3d", "half");
+  const std::string saved = bytesOf("save.json");
+  ASSERT_TRUE(platform::SystemFiles::real().writable(folder.path()));
+  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    // The superuser may write anywhere, so the child becomes nobody.
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(3);
+    if (platform::SystemFiles::real().writable(folder.path())) _exit(4);
+    SaveStore store(folder.path(), platform::SystemFiles::unsynced());
+    if (store.notices() != std::vector<SaveNotice>{{Kind::notKept, ""}}) _exit(5);
+    if (store.get("turn") != Value(1)) _exit(6);
+    if (store.write("turn", 2) || store.notices().size() != 2 || store.notices()[1].kind != Kind::notKept) _exit(7);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0700), 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's step " << WEXITSTATUS(status);
+  EXPECT_EQ(bytesOf("save.json"), saved);
+  EXPECT_EQ(bytesOf("save.json.new-k1ll3d"), "half");
+  EXPECT_TRUE(platform::SystemFiles::real().writable(folder.path() + "/not/there")) << "only a refusal counts";
 }
 
 // The lock is on the folder's own entry, so that a second copy of the game can be turned away before it reads a byte.

@@ -360,32 +360,73 @@ TEST_F(DamagedSave, ARejectedPartIsTakenWholeFromTheBackup) {
   }
 }
 
+// The title says which progress went back, and to what: numbers only where they are counts.
 TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   struct Case {
     std::string key, from, to, backup, said;
     int kept;
+    std::string title;
+    bool english = false;
   };
   const std::vector<Case> cases{
-      {"進行度", R"("進行度":0)", R"("進行度":7)", R"("進行度":2)", R"("進行度" cannot be 7; the backup's value)", 2},
-      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":2)", "wrong type; the backup's value", 2},
-      {"進行度", R"("進行度":0)", R"("進行度":-1)", R"("進行度":9)", R"("進行度" cannot be -1)", 0},
+      {"進行度", R"("進行度":0)", R"("進行度":7)", R"("進行度":2)", R"("進行度" cannot be 7; the backup's value)", 2,
+       "ストーリーの進み具合はバックアップの内容に戻りました"},
+      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":2)", "wrong type; the backup's value", 2,
+       "ストーリーの進み具合はバックアップの内容に戻りました"},
+      {"進行度", R"("進行度":0)", R"("進行度":-1)", R"("進行度":9)", R"("進行度" cannot be -1)", 0,
+       "ストーリーの進み具合は使えない値だったため、初めの状態にしました"},
       {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":5)", R"("使用リーダー":3)", "cannot be 5; the backup's",
-       3},
+       3, "選んだリーダーはバックアップの内容に戻りました"},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
+       R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
+       "セーブデータの一部が壊れていたため、save.damaged-1.json として残し、バックアップの内容で続けます\n"
+       "ノーマルモードのクリア回数は3でしたが、バックアップの1に戻りました"},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
+       R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
+       "Part of the save was damaged; it is kept as save.damaged-1.json, and the backup's copy is used\n"
+       "Normal Mode's clear count went back from 3 to 1, as in the backup",
+       true},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":[3])",
+       R"("ノーマルモードクリア数":"1")", "wrong type", 0,
+       "ノーマルモードのクリア回数は使えない値だったため、0にしました"},
   };
-  for (const auto& [key, from, to, backup, said, kept] : cases) {
+  const std::map<std::string, const int*> fields{
+      {"進行度", &game::メニューマネジャー::_進行度},
+      {"使用リーダー", &game::メニューマネジャー::_使用リーダー},
+      {"ノーマルモードクリア数", &game::メニューマネジャー::_ノーマルモードクリア数}};
+  const auto inEnglish = [](std::string bytes) {
+    const std::string ja = R"("現在の言語":"ja")";
+    return bytes.replace(bytes.find(ja), ja.size(), R"("現在の言語":"en")");
+  };
+  for (const auto& [key, from, to, backup, said, kept, title, english] : cases) {
     SCOPED_TRACE(to);
-    plantWithBackup(edited(from, to), edited(from, backup));
+    const auto language = [&](std::string bytes) { return english ? inEnglish(std::move(bytes)) : bytes; };
+    plantWithBackup(language(edited(from, to)), language(edited(from, backup)));
     CaptureStderr();
     program.restart();
     EXPECT_THAT(GetCapturedStderr(), HasSubstr(said));
-    const int& value = key == "進行度" ? game::メニューマネジャー::_進行度 : game::メニューマネジャー::_使用リーダー;
-    EXPECT_EQ(value, kept);
+    EXPECT_THAT(titleLine(), HasSubstr(title));
+    EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
+    EXPECT_EQ(*fields.at(key), kept);
     expectProgressKept();
     enterRun(program);
     playOneTurn(program);
     playOneTurn(program);
     EXPECT_EQ(program.savedValues()[key], kept) << "and the saves keep it";
   }
+
+  // Two values of one file: the copy is told once, and each value on a line of its own.
+  std::string both = edited(R"("ハードモードクリア数":0)", R"("ハードモードクリア数":"2")");
+  const std::string normal = R"("ノーマルモードクリア数":0)";
+  both.replace(both.find(normal), normal.size(), R"("ノーマルモードクリア数":"3")");
+  plantWithBackup(both, good);
+  CaptureStderr();
+  program.restart();
+  GetCapturedStderr();
+  EXPECT_EQ(titleLine(),
+            "セーブデータの一部が壊れていたため、save.damaged-1.json として残し、バックアップの内容で続けます\n"
+            "ノーマルモードのクリア回数は3でしたが、バックアップの0に戻りました\n"
+            "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
@@ -584,7 +625,89 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          files.unreadable = {"save.backup.json"};
        },
        {older},
-       "バックアップのセーブデータ save.unreadable-1.json を読み込めませんでした"},
+       "バックアップのセーブデータ save.backup.json を読み込めなかったため、save.unreadable-1.json として残しました"},
+      // The file that could not be read is named, and then the copy that keeps it.
+      {"an unreadable save and an older backup",
+       [&] {
+         backup(good, older)();
+         files.unreadable = {"save.json"};
+       },
+       {good},
+       "セーブデータ save.json を読み込めなかったため、save.unreadable-1.json として残しました\n" + wentBack,
+       "",
+       5,
+       2},
+      {"the same in English",
+       [&] {
+         backup(inEnglish(good), inEnglish(older))();
+         files.unreadable = {"save.json"};
+       },
+       {inEnglish(good)},
+       "The save save.json could not be read; it is kept as save.unreadable-1.json\nIt held stage 5, turn 4, so the "
+       "run goes on from stage 5, turn 2",
+       "",
+       5,
+       2},
+      // Said at the title, not first by the save that fails; the note of each save says it again.
+      {"a good save in a folder that cannot be written",
+       [&] {
+         backup(good, older)();
+         files.shut = true;
+       },
+       {good, older},
+       notKept,
+       notKept,
+       5,
+       4,
+       false,
+       false},
+      {"the same in English",
+       [&] {
+         backup(inEnglish(good), inEnglish(older))();
+         files.shut = true;
+       },
+       {inEnglish(good), inEnglish(older)},
+       "Nothing can be saved here: progress will not be kept",
+       "Nothing can be saved here: progress will not be kept",
+       5,
+       4,
+       false,
+       false},
+      // The link is told with what it costs; the first save puts a file of the folder's own in its place.
+      {"save.json a link to nothing, and an older backup",
+       [&] {
+         backup(good, older)();
+         fs::remove(program.savePath());
+         fs::create_symlink(linked, program.savePath());
+       },
+       {},
+       "セーブデータが見つかりませんでした。リンク先の " + linked +
+           " にファイルがありません\nバックアップのステージ5・ターン2から続けます",
+       "save.json は " + linked + " へのリンクでした",
+       5,
+       2,
+       false,
+       true,
+       false,
+       0,
+       nullptr,
+       false,
+       [&] {
+         EXPECT_FALSE(fs::exists(fs::symlink_status(linked))) << "nothing is written through the link";
+         EXPECT_FALSE(fs::is_symlink(program.savePath()));
+       }},
+      {"the same in English",
+       [&] {
+         backup(inEnglish(good), inEnglish(older))();
+         fs::remove(program.savePath());
+         fs::create_symlink(linked, program.savePath());
+       },
+       {},
+       "The save was missing: save.json is a link to " + linked +
+           ", where there is no file\nThe run goes on from stage 5, turn 2, as in the backup",
+       "save.json was a link to " + linked,
+       5,
+       2},
       {"a pipe as the backup of a good save",
        [&] {
          plantSave(program, good);

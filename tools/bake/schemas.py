@@ -101,6 +101,7 @@ SCHEMAS = {
     "sounds": {"name": str, "what": str, "loudness": NUMBER, "sound": str},
     "クレジット": {"name": str, "en": str, "text": Either((WORDS, str))},
     "お知らせ": {"name": str, "sprite": str, "heading": WORDS, "text": WORDS},
+    "セーブの項目": {"name": str, "text": WORDS, "count": bool},  # a count: the notice says its numbers
     "実績": {"name": str, "identifier": str},
     "設定": {"name": str, "value": str},
     "市長のセリフ": {"name": str, "text": WORDS},

@@ -37,9 +37,11 @@ bool 控えから(const std::string& キー, T& 値, 検査 合う) {
 template <class T, class 検査>
 void 直す(const std::string& キー, T& 値, T 代わり, 検査 合う) {
   const std::string 問題 = "\"" + キー + "\" cannot be " + engine::showField(値);
+  const engine::Value 前 = engine::FieldTraits<T>::toValue(値);
   const bool 控えの値 = 控えから(キー, 値, 合う);
   if (!控えの値) 値 = std::move(代わり);
-  saves().reportDamage(問題 + (控えの値 ? 控えを使う : ""), 控えの値);
+  saves().reportDamage(問題 + (控えの値 ? 控えを使う : ""), 控えの値, false,
+                       戻った値(キー, 前, engine::FieldTraits<T>::toValue(値)));
 }
 
 void 範囲を確かめる(const std::string& キー, int& 値, int 上限) {
@@ -52,7 +54,8 @@ template <class T>
 void 読む(const std::string& キー, T& 値) {
   if (!saves().has(キー) || engine::FieldTraits<T>::fromValue(saves().get(キー), 値)) return;
   const bool 控えの値 = 控えから(キー, 値, [](const T&) { return true; });
-  saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値);
+  saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値,
+                       false, 戻った値(キー, saves().get(キー), engine::FieldTraits<T>::toValue(値)));
 }
 
 void 言語を読み込む() {
@@ -99,7 +102,8 @@ void 進行状況を読み込む() {
     const std::string キー = 項目.name.substr(1);
     if (項目.classWide && 項目.saved && saves().has(キー) && !項目.write(nullptr, saves().get(キー))) {
       const bool 控えの値 = saves().backupHas(キー) && 項目.write(nullptr, saves().backupGet(キー));
-      saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値);
+      saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値,
+                           false, 戻った値(キー, saves().get(キー), 項目.read(nullptr)));
     }
   }
   読む("カードのアップグレード可能数", 状態::_カードのアップグレード可能数);
