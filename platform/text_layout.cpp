@@ -1,6 +1,7 @@
 #include "platform/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -77,8 +78,17 @@ bool isJapanese(char32_t c) { return (c >= U'ぁ' && c <= U'ヿ' && c != U'・')
 
 bool isHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; }
 
+/// Whether the text before `end` closes a sentence: with a full stop or a closing mark, or with a polite ending, as the
+/// save notices do that the title puts one to a line.
+bool endsSentence(std::u32string_view text, std::size_t end) {
+  const std::u32string_view before = text.substr(0, end);
+  constexpr std::array<std::u32string_view, 5> endings{U"ます", U"ません", U"ました", U"です", U"でした"};
+  return (!before.empty() && among(before.back(), U"。！？!?」』）)…")) ||
+         std::ranges::any_of(endings, [&](std::u32string_view ending) { return before.ends_with(ending); });
+}
+
 /// Line breaks of the text's own within a Japanese phrase (before the particle that ends it), put there to end a line
-/// in a box of one width: they are no use once the text wraps.
+/// in a box of one width: they are no use once the text wraps. One that ends a sentence stays.
 std::u32string withPhrasesJoined(std::u32string text) {
   std::u32string flat = text;
   std::erase(flat, U'\n');
@@ -90,7 +100,7 @@ std::u32string withPhrasesJoined(std::u32string text) {
       joined += text[i];
       ++place;
     } else if (i == 0 || i + 1 == text.size() || !isJapanese(text[i - 1]) || !isHiragana(text[i + 1]) ||
-               starts[place]) {
+               starts[place] || endsSentence(text, i)) {
       joined += text[i];
     }
   }

@@ -1,9 +1,14 @@
 // Lays out every text of every scene, template and panel, in both languages.
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/content.h"
@@ -336,6 +341,97 @@ TEST(TextsOfSkills, BreakTheirLinesBetweenPhrasesInEveryPanelThatShowsThem) {
       }
     }
   }
+}
+
+/// The characters that a line shows, without its blanks.
+std::size_t shownCount(const std::string& line) {
+  return std::ranges::count_if(platform::decodeUtf8(line), [](char32_t c) { return c != U' ' && c != U'\u3000'; });
+}
+
+/// Whether a line of the text's own closes a sentence, which never runs on into the next line: with a full stop or a
+/// closing mark, or with a polite ending, as every save notice does.
+bool endsSentence(const std::string& line) {
+  static const std::vector<std::string> endings{"。",   "！",     "？",     "」",   "』",    "）",
+                                                "ます", "ません", "ました", "です", "でした"};
+  return std::ranges::any_of(endings, [&](const std::string& ending) { return line.ends_with(ending); });
+}
+
+/// The lines of the text's own that end a sentence but run on into the next line in its layout.
+std::vector<std::string> runOnSentences(const engine::TextRun& run) {
+  const platform::TextLayout layout = platform::layOut(run);
+  std::set<std::size_t> ends;  // where the layout ends a line that it did not wrap, in characters shown
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    shown += shownCount(layout.lines[i]);
+    if (!layout.wrapped[i]) ends.insert(shown);
+  }
+  std::vector<std::string> runOn;
+  shown = 0;
+  std::istringstream lines(run.text);
+  for (std::string line; std::getline(lines, line);) {
+    shown += shownCount(line);
+    if (!lines.eof() && endsSentence(line) && !ends.contains(shown)) runOn.push_back(line);
+  }
+  return runOn;
+}
+
+// Save notices on the title are one to a line, whichever follows which: a line break after a sentence is kept. Two
+// of them fit the plate unwrapped, so they are also set in a plate half as wide, as four of them would be wrapped.
+TEST(TextsOfTheTitle, KeepEverySaveNoticeOnALineOfItsOwn) {
+  Program program;
+  program.launch();
+  setLanguage("ja");
+  engine::TextRun plate =
+      engine::textRunOf(*engine::sceneRoot().search("セーブの知らせ").find("テキスト").get<engine::Text>());
+  const auto filled = [](const std::string& notice) {
+    return 含む(notice, "{1}") ? fmt::format(fmt::runtime(notice), 5, 4, 2, 3)
+                               : fmt::format(fmt::runtime(notice), "save.damaged-1.json");
+  };
+  std::vector<std::string> notices;
+  for (const engine::Value& notice : engine::content("セーブの知らせ"))
+    notices.push_back(filled(notice["text"]["ja"].asString()));
+  for (const std::string& first : notices) {
+    for (const std::string& second : notices) {
+      plate.text = first + "\n" + second;
+      EXPECT_THAT(runOnSentences(plate), testing::IsEmpty()) << plate.text;
+      engine::TextRun narrow = plate;
+      narrow.size = {plate.size.x / 2, plate.size.y * 2};
+      EXPECT_THAT(runOnSentences(narrow), testing::IsEmpty()) << "half as wide: " << plate.text;
+    }
+  }
+}
+
+/// Every Japanese text in the content, at any depth of its table.
+void forEachJapaneseText(const engine::Value& value, const std::function<void(const std::string&)>& visit) {
+  if (value.isList()) {
+    for (const engine::Value& element : value.asList()) forEachJapaneseText(element, visit);
+  } else if (value.isRecord()) {
+    for (const auto& [key, element] : value.asRecord()) {
+      if (key == "ja" && element.isString()) visit(element.asString());
+      forEachJapaneseText(element, visit);
+    }
+  }
+}
+
+// Event stories, the tutorial's lines, the mayor's and any text to come: a sentence that ends a line of the text's
+// own ends it in every box, wrapped or shrunk.
+TEST(TextsOfTheContent, EndTheirLineWhereASentenceEndsIt) {
+  const engine::TextStyle style{.size = 32, .minSize = 24};
+  std::size_t checked = 0;
+  for (const auto& file : std::filesystem::directory_iterator(engine::assetFolder() + "/content")) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream read(file.path());
+    const engine::Value table = engine::json::parse(std::string(std::istreambuf_iterator<char>(read), {}));
+    forEachJapaneseText(table, [&](const std::string& text) {
+      if (!含む(text, "\n")) return;
+      for (const engine::Vec2 box : {engine::Vec2{360, 0}, engine::Vec2{640, 0}, engine::Vec2{900, 160}}) {
+        EXPECT_THAT(runOnSentences({.text = text, .style = style, .size = box}), testing::IsEmpty())
+            << file.path().filename() << " at " << box.x << ": " << text;
+      }
+      ++checked;
+    });
+  }
+  EXPECT_GT(checked, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, Texts, testing::Values("ja", "en"),

@@ -28,6 +28,26 @@ TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines);
 }
 
+// A line break of the text's own that ends a sentence stays where the text wraps, though a phrase seems to run on
+// across it: two save notices on the title are one to a line, and a story's sentence ends its line.
+TEST(LineBreaking, KeepsALineBreakThatEndsASentence) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"続きから遊べません\nここにはセーブできないため、進み具合は残りません",
+       180,
+       {"続きから遊べません", "ここにはセーブできないため、", "進み具合は残りません"}},
+      {"読み込めませんでした\nそのまま残します\nこのまま続けます",
+       110,
+       {"読み込めませんでした", "そのまま残します", "このまま続けます"}},
+      {"宝箱が見つかった。\nふたを開けてみよう。", 100, {"宝箱が見つかった。", "ふたを開けてみよう。"}},
+      {"「次こそ出ます」\nと機械が言う。", 80, {"「次こそ出ます」", "と機械が言う。"}},
+  };
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines) << text;
+}
+
 TEST(LineBreaking, KeepsSmallKanaAndClosingMarksOffTheStartOfALine) {
   for (int width = 40; width < 200; width += 10) {
     for (const std::string& line :
