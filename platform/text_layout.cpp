@@ -148,6 +148,14 @@ std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining)
   return paragraphs;
 }
 
+/// Whether the paragraph fits on one line at the text's full size, as narrow as its style lets it be.
+bool fitsAcross(const Paragraph& paragraph, const engine::TextRun& run) {
+  constexpr float tolerance = 0.01F;
+  const float narrowest = std::clamp(run.style.narrowest, 0.5F, 1.0F);
+  const float width = paragraph.offset(paragraph.text().size()) * run.style.size * narrowest;
+  return run.size.x <= 0 || width <= run.size.x + tolerance;
+}
+
 /// A little smaller goes unnoticed; a lot smaller is hard to read.
 float shrinkCost(float percent) { return percent * (1 + percent / 25); }
 
@@ -263,9 +271,16 @@ TextLayout layOut(const engine::TextRun& run) {
       setting = std::move(runOn);
     }
   }
-  // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on.
+  // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on. An
+  // English text whose lines each fit at the full size was broken for this box, and keeps them.
   std::vector<Paragraph> joined;
-  if (setting.size < run.style.size && paragraphs.size() > 1) joined = paragraphsOf(run, Joining::sentences);
+  const bool brokenForTheBox =
+      setting.fits && std::ranges::all_of(paragraphs, [&](const Paragraph& paragraph) {
+        return std::ranges::none_of(paragraph.text(), isJapanese) && fitsAcross(paragraph, run);
+      });
+  if (setting.size < run.style.size && paragraphs.size() > 1 && !brokenForTheBox) {
+    joined = paragraphsOf(run, Joining::sentences);
+  }
   if (!joined.empty() && joined.size() < paragraphs.size()) {
     Setting runOn = bestSetting(joined, run);
     if (runOn.fits && runOn.size >= setting.size * (1 + worthRunningOn / 100)) setting = std::move(runOn);

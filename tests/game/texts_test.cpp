@@ -107,8 +107,40 @@ std::vector<std::string> misbreaks(const platform::TextLayout& layout) {
   return found;
 }
 
-void checkBreaks(const platform::TextLayout& layout, const std::string& where) {
-  for (const std::string& misbreak : misbreaks(layout))
+bool hasDigit(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) { return c >= '0' && c <= '9'; });
+}
+bool endsClause(std::string_view word) {
+  return !word.empty() && std::string_view(".,;:!?)").find(word.back()) != std::string_view::npos;
+}
+
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream split(line);
+  for (std::string word; split >> word;) words.push_back(word);
+  return words;
+}
+
+/// Where the lines of an English text part a number or an ordinal from the word that it counts: the word after it, or
+/// the one before it where it ends a clause or stands in a list ("the rows 3 and 1").
+std::vector<std::string> englishMisbreaks(const platform::TextLayout& layout) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::vector<std::string> line = wordsOf(layout.lines[i]);
+    const std::vector<std::string> next = wordsOf(layout.lines[i + 1]);
+    if (!layout.wrapped[i] || line.empty() || next.empty() || endsClause(line.back())) continue;
+    const bool lastInParagraph = next.size() == 1 && !layout.wrapped[i + 1];
+    const bool listed = next.size() > 1 && (next[1] == "and" || next[1] == "or");
+    const bool named = hasDigit(next.front()) && (endsClause(next.front()) || lastInParagraph || listed);
+    if (hasDigit(line.back()) || named) {
+      found.push_back("a number parted from its word: " + layout.lines[i] + " / " + layout.lines[i + 1]);
+    }
+  }
+  return found;
+}
+
+void checkBreaks(const platform::TextLayout& layout, const std::string& where, bool japanese = true) {
+  for (const std::string& misbreak : japanese ? misbreaks(layout) : englishMisbreaks(layout))
     ADD_FAILURE() << "breaks badly, " << misbreak << " in " << where;
 }
 
@@ -124,7 +156,7 @@ void checkText(const engine::Text& text) {
   EXPECT_FALSE(含む(text.get(), "{") && !含む(text.get(), "{fmt}")) << "unfilled: " << where;
   EXPECT_FALSE(hasJapanese(words.en) && !rightlyJapanese(words.en)) << "Japanese: " << where;
   EXPECT_GE(std::round(layout.size * largestScale(text.object())), smallestText) << "small: " << where;
-  if (hasJapanese(text.get())) checkBreaks(layout, where);
+  checkBreaks(layout, where, hasJapanese(text.get()));
 }
 
 const engine::Value& bakedPictures() {
@@ -248,7 +280,7 @@ void checkAtRest(Object root) {
         << "small at rest: " << object.path() << ": " << text->get();
     const platform::TextLayout layout = platform::layOut(engine::textRunOf(*text));
     EXPECT_FALSE(layout.overflows) << "overflows at rest: " << object.path() << ": " << text->get();
-    if (hasJapanese(text->get())) checkBreaks(layout, object.path() + ": " + text->get());
+    checkBreaks(layout, object.path() + ": " + text->get(), hasJapanese(text->get()));
   });
 }
 
@@ -318,7 +350,9 @@ TEST_P(Texts, OfEverySkillOnOfferWrapBeforeTheyShrink) {
     const Object shown = game::スキルを提示(skill, place);
     const auto& text = *shown.find("テキスト（スキル効果）").get<engine::Text>();
     const engine::TextRun run = engine::textRunOf(text);
-    EXPECT_GE(platform::layOut(run).size, largestFittingSize(run) * 0.82F) << skill.name() << ": " << text.get();
+    const platform::TextLayout layout = platform::layOut(run);
+    EXPECT_GE(layout.size, largestFittingSize(run) * 0.82F) << skill.name() << ": " << text.get();
+    checkBreaks(layout, skill.name() + ": " + text.get(), hasJapanese(text.get()));
     removeNow(shown);
   }
 }
