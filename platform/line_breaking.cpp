@@ -20,7 +20,9 @@ constexpr float forbidden = 1000;  // and a mark that may not start or end a lin
 
 constexpr float raggedness = 8;  // what an empty line would cost
 constexpr float strayCost = 22;
-constexpr float strayWidth = 2.05F;  // one character and a full stop, in ems
+constexpr float strayWidth = 2.05F;     // one character and a full stop, in ems
+constexpr float loneWordCost = 4;       // of a short word alone on the last line, where another break would do
+constexpr float loneWordWidth = 0.65F;  // of the box
 
 enum class Kind : std::uint8_t { hiragana, katakana, kanji, other };
 
@@ -74,6 +76,37 @@ float japaneseCostBefore(std::u32string_view text, std::size_t index, bool phras
   return phraseStart ? betweenPhrases : withinWord;
 }
 
+bool endsClause(std::u32string_view word) { return among(word.back(), U".,;:!?)）」』"); }
+
+/// For each character, whether a break before it would part a number or an ordinal ("21", "5th", "1/2") from the word
+/// it counts. That word follows it ("deal 22 damage", "Every 3rd play", "Choose 1 of 4"), unless the number ends a
+/// clause or a list, where it names what comes before it ("rows 3 and 1", "is 1, gain").
+std::vector<bool> partsNumbers(std::u32string_view text) {
+  std::vector<std::u32string_view> words;
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < text.size();) {
+    if (isBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !isBlank(text[end])) ++end;
+    words.push_back(text.substr(i, end - i));
+    starts.push_back(i);
+    i = end;
+  }
+  const auto isNumber = [](std::u32string_view word) { return std::ranges::any_of(word, isDigit); };
+  const auto listsOn = [&](std::size_t k) { return k < words.size() && (words[k] == U"and" || words[k] == U"or"); };
+  std::vector<bool> parts(text.size() + 1);
+  for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+    if (endsClause(words[k])) continue;
+    const bool counts = isNumber(words[k]);
+    const bool named = isNumber(words[k + 1]) && (endsClause(words[k + 1]) || k + 2 == words.size() || listsOn(k + 2));
+    parts[starts[k + 1]] = counts || named;
+  }
+  return parts;
+}
+
 std::vector<float> breakCostsOf(std::u32string_view text) {
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
   std::vector<utf32_t> codes(text.begin(), text.end());
@@ -88,10 +121,12 @@ std::vector<float> breakCostsOf(std::u32string_view text) {
     const bool alone = i + 1 == text.size() || phrases[i + 1] || kindOf(text[i + 1]) == Kind::other;
     if (phrases[i] && alone && text[i - 1] == U'の' && kindOf(text[i]) == Kind::kanji) phrases[i] = false;
   }
+  const std::vector<bool> numbers = japanese ? std::vector<bool>() : partsNumbers(text);
   std::vector<float> costs(text.size() + 1);
   for (std::size_t i = 1; i < text.size(); ++i) {
     costs[i] = verdicts[i - 1] == LINEBREAK_NOBREAK ? forbidden
                : japanese                           ? japaneseCostBefore(text, i, phrases[i])
+               : numbers[i]                         ? wholeWord
                                                     : costBefore(text, i);
   }
   return costs;
@@ -104,7 +139,10 @@ bool isDigit(char32_t character) {
 }
 
 Paragraph::Paragraph(std::u32string text, std::span<const float> advances)
-    : text_(std::move(text)), offsets_{0}, breakCosts_(breakCostsOf(text_)) {
+    : text_(std::move(text)),
+      spaced_(std::ranges::none_of(text_, [](char32_t c) { return kindOf(c) != Kind::other; })),
+      offsets_{0},
+      breakCosts_(breakCostsOf(text_)) {
   for (const float advance : advances) offsets_.push_back(offsets_.back() + advance);
 }
 
@@ -136,7 +174,11 @@ Paragraph::Wrapping Paragraph::wrap(float width, float lineCost) const {
       const bool stray = used < strayWidth && (end == count || end == begin + 1);
       const float awkwardness = breakCosts_[end] + (stray ? strayCost : 0);
       const float slack = 1 - used / width;
-      const float total = rests[end].total + awkwardness + lineCost + raggedness * slack * slack;
+      const bool lone = spaced_ && end == count && begin > 0 && used < loneWordWidth * width &&
+                        std::ranges::none_of(text_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                             text_.begin() + static_cast<std::ptrdiff_t>(end), isBlank);
+      const float total =
+          rests[end].total + awkwardness + lineCost + raggedness * slack * slack + (lone ? loneWordCost : 0);
       if (total <= rests[begin].total) rests[begin] = {total, rests[end].awkwardness + awkwardness, end};
     }
   }

@@ -42,6 +42,7 @@ class Paragraph {
   bool breaksBetweenPhrases(std::size_t index) const;
 
   std::u32string text_;
+  bool spaced_;  // its words are parted by blanks, as in English
   std::vector<float> offsets_;
   std::vector<float> breakCosts_;  // of a break before each character, and at the end
 };

@@ -1,6 +1,7 @@
 #include "platform/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -77,8 +78,17 @@ bool isJapanese(char32_t c) { return (c >= U'ぁ' && c <= U'ヿ' && c != U'・')
 
 bool isHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; }
 
+/// Whether the text before `end` closes a sentence: with a full stop or a closing mark, or with a polite ending, as the
+/// save notices do that the title puts one to a line.
+bool endsSentence(std::u32string_view text, std::size_t end) {
+  const std::u32string_view before = text.substr(0, end);
+  constexpr std::array<std::u32string_view, 5> endings{U"ます", U"ません", U"ました", U"です", U"でした"};
+  return (!before.empty() && among(before.back(), U"。！？!?」』）)…")) ||
+         std::ranges::any_of(endings, [&](std::u32string_view ending) { return before.ends_with(ending); });
+}
+
 /// Line breaks of the text's own within a Japanese phrase (before the particle that ends it), put there to end a line
-/// in a box of one width: they are no use once the text wraps.
+/// in a box of one width: they are no use once the text wraps. One that ends a sentence stays.
 std::u32string withPhrasesJoined(std::u32string text) {
   std::u32string flat = text;
   std::erase(flat, U'\n');
@@ -90,7 +100,7 @@ std::u32string withPhrasesJoined(std::u32string text) {
       joined += text[i];
       ++place;
     } else if (i == 0 || i + 1 == text.size() || !isJapanese(text[i - 1]) || !isHiragana(text[i + 1]) ||
-               starts[place]) {
+               starts[place] || endsSentence(text, i)) {
       joined += text[i];
     }
   }
@@ -136,6 +146,14 @@ std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining)
     begin = end + 1;
   }
   return paragraphs;
+}
+
+/// Whether the paragraph fits on one line at the text's full size, as narrow as its style lets it be.
+bool fitsAcross(const Paragraph& paragraph, const engine::TextRun& run) {
+  constexpr float tolerance = 0.01F;
+  const float narrowest = std::clamp(run.style.narrowest, 0.5F, 1.0F);
+  const float width = paragraph.offset(paragraph.text().size()) * run.style.size * narrowest;
+  return run.size.x <= 0 || width <= run.size.x + tolerance;
 }
 
 /// A little smaller goes unnoticed; a lot smaller is hard to read.
@@ -253,9 +271,16 @@ TextLayout layOut(const engine::TextRun& run) {
       setting = std::move(runOn);
     }
   }
-  // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on.
+  // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on. An
+  // English text whose lines each fit at the full size was broken for this box, and keeps them.
   std::vector<Paragraph> joined;
-  if (setting.size < run.style.size && paragraphs.size() > 1) joined = paragraphsOf(run, Joining::sentences);
+  const bool brokenForTheBox =
+      setting.fits && std::ranges::all_of(paragraphs, [&](const Paragraph& paragraph) {
+        return std::ranges::none_of(paragraph.text(), isJapanese) && fitsAcross(paragraph, run);
+      });
+  if (setting.size < run.style.size && paragraphs.size() > 1 && !brokenForTheBox) {
+    joined = paragraphsOf(run, Joining::sentences);
+  }
   if (!joined.empty() && joined.size() < paragraphs.size()) {
     Setting runOn = bestSetting(joined, run);
     if (runOn.fits && runOn.size >= setting.size * (1 + worthRunningOn / 100)) setting = std::move(runOn);

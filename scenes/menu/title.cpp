@@ -108,7 +108,7 @@ Object buildTitle(Object parent, Menu menu) {
   // that cannot be written, with what the player loses by it.
   const auto notice = picture(screen, "セーブの知らせ", "ui/plate", {0, -374, 1560, 128});
   TextStyle noticeStyle = style::body(34);
-  noticeStyle.minSize = 26;
+  noticeStyle.minSize = 23;                        // at which four lines fit
   noticeStyle.numberColour = engine::transparent;  // a file's number is no score
   label(notice, "テキスト", {}, {0, 0, 1500, 112}, noticeStyle)->follow([](Object) {
     return game::始まりの知らせ().value_or(Words{});

@@ -1,9 +1,14 @@
 // Lays out every text of every scene, template and panel, in both languages.
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/content.h"
@@ -102,8 +107,40 @@ std::vector<std::string> misbreaks(const platform::TextLayout& layout) {
   return found;
 }
 
-void checkBreaks(const platform::TextLayout& layout, const std::string& where) {
-  for (const std::string& misbreak : misbreaks(layout))
+bool hasDigit(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) { return c >= '0' && c <= '9'; });
+}
+bool endsClause(std::string_view word) {
+  return !word.empty() && std::string_view(".,;:!?)").find(word.back()) != std::string_view::npos;
+}
+
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream split(line);
+  for (std::string word; split >> word;) words.push_back(word);
+  return words;
+}
+
+/// Where the lines of an English text part a number or an ordinal from the word that it counts: the word after it, or
+/// the one before it where it ends a clause or stands in a list ("the rows 3 and 1").
+std::vector<std::string> englishMisbreaks(const platform::TextLayout& layout) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::vector<std::string> line = wordsOf(layout.lines[i]);
+    const std::vector<std::string> next = wordsOf(layout.lines[i + 1]);
+    if (!layout.wrapped[i] || line.empty() || next.empty() || endsClause(line.back())) continue;
+    const bool lastInParagraph = next.size() == 1 && !layout.wrapped[i + 1];
+    const bool listed = next.size() > 1 && (next[1] == "and" || next[1] == "or");
+    const bool named = hasDigit(next.front()) && (endsClause(next.front()) || lastInParagraph || listed);
+    if (hasDigit(line.back()) || named) {
+      found.push_back("a number parted from its word: " + layout.lines[i] + " / " + layout.lines[i + 1]);
+    }
+  }
+  return found;
+}
+
+void checkBreaks(const platform::TextLayout& layout, const std::string& where, bool japanese = true) {
+  for (const std::string& misbreak : japanese ? misbreaks(layout) : englishMisbreaks(layout))
     ADD_FAILURE() << "breaks badly, " << misbreak << " in " << where;
 }
 
@@ -119,7 +156,7 @@ void checkText(const engine::Text& text) {
   EXPECT_FALSE(含む(text.get(), "{") && !含む(text.get(), "{fmt}")) << "unfilled: " << where;
   EXPECT_FALSE(hasJapanese(words.en) && !rightlyJapanese(words.en)) << "Japanese: " << where;
   EXPECT_GE(std::round(layout.size * largestScale(text.object())), smallestText) << "small: " << where;
-  if (hasJapanese(text.get())) checkBreaks(layout, where);
+  checkBreaks(layout, where, hasJapanese(text.get()));
 }
 
 const engine::Value& bakedPictures() {
@@ -243,7 +280,7 @@ void checkAtRest(Object root) {
         << "small at rest: " << object.path() << ": " << text->get();
     const platform::TextLayout layout = platform::layOut(engine::textRunOf(*text));
     EXPECT_FALSE(layout.overflows) << "overflows at rest: " << object.path() << ": " << text->get();
-    if (hasJapanese(text->get())) checkBreaks(layout, object.path() + ": " + text->get());
+    checkBreaks(layout, object.path() + ": " + text->get(), hasJapanese(text->get()));
   });
 }
 
@@ -313,7 +350,9 @@ TEST_P(Texts, OfEverySkillOnOfferWrapBeforeTheyShrink) {
     const Object shown = game::スキルを提示(skill, place);
     const auto& text = *shown.find("テキスト（スキル効果）").get<engine::Text>();
     const engine::TextRun run = engine::textRunOf(text);
-    EXPECT_GE(platform::layOut(run).size, largestFittingSize(run) * 0.82F) << skill.name() << ": " << text.get();
+    const platform::TextLayout layout = platform::layOut(run);
+    EXPECT_GE(layout.size, largestFittingSize(run) * 0.82F) << skill.name() << ": " << text.get();
+    checkBreaks(layout, skill.name() + ": " + text.get(), hasJapanese(text.get()));
     removeNow(shown);
   }
 }
@@ -336,6 +375,97 @@ TEST(TextsOfSkills, BreakTheirLinesBetweenPhrasesInEveryPanelThatShowsThem) {
       }
     }
   }
+}
+
+/// The characters that a line shows, without its blanks.
+std::size_t shownCount(const std::string& line) {
+  return std::ranges::count_if(platform::decodeUtf8(line), [](char32_t c) { return c != U' ' && c != U'\u3000'; });
+}
+
+/// Whether a line of the text's own closes a sentence, which never runs on into the next line: with a full stop or a
+/// closing mark, or with a polite ending, as every save notice does.
+bool endsSentence(const std::string& line) {
+  static const std::vector<std::string> endings{"。",   "！",     "？",     "」",   "』",    "）",
+                                                "ます", "ません", "ました", "です", "でした"};
+  return std::ranges::any_of(endings, [&](const std::string& ending) { return line.ends_with(ending); });
+}
+
+/// The lines of the text's own that end a sentence but run on into the next line in its layout.
+std::vector<std::string> runOnSentences(const engine::TextRun& run) {
+  const platform::TextLayout layout = platform::layOut(run);
+  std::set<std::size_t> ends;  // where the layout ends a line that it did not wrap, in characters shown
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    shown += shownCount(layout.lines[i]);
+    if (!layout.wrapped[i]) ends.insert(shown);
+  }
+  std::vector<std::string> runOn;
+  shown = 0;
+  std::istringstream lines(run.text);
+  for (std::string line; std::getline(lines, line);) {
+    shown += shownCount(line);
+    if (!lines.eof() && endsSentence(line) && !ends.contains(shown)) runOn.push_back(line);
+  }
+  return runOn;
+}
+
+// Save notices on the title are one to a line, whichever follows which: a line break after a sentence is kept. Two
+// of them fit the plate unwrapped, so they are also set in a plate half as wide, as four of them would be wrapped.
+TEST(TextsOfTheTitle, KeepEverySaveNoticeOnALineOfItsOwn) {
+  Program program;
+  program.launch();
+  setLanguage("ja");
+  engine::TextRun plate =
+      engine::textRunOf(*engine::sceneRoot().search("セーブの知らせ").find("テキスト").get<engine::Text>());
+  const auto filled = [](const std::string& notice) {
+    return 含む(notice, "{1}") ? fmt::format(fmt::runtime(notice), 5, 4, 2, 3)
+                               : fmt::format(fmt::runtime(notice), "save.damaged-1.json");
+  };
+  std::vector<std::string> notices;
+  for (const engine::Value& notice : engine::content("セーブの知らせ"))
+    notices.push_back(filled(notice["text"]["ja"].asString()));
+  for (const std::string& first : notices) {
+    for (const std::string& second : notices) {
+      plate.text = first + "\n" + second;
+      EXPECT_THAT(runOnSentences(plate), testing::IsEmpty()) << plate.text;
+      engine::TextRun narrow = plate;
+      narrow.size = {plate.size.x / 2, plate.size.y * 2};
+      EXPECT_THAT(runOnSentences(narrow), testing::IsEmpty()) << "half as wide: " << plate.text;
+    }
+  }
+}
+
+/// Every Japanese text in the content, at any depth of its table.
+void forEachJapaneseText(const engine::Value& value, const std::function<void(const std::string&)>& visit) {
+  if (value.isList()) {
+    for (const engine::Value& element : value.asList()) forEachJapaneseText(element, visit);
+  } else if (value.isRecord()) {
+    for (const auto& [key, element] : value.asRecord()) {
+      if (key == "ja" && element.isString()) visit(element.asString());
+      forEachJapaneseText(element, visit);
+    }
+  }
+}
+
+// Event stories, the tutorial's lines, the mayor's and any text to come: a sentence that ends a line of the text's
+// own ends it in every box, wrapped or shrunk.
+TEST(TextsOfTheContent, EndTheirLineWhereASentenceEndsIt) {
+  const engine::TextStyle style{.size = 32, .minSize = 24};
+  std::size_t checked = 0;
+  for (const auto& file : std::filesystem::directory_iterator(engine::assetFolder() + "/content")) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream read(file.path());
+    const engine::Value table = engine::json::parse(std::string(std::istreambuf_iterator<char>(read), {}));
+    forEachJapaneseText(table, [&](const std::string& text) {
+      if (!含む(text, "\n")) return;
+      for (const engine::Vec2 box : {engine::Vec2{360, 0}, engine::Vec2{640, 0}, engine::Vec2{900, 160}}) {
+        EXPECT_THAT(runOnSentences({.text = text, .style = style, .size = box}), testing::IsEmpty())
+            << file.path().filename() << " at " << box.x << ": " << text;
+      }
+      ++checked;
+    });
+  }
+  EXPECT_GT(checked, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, Texts, testing::Values("ja", "en"),

@@ -28,6 +28,75 @@ TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines);
 }
 
+// A line break of the text's own that ends a sentence stays where the text wraps, though a phrase seems to run on
+// across it: two save notices on the title are one to a line, and a story's sentence ends its line.
+TEST(LineBreaking, KeepsALineBreakThatEndsASentence) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"続きから遊べません\nここにはセーブできないため、進み具合は残りません",
+       180,
+       {"続きから遊べません", "ここにはセーブできないため、", "進み具合は残りません"}},
+      {"読み込めませんでした\nそのまま残します\nこのまま続けます",
+       110,
+       {"読み込めませんでした", "そのまま残します", "このまま続けます"}},
+      {"宝箱が見つかった。\nふたを開けてみよう。", 100, {"宝箱が見つかった。", "ふたを開けてみよう。"}},
+      {"「次こそ出ます」\nと機械が言う。", 80, {"「次こそ出ます」", "と機械が言う。"}},
+  };
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines) << text;
+}
+
+/// Each pair of words on either side of a place where the layout wrapped a line.
+std::vector<std::string> wrapsOf(const TextLayout& layout) {
+  std::vector<std::string> wraps;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    if (!layout.wrapped[i]) continue;
+    const std::string& line = layout.lines[i];
+    const std::string& next = layout.lines[i + 1];
+    wraps.push_back(line.substr(line.rfind(' ') + 1) + " / " + next.substr(0, next.find(' ')));
+  }
+  return wraps;
+}
+
+// In every width that has room for its longest words and the numbers with them, a number or an ordinal stays with the
+// word that it counts, whichever side that word is on.
+TEST(LineBreaking, KeepsANumberWithTheWordItCounts) {
+  const struct {
+    const char* text;
+    std::vector<std::string> parted;
+  } cases[] = {
+      {"If it is already 0, deal 22 damage to that enemy.", {"22 / damage", "is / already", "already / 0,"}},
+      {"Every 3rd play, draw a card from the pile.", {"3rd / play,"}},
+      {"Replace a card in your hand. Choose 1 of 4 items.", {"1 / of", "of / 4"}},
+      {"Deal 7 damage to the enemies in the rows 3 and 1.", {"7 / damage", "rows / 3", "and / 1."}},
+      {"Put a curse on the enemy in the 5th row.", {"5th / row."}},
+      {"Agents become about 3.5% more likely to be drawn.", {"3.5% / more"}},
+  };
+  for (const auto& [text, parted] : cases) {
+    for (float width = 90; width < 300; width += 5) {
+      for (const std::string& wrap : wrapsOf(set(text, {width, 0}))) {
+        EXPECT_THAT(parted, testing::Not(testing::Contains(wrap))) << text << " at " << width;
+      }
+    }
+  }
+}
+
+// Where another break fits as well, a short word is not left alone on the last line.
+TEST(LineBreaking, LeavesNoShortWordAloneOnTheLastLine) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Get a Dragon Pearl.", 75, {"Get a", "Dragon Pearl."}},
+      {"Find a treasure chest.", 80, {"Find a", "treasure chest."}},
+      {"Cannot be swapped.", 80, {"Cannot", "be swapped."}},
+  };
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines) << text;
+}
+
 TEST(LineBreaking, KeepsSmallKanaAndClosingMarksOffTheStartOfALine) {
   for (int width = 40; width < 200; width += 10) {
     for (const std::string& line :
@@ -109,6 +178,28 @@ TEST(TextFitting, WrapsBeforeItShrinks) {
     EXPECT_FALSE(layout.overflows) << text;
     ASSERT_FALSE(layout.lines.empty());
     EXPECT_EQ(layout.lines.front(), firstLine) << text;
+  }
+}
+
+// An English text broken into lines that each fit its box at the full size keeps them, shrinking if it must to fit
+// them all; one with a line too long for that runs on, and wraps afresh.
+TEST(TextFitting, KeepsTheLinesOfAnEnglishTextThatEachFitAtTheFullSize) {
+  const engine::TextStyle card{.size = 40, .minSize = 35};
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Deal 21 damage to the enemy\nin the 5th row.\nGain your coins by 3 next turn.",
+       {"Deal 21 damage to the enemy", "in the 5th row.", "Gain your coins by 3 next turn."}},
+      {"Deal 7 damage to the enemies\nin the rows 3 and 1\nfor each fruit they have.",
+       {"Deal 7 damage to the enemies", "in the rows 3 and 1", "for each fruit they have."}},
+      {"Put a curse on the enemy\nin the 5th row. That enemy will go down next turn.",
+       {"Put a curse on the enemy in the 5th row.", "That enemy will go down next turn."}},
+  };
+  for (const auto& [text, lines] : cases) {
+    const TextLayout layout = set(text, {900, 124}, card);
+    EXPECT_EQ(layout.lines, lines) << text;
+    EXPECT_FALSE(layout.overflows) << text;
   }
 }
 
