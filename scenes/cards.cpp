@@ -21,6 +21,32 @@ constexpr float narrowest = 0.8F;
 constexpr Box effectBox{0, -92, 586, 444};
 constexpr float typeTextSize = 50;
 
+/// An English type name needs more height than kana: its capitals fill the top of the line, and the tails of g and y
+/// hang below it. Its plate grows upward, and the name rises with it, as small as a hand card's text may be on a phone.
+struct TypeLayout {
+  Box rim, plate, icon, label;
+  float scale;  // of the name's size
+};
+constexpr TypeLayout japaneseType{{0, 276, 604, 84}, {0, 276, 592, 72}, square(258, 274, 84), {-46, 278, 452, 84}, 1};
+constexpr TypeLayout englishType{
+    {0, 280, 604, 96}, {0, 280, 592, 84}, square(258, 278, 84), {-46, 283, 452, 84}, 0.97F};
+
+void place(Object object, const Box& box) {
+  object.setPosition({box.x, box.y});
+  object.setSize({box.width, box.height});
+}
+
+/// Lays the type's plate out for the selected language.
+void followLanguage(Object label, float /*seconds*/) {
+  const TypeLayout& layout = engine::isJapanese() ? japaneseType : englishType;
+  if (label.position().y == layout.label.y) return;
+  const Object card = label.parent();
+  place(card.find("タイプの縁"), layout.rim);
+  place(card.find("タイプの札"), layout.plate);
+  place(card.find("タイプの絵"), layout.icon);
+  place(label, layout.label);
+}
+
 TextStyle narrowing(TextStyle style) {
   style.minSize = handText * 0.97F;
   style.narrowest = narrowest;
@@ -42,11 +68,13 @@ void followType(Object icon, float /*seconds*/) {
 }
 
 void addType(Object card, const std::string& name) {
-  picture(card, "タイプの縁", "ui/round", {0, 276, 604, 84}, palette::night);
-  picture(card, "タイプの札", "ui/round", {0, 276, 592, 72}, typeColour(name));
-  picture(card, "タイプの絵", "タイプ/" + name, square(258, 274, 84));
-  label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), {-46, 278, 452, 84},
-        narrowing(style::title(handText)));
+  picture(card, "タイプの縁", "ui/round", japaneseType.rim, palette::night);
+  picture(card, "タイプの札", "ui/round", japaneseType.plate, typeColour(name));
+  picture(card, "タイプの絵", "タイプ/" + name, japaneseType.icon);
+  const auto type = label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), japaneseType.label,
+                          narrowing(style::title(handText)));
+  type->style.englishScale = englishType.scale;
+  animate(type, followLanguage);
   card.setTag(name);
 }
 
