@@ -47,6 +47,15 @@ void followLanguage(Object label, float /*seconds*/) {
   place(label, layout.label);
 }
 
+// On the board the plate is dark, and roomy enough: an English name only stands further from the type's picture.
+constexpr Box japaneseAllyType{-34, 2, 340, 76};
+constexpr Box englishAllyType{-50, 2, 340, 76};
+
+void followLanguageOnBoard(Object label, float /*seconds*/) {
+  const Box& box = engine::isJapanese() ? japaneseAllyType : englishAllyType;
+  if (label.position().x != box.x) place(label, box);
+}
+
 TextStyle narrowing(TextStyle style) {
   style.minSize = handText * 0.97F;
   style.narrowest = narrowest;
@@ -174,7 +183,7 @@ void buildAllyTemplate(Object holder) {
   // A played card hands its font size on to this label, so the label is scaled instead.
   const auto type = picture(ally, "タイプ", "ui/round", {0, -75, 440, 66}, palette::night);
   type.object().setScale(0.46F);
-  label(type, "テキスト（タイプ）", {}, {-34, 2, 340, 76}, style::title(typeTextSize));
+  animate(label(type, "テキスト（タイプ）", {}, japaneseAllyType, style::title(typeTextSize)), followLanguageOnBoard);
   animate(picture(type, "絵", "blank", square(178, 4, 84)), followType);
 
   picture(ally, "果物の皿", "ui/round", {0, layout::allyFruitY, 218, 50}, rgb(0x160d2e, 0.8F));
