@@ -22,29 +22,34 @@ constexpr Box effectBox{0, -92, 586, 444};
 constexpr float typeTextSize = 50;
 
 /// An English type name needs more height than kana: its capitals fill the top of the line, and the tails of g and y
-/// hang below it. Its plate grows upward, and the name rises with it, as small as a hand card's text may be on a phone.
+/// hang below it. Its plate grows upward, and a name with tails rises with it; the name is as small as a hand card's
+/// text may be on a phone.
 struct TypeLayout {
   Box rim, plate, icon, label;
-  float scale;  // of the name's size
+  float scale;       // of the name's size
+  float tailsRaise;  // the name, if it has tails
 };
-constexpr TypeLayout japaneseType{{0, 276, 604, 84}, {0, 276, 592, 72}, square(258, 274, 84), {-46, 278, 452, 84}, 1};
+constexpr TypeLayout japaneseType{
+    {0, 276, 604, 84}, {0, 276, 592, 72}, square(258, 274, 84), {-46, 278, 452, 84}, 1, 0};
 constexpr TypeLayout englishType{
-    {0, 280, 604, 96}, {0, 280, 592, 84}, square(258, 278, 84), {-46, 283, 452, 84}, 0.97F};
+    {0, 281, 604, 98}, {0, 281, 592, 86}, square(258, 279, 84), {-46, 279.5F, 452, 84}, 0.97F, 2.5F};
 
 void place(Object object, const Box& box) {
   object.setPosition({box.x, box.y});
   object.setSize({box.width, box.height});
 }
 
-/// Lays the type's plate out for the selected language.
+/// Lays the type's plate out for the selected language and the name.
 void followLanguage(Object label, float /*seconds*/) {
   const TypeLayout& layout = engine::isJapanese() ? japaneseType : englishType;
-  if (label.position().y == layout.label.y) return;
+  const bool tails = label.get<Text>()->get().find_first_of("gjpqy") != std::string::npos;
+  const float y = layout.label.y + (tails ? layout.tailsRaise : 0);
+  if (label.position().y == y && label.size().y == layout.label.height) return;
   const Object card = label.parent();
   place(card.find("タイプの縁"), layout.rim);
   place(card.find("タイプの札"), layout.plate);
   place(card.find("タイプの絵"), layout.icon);
-  place(label, layout.label);
+  place(label, {layout.label.x, y, layout.label.width, layout.label.height});
 }
 
 // On the board the plate is dark, and roomy enough: an English name only stands further from the type's picture.
