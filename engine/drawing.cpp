@@ -65,6 +65,11 @@ void Painter::quad(const std::string& sprite, Vec2 centre, Vec2 size, float degr
 
 TextRun textRunOf(const Text& text) {
   TextRun run{.text = text.get(), .style = text.style, .size = text.object().size()};
+  if (!isJapanese()) {
+    run.style.size *= run.style.englishScale;
+    run.style.minSize *= run.style.englishScale;
+    run.style.outline *= run.style.englishScale;
+  }
   for (const Ref<Image>& image : text.inlays) {
     if (image && image->enabled() && image.object().active()) run.inlays.push_back({image->sprite, image->colour});
   }

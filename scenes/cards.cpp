@@ -21,6 +21,46 @@ constexpr float narrowest = 0.8F;
 constexpr Box effectBox{0, -92, 586, 444};
 constexpr float typeTextSize = 50;
 
+/// An English type name needs more height than kana: its capitals fill the top of the line, and the tails of g and y
+/// hang below it. Its plate grows upward, and a name with tails rises with it; the name is as small as a hand card's
+/// text may be on a phone.
+struct TypeLayout {
+  Box rim, plate, icon, label;
+  float scale;       // of the name's size
+  float tailsRaise;  // the name, if it has tails
+};
+constexpr TypeLayout japaneseType{
+    {0, 276, 604, 84}, {0, 276, 592, 72}, square(258, 274, 84), {-46, 278, 452, 84}, 1, 0};
+constexpr TypeLayout englishType{
+    {0, 281, 604, 98}, {0, 281, 592, 86}, square(258, 279, 84), {-46, 279.5F, 452, 84}, 0.97F, 2.5F};
+
+void place(Object object, const Box& box) {
+  object.setPosition({box.x, box.y});
+  object.setSize({box.width, box.height});
+}
+
+/// Lays the type's plate out for the selected language and the name.
+void followLanguage(Object label, float /*seconds*/) {
+  const TypeLayout& layout = engine::isJapanese() ? japaneseType : englishType;
+  const bool tails = label.get<Text>()->get().find_first_of("gjpqy") != std::string::npos;
+  const float y = layout.label.y + (tails ? layout.tailsRaise : 0);
+  if (label.position().y == y && label.size().y == layout.label.height) return;
+  const Object card = label.parent();
+  place(card.find("タイプの縁"), layout.rim);
+  place(card.find("タイプの札"), layout.plate);
+  place(card.find("タイプの絵"), layout.icon);
+  place(label, {layout.label.x, y, layout.label.width, layout.label.height});
+}
+
+// On the board the plate is dark, and roomy enough: an English name only stands further from the type's picture.
+constexpr Box japaneseAllyType{-34, 2, 340, 76};
+constexpr Box englishAllyType{-50, 2, 340, 76};
+
+void followLanguageOnBoard(Object label, float /*seconds*/) {
+  const Box& box = engine::isJapanese() ? japaneseAllyType : englishAllyType;
+  if (label.position().x != box.x) place(label, box);
+}
+
 TextStyle narrowing(TextStyle style) {
   style.minSize = handText * 0.97F;
   style.narrowest = narrowest;
@@ -42,11 +82,13 @@ void followType(Object icon, float /*seconds*/) {
 }
 
 void addType(Object card, const std::string& name) {
-  picture(card, "タイプの縁", "ui/round", {0, 276, 604, 84}, palette::night);
-  picture(card, "タイプの札", "ui/round", {0, 276, 592, 72}, typeColour(name));
-  picture(card, "タイプの絵", "タイプ/" + name, square(258, 274, 84));
-  label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), {-46, 278, 452, 84},
-        narrowing(style::title(handText)));
+  picture(card, "タイプの縁", "ui/round", japaneseType.rim, palette::night);
+  picture(card, "タイプの札", "ui/round", japaneseType.plate, typeColour(name));
+  picture(card, "タイプの絵", "タイプ/" + name, japaneseType.icon);
+  const auto type = label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), japaneseType.label,
+                          narrowing(style::title(handText)));
+  type->style.englishScale = englishType.scale;
+  animate(type, followLanguage);
   card.setTag(name);
 }
 
@@ -146,7 +188,7 @@ void buildAllyTemplate(Object holder) {
   // A played card hands its font size on to this label, so the label is scaled instead.
   const auto type = picture(ally, "タイプ", "ui/round", {0, -75, 440, 66}, palette::night);
   type.object().setScale(0.46F);
-  label(type, "テキスト（タイプ）", {}, {-34, 2, 340, 76}, style::title(typeTextSize));
+  animate(label(type, "テキスト（タイプ）", {}, japaneseAllyType, style::title(typeTextSize)), followLanguageOnBoard);
   animate(picture(type, "絵", "blank", square(178, 4, 84)), followType);
 
   picture(ally, "果物の皿", "ui/round", {0, layout::allyFruitY, 218, 50}, rgb(0x160d2e, 0.8F));

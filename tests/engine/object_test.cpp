@@ -1,5 +1,7 @@
 #include <stdexcept>
+#include <vector>
 
+#include "engine/drawing.h"
 #include "engine/graphics.h"
 #include "engine/locale.h"
 #include "engine/pointer.h"
@@ -134,6 +136,21 @@ TEST_F(Objects, ALocaliserFillsItsTextUntilItIsSwitchedOffAndItsCopyDoesTheSame)
   copy->object().get<Localiser>()->words = {"い", "i"};
   EXPECT_EQ(text->get(), "written");
   EXPECT_EQ(copy->get(), "い");
+}
+
+TEST_F(Objects, ATextSetSmallerInEnglishIsDrawnSoOnlyInEnglish) {
+  const TextStyle style{.size = 60, .minSize = 40, .outline = 6, .englishScale = 0.5F};
+  const Ref<Text> text = make("label").add<Text>(Words{"あ", "a"}, style);
+  const Ref<Text> copy = text.object().copy(sceneRoot()).get<Text>();
+  EXPECT_EQ(textRunOf(*text).style, style);
+  selectLocale("en");
+  for (const Ref<Text>& shown : {text, copy}) {
+    const TextStyle drawn = textRunOf(*shown).style;
+    EXPECT_EQ(std::vector({drawn.size, drawn.minSize, drawn.outline}), std::vector({30.0F, 20.0F, 3.0F}));
+  }
+  EXPECT_EQ(text->style, style);
+  selectLocale("ja");
+  EXPECT_EQ(textRunOf(*copy).style.size, 60);
 }
 
 TEST_F(Frames, AStepRunsItsPhasesInOrder) {

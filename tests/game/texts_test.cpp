@@ -43,7 +43,7 @@ bool hasJapanese(const std::string& text) {
 }
 
 bool rightlyJapanese(const std::string& text) {
-  return 含む(text, "日本語") || 含む(text, "言語") || 含む(text, "認証") || 含む(text, "五列勝負");
+  return 含む(text, "日本語") || 含む(text, "言語") || 含む(text, "五列勝負");
 }
 
 /// How large the player can get to see it: what lies in these holders is enlarged while it is held.
