@@ -61,7 +61,7 @@ void runUntilClosed(platform::Window& window) {
     }
     engine::takeFaults();  // they have gone to stderr already
     if (!window.handleEvents()) return;
-    const platform::Refresh refresh = window.refresh();
+    const platform::Refresh refresh = window.refresh(due);
     stepsPerWait = window.stepsPerLook();
     log.waiting(window.takeServerWait(), refresh);
     platform::Window::waitForInput(due + step * (stepsPerWait - 1));

@@ -21,6 +21,8 @@ constexpr int smallestLevel = 16;
 constexpr float mostShrinking = 1.75F;
 // A new scene's pictures are decoded on this many threads, beside those that paint.
 constexpr unsigned mostDecoders = 4;
+/// How long a picture wanted ahead is kept after it was last wanted.
+constexpr auto lingering = std::chrono::seconds(3);
 
 }  // namespace
 
@@ -89,8 +91,35 @@ Pictures::Picture Pictures::get(const std::string& sprite, Vec2 box, float zoom,
   return {entry.texture(box, zoom), entry.pixels * (1 / entry.scale), entry.slice};
 }
 
+Pictures::Picture Pictures::standIn(const std::string& sprite, Vec2 box, float zoom, float usualZoom) {
+  if (ready(sprite, box, zoom, usualZoom)) return get(sprite, box, zoom, usualZoom);
+  const Entry& entry = cache_[sprite];
+  const auto level = std::ranges::find_if(entry.levels, [](const auto& texture) { return texture != nullptr; });
+  return {.texture = level == entry.levels.end() ? nullptr : level->get(),
+          .size = entry.pixels * (1 / entry.scale),
+          .slice = entry.slice,
+          .standIn = true};
+}
+
+void Pictures::trim() {
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(lingering_, [now](const auto& kept) { return kept.second < now; });
+  for (const auto& [sprite, until] : lingering_) cache_[sprite];
+  cache_.trim();
+}
+
 bool Pictures::ready(const std::string& sprite, Vec2 box, float zoom, float usualZoom, bool ahead) {
   if (sprite.empty()) return true;
+  if (ahead) {
+    const auto until = std::chrono::steady_clock::now() + lingering;
+    const auto kept =
+        std::ranges::find(lingering_, sprite, &std::pair<std::string, std::chrono::steady_clock::time_point>::first);
+    if (kept == lingering_.end()) {
+      lingering_.emplace_back(sprite, until);
+    } else {
+      kept->second = until;
+    }
+  }
   Entry& entry = cache_[sprite];
   if (entry.decoding.valid()) {
     if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

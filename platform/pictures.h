@@ -26,6 +26,7 @@ class Pictures {
     const Texture* texture = nullptr;  // null for a sprite that does not exist
     engine::Vec2 size;                 // as it was designed, in units
     float slice = 0;                   // the border that does not stretch, in units
+    bool standIn = false;              // for one that is still being decoded
   };
 
   explicit Pictures(Canvas& canvas);
@@ -36,6 +37,8 @@ class Pictures {
   /// For a box of that size, drawn at `zoom` pixels to the unit. `usualZoom` is what a growing box will come to.
   /// Decodes the file then and there unless it has been decoded ahead.
   Picture get(const std::string& sprite, engine::Vec2 box, float zoom, float usualZoom);
+  /// As `get`, but without waiting for a file: while it is decoded, from another size of it if there is one.
+  Picture standIn(const std::string& sprite, engine::Vec2 box, float zoom, float usualZoom);
   /// Whether `get` would give the picture at once. If not, its file is decoded on another thread from now on: before
   /// those wanted only ahead, unless it is one of them.
   bool ready(const std::string& sprite, engine::Vec2 box, float zoom, float usualZoom, bool ahead = false);
@@ -46,7 +49,7 @@ class Pictures {
     return workers_.awaitJobsEnded(count, deadline);
   }
   /// Call it after every frame.
-  void trim() { cache_.trim(); }
+  void trim();
 
  private:
   /// A file as a thread makes of it: every level that can be needed, empty below the finest.
@@ -110,6 +113,9 @@ class Pictures {
   engine::Value index_;  // each sprite's scale and slice
   std::unique_ptr<Texture> white_;
   Cache<Entry> cache_;
+  /// Those wanted ahead, each kept until then even where no frame draws it, for what is about to show may not ask
+  /// for it in every frame before.
+  std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> lingering_;
   Workers workers_;  // last, so that its threads have stopped before the entries go
 };
 

@@ -55,9 +55,10 @@ Transform letterbox(int width, int height) {
   return {{zoom, 0}, {0, -zoom}, frame * 0.5F};
 }
 
-void Renderer::draw(const engine::DrawList& list, int width, int height, bool still) {
+void Renderer::draw(const engine::DrawList& list, int width, int height, bool still, bool standIns) {
   view_ = letterbox(width, height);
   still_ = still;
+  standIns_ = standIns;
   provisional_ = false;
   canvas_->begin(width, height);
   for (const auto& item : list) std::visit([this](const auto& shape) { draw(shape); }, item);
@@ -124,7 +125,10 @@ PixelBox Renderer::inPixels(const engine::Bounds& bounds) const {
 
 void Renderer::draw(const engine::Quad& quad) {
   const Transform transform = view_ * quad.transform;
-  const Pictures::Picture picture = pictures_.get(quad.sprite, quad.size, zoomOf(transform), zoomOf(view_));
+  const Pictures::Picture picture = standIns_
+                                        ? pictures_.standIn(quad.sprite, quad.size, zoomOf(transform), zoomOf(view_))
+                                        : pictures_.get(quad.sprite, quad.size, zoomOf(transform), zoomOf(view_));
+  provisional_ |= picture.standIn;
   if (picture.texture == nullptr) return;
   const Patch patch{.texture = picture.texture,
                     .placement = transform * boxAt({-quad.size.x / 2, quad.size.y / 2}, quad.size),

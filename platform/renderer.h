@@ -19,8 +19,9 @@ class Renderer {
   /// Draws on another canvas from now on: one of the same kind, which can draw the first one's textures.
   void drawOn(Canvas& canvas) { canvas_ = &canvas; }
 
-  /// A `still` is drawn at its best at once, however long that takes.
-  void draw(const engine::DrawList& list, int width, int height, bool still = false);
+  /// A `still` is drawn at its best at once, however long that takes. With `standIns`, a picture that is still being
+  /// decoded is drawn from what there is of it, or not at all, and the frame is `provisional`.
+  void draw(const engine::DrawList& list, int width, int height, bool still = false, bool standIns = false);
   /// Whether every picture of the list can be drawn at once. Those that cannot are decoded from now on, on other
   /// threads.
   bool picturesReady(const engine::DrawList& list, int width, int height) {
@@ -51,6 +52,7 @@ class Renderer {
   Lettering lettering_;
   engine::Transform view_;
   bool still_ = false;
+  bool standIns_ = false;
   bool provisional_ = false;
 };
 

@@ -17,9 +17,15 @@ namespace {
 // Even looking for a change costs something, so a screen that has come to rest is looked at less often.
 constexpr int stepsUntilRest = 30;
 constexpr int stepsPerLookAtRest = 30;
-/// Most pictures decode in a millisecond or two: a frame that needs some waits this long for them, rather than show
-/// the frame before again.
-constexpr auto waitingForPictures = std::chrono::milliseconds(8);
+/// Most pictures decode in a millisecond or two. A frame waits for those it needs until it would come later than two
+/// frames after the last, or a little before the next step is due, this long at most and this long at least, and then
+/// stands in for those still on their way.
+constexpr auto mostWaitingForPictures = std::chrono::milliseconds(12);
+constexpr auto leastWaitingForPictures = std::chrono::milliseconds(2);
+constexpr auto drawingBeforeTheStep = std::chrono::milliseconds(4);
+
+/// What the eye takes for motion: a new frame at least this often.
+constexpr auto twoFrames = std::chrono::microseconds(33'333);
 /// Of a frame that waits for pictures, the time to spend on the texts that come with them.
 constexpr auto letteringAhead = std::chrono::milliseconds(6);
 /// Longer than any scene takes to build and letter, so that the curtain comes down whatever happens.
@@ -160,7 +166,21 @@ void Window::waitForInput(std::chrono::steady_clock::time_point until) {
   std::this_thread::sleep_until(until);
 }
 
-Refresh Window::refresh() {
+std::chrono::steady_clock::time_point Window::pictureDeadline(std::chrono::steady_clock::time_point due) const {
+  const auto now = std::chrono::steady_clock::now();
+  const auto latest = std::min(due - drawingBeforeTheStep, std::max(lastShownAt_, stillSince_) + twoFrames - drawing_);
+  return std::clamp(latest, now + leastWaitingForPictures, now + mostWaitingForPictures);
+}
+
+Refresh Window::refresh(std::chrono::steady_clock::time_point due) {
+  Refresh done = refreshOnce(due);
+  const auto now = std::chrono::steady_clock::now();
+  if (done.outcome == Refresh::Outcome::shown) lastShownAt_ = done.shownAt;
+  if (done.outcome == Refresh::Outcome::resting) stillSince_ = now;
+  return done;
+}
+
+Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return {};
   const std::int64_t step = engine::frameCount();
   if (engine::anythingRunning()) stirredAt_ = step;
@@ -186,12 +206,14 @@ Refresh Window::refresh() {
   // Those that take longer are waited for while the window goes on showing the frame before, for as few frames as
   // that takes, and meanwhile its texts are lettered. With nothing to show meanwhile, the frame waits for them.
   const bool canWait = !shown_.empty() && !wholeFrame_;
-  if (canWait &&
-      !renderer_->awaitPictures(next_, width, height, std::chrono::steady_clock::now() + waitingForPictures)) {
-    renderer_->letterAhead(next_, width, height, letteringAhead);
-    const Refresh held{.outcome = Refresh::Outcome::pictures,
-                       .picturesPending = renderer_->picturesPending(next_, width, height)};
-    return sceneChanged_ ? showCurtain(held) : held;
+  bool standIns = false;
+  if (canWait && !renderer_->awaitPictures(next_, width, height, pictureDeadline(due))) {
+    if (sceneChanged_) {
+      renderer_->letterAhead(next_, width, height, letteringAhead);
+      return showCurtain(
+          {.outcome = Refresh::Outcome::pictures, .picturesPending = renderer_->picturesPending(next_, width, height)});
+    }
+    standIns = true;
   }
   const bool behindCurtain = sceneChanged_ && !engine::curtain().empty() && !shown_.empty();
   if (behindCurtain) {
@@ -218,20 +240,29 @@ Refresh Window::refresh() {
   }
   curtainSince_.reset();
   std::swap(shown_, next_);
-  renderer_->draw(shown_, width, height);
+  const auto drawing = std::chrono::steady_clock::now();
+  renderer_->draw(shown_, width, height, false, standIns);
   damaged_ = renderer_->provisional();
   if (gpu_) {
     const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();
     const auto shownAt = std::chrono::steady_clock::now();
     serverWait_ += shownAt - presenting;
+    noteDrawing(shownAt - drawing);
     return {.outcome = Refresh::Outcome::shown, .shownAt = shownAt};
   }
   if (std::exchange(sceneChanged_, false) && engine::curtain().empty()) {
     paintingAhead_ = true;
     return paintAhead();
   }
-  return presentSoftwareFrame();
+  const Refresh shown = presentSoftwareFrame();
+  if (shown.outcome == Refresh::Outcome::shown) noteDrawing(shown.shownAt - drawing);
+  return shown;
+}
+
+void Window::noteDrawing(std::chrono::steady_clock::duration took) {
+  // Quick to rise and slow to fall, for the frames that cost most.
+  drawing_ = std::max(took, drawing_ - drawing_ / 32);
 }
 
 /// The last frame of the scene before, going on with what moves in it by the clock. `held` tells why, when it stands
@@ -247,7 +278,10 @@ Refresh Window::showCurtain(const Refresh& held) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
-  renderer_->draw(shown_, width, height);
+  // What the new scene's first frame, painted behind it, has drawn is still wanted by the frames after.
+  if (nextScene_) renderer_->keep(sceneFrame_, width, height);
+  // What grows there may want a finer picture, which the frame does not wait for.
+  renderer_->draw(shown_, width, height, false, true);
   if (gpu_) {
     const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();

@@ -21,8 +21,9 @@ class Window {
 
   /// Passes on what the player did since the last call. False once the game is to end.
   bool handleEvents();
-  /// Draws the scene, unless the window already shows just that, and tells what reached the display.
-  Refresh refresh();
+  /// Draws the scene, unless the window already shows just that, and tells what reached the display. The frame comes
+  /// before the next step is `due` if it can.
+  Refresh refresh(std::chrono::steady_clock::time_point due);
   /// How many steps may run before the next `refresh` looks at the scene: more than one once it has come to rest.
   int stepsPerLook() const;
   /// Returns as soon as there is input, or at that time.
@@ -46,6 +47,9 @@ class Window {
   Refresh presentSoftwareFrame();
   Refresh paintAhead();
   Refresh showCurtain(const Refresh& held);
+  Refresh refreshOnce(std::chrono::steady_clock::time_point due);
+  std::chrono::steady_clock::time_point pictureDeadline(std::chrono::steady_clock::time_point due) const;
+  void noteDrawing(std::chrono::steady_clock::duration took);
   bool resting() const;
 
   Video video_;
@@ -70,6 +74,9 @@ class Window {
   std::int64_t stirredAt_ = 0;  // the step of the last input, change, or anything running
   std::int64_t nextLook_ = 0;   // at rest, the step at which the scene is looked at again
   std::chrono::steady_clock::duration serverWait_{};
+  std::chrono::steady_clock::time_point lastShownAt_;                  // of the last frame that reached the display
+  std::chrono::steady_clock::time_point stillSince_;                   // the last look that found nothing to show
+  std::chrono::steady_clock::duration drawing_{};                      // what a frame has cost lately, at most
   std::optional<std::chrono::steady_clock::time_point> curtainSince_;  // while the curtain is up
 };
 

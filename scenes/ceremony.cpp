@@ -13,6 +13,7 @@ class Portrait : public engine::Script<Portrait> {
 
   explicit Portrait(std::function<std::string()> sprite) : sprite_(std::move(sprite)) {}
   void onStart() override { object().get<Image>()->sprite = sprite_(); }
+  const std::function<std::string()>& sprite() const { return sprite_; }
 
  private:
   std::function<std::string()> sprite_;
@@ -60,6 +61,11 @@ Ref<Image> portrait(Parent parent, std::string name, std::function<std::string()
   const auto image = picture(parent, std::move(name), "blank", box, tint);
   image.object().add<Portrait>(std::move(sprite));
   return image;
+}
+
+std::function<std::string()> portraitSprite(Object object) {
+  const auto portrait = object.get<Portrait>();
+  return portrait ? portrait->sprite() : std::function<std::string()>{};
 }
 
 std::string leaderSprite() { return "リーダー/" + game::メニューマネジャー::リーダー名(); }

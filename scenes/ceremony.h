@@ -22,5 +22,7 @@ Ref<engine::Button> clickAnywhere(Parent parent, Binding action, Words prompt, V
 /// A picture whose sprite is asked for when it first shows.
 Ref<Image> portrait(Parent parent, std::string name, std::function<std::string()> sprite, Box box, Colour tint = {});
 std::string leaderSprite();
+/// Of an object made by `portrait`, the sprite that it will ask for; empty for any other.
+std::function<std::string()> portraitSprite(Object object);
 
 }  // namespace scenes

@@ -8,6 +8,9 @@ namespace scenes {
 void buildStagePanels(Object holder);
 /// The panels that end or interrupt a run: game over, clear, give-up and suspend.
 void buildEndingPanels(Object holder);
+/// Unseen on the board during the last turn of a stage: the pictures of the panels that end it, at the sizes they are
+/// drawn at, so that they are decoded before it ends. After both of the above.
+void buildEndOfStageAhead(Object board, Object holder);
 /// The three skill choices that start a run, and the notice of a learnt skill.
 void buildFirstSkillPanels(Object holder);
 /// The choices that cards and skills open: skills, items, a wish, a skill to forget, cards and gambles.

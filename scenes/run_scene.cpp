@@ -67,6 +67,7 @@ void buildTemplates(bool tutorial) {
     buildFirstSkillPanels(盤面._進行パネル一覧);
     buildStagePanels(盤面._進行パネル一覧);
     buildEndingPanels(盤面._進行パネル一覧);
+    buildEndOfStageAhead(盤面._ゲーム画面, 盤面._進行パネル一覧);
   });
   engine::buildNext([] {
     for (const Object effect : buildEffects(盤面._エフェクト一覧)) effect.add<game::エフェクトの削除>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content.h"
+#include "engine/table.h"
 #include "scenes/ceremony.h"
 #include "scenes/flow_panels.h"
 #include "scenes/layout.h"
@@ -109,36 +110,45 @@ void buildLastBossSpeech(Object holder) {
 
 /// Unseen while the stage's defeated boss is shown: the pictures that the next stage opens with, the new backdrop and
 /// each boss that may come with its arrival, at the sizes they are drawn at, so that they are decoded meanwhile.
-void nextStageAhead(Object panel) {
-  const Object ahead = group(panel, "次のステージの絵");
-  ahead.setOpacity(0);
-  ahead.setTakesInput(false);
-  const auto backdrop = picture(ahead, "背景", "blank", wholeScreen);
-  struct Boss {
-    Ref<Image> arriving;
-    Ref<Image> onBoard;
-  };
-  std::vector<Boss> bosses;
-  for (const engine::Value& row : engine::content("ボス")) {
-    if (row["stage"].asInt() != 2) continue;  // as many as every stage has
-    Boss boss{picture(ahead, "ボス", "blank", square(470, -10, 700)),
-              picture(ahead, "盤のボス", "blank", layout::boss)};
-    boss.arriving.object().setScale(2.2F);  // as it comes in
-    bosses.push_back(boss);
-  }
-  animate(ahead, [backdrop, bosses](Object, float) {
+class NextStageAhead : public engine::Script<NextStageAhead> {
+  COMPONENT(NextStageAhead);
+
+  NextStageAhead(Ref<Image> backdrop, std::vector<std::array<Ref<Image>, 2>> bosses)
+      : backdrop_(std::move(backdrop)), bosses_(std::move(bosses)) {}
+
+  void onStart() override { onShown(); }
+  void onShown() override {
     const int next = game::状態::_ステージ番号 + 1;
     std::vector<std::string> names;
     for (const engine::Value& row : engine::content("ボス")) {
       if (row["stage"].asInt() == next) names.push_back(row["name"].asString());
     }
-    backdrop->sprite = names.empty() ? "blank" : "背景/" + std::to_string(next);
-    for (std::size_t i = 0; i < bosses.size(); ++i) {
-      const std::string sprite = i < names.size() ? "ボス/" + names[i] : "blank";
-      bosses[i].arriving->sprite = sprite;
-      bosses[i].onBoard->sprite = sprite;
+    backdrop_->sprite = names.empty() ? "blank" : "背景/" + std::to_string(next);
+    for (std::size_t i = 0; i < bosses_.size(); ++i) {
+      for (const Ref<Image>& boss : bosses_[i]) boss->sprite = i < names.size() ? "ボス/" + names[i] : "blank";
     }
-  });
+  }
+
+ private:
+  Ref<Image> backdrop_;
+  std::vector<std::array<Ref<Image>, 2>> bosses_;  // as it arrives, and on the board
+};
+
+COMPONENT_TABLE(NextStageAhead) {}
+
+void nextStageAhead(Object panel) {
+  const Object ahead = group(panel, "次のステージの絵");
+  ahead.setOpacity(0);
+  ahead.setTakesInput(false);
+  const auto backdrop = picture(ahead, "背景", "blank", wholeScreen);
+  std::vector<std::array<Ref<Image>, 2>> bosses;
+  for (const engine::Value& row : engine::content("ボス")) {
+    if (row["stage"].asInt() != 2) continue;  // as many as every stage has
+    const auto arriving = picture(ahead, "ボス", "blank", square(470, -10, 700));
+    arriving.object().setScale(2.2F);  // as it comes in
+    bosses.push_back({arriving, picture(ahead, "盤のボス", "blank", layout::boss)});
+  }
+  ahead.add<NextStageAhead>(backdrop, std::move(bosses));
 }
 
 void buildBossDefeat(Object holder, bool hard) {
@@ -192,6 +202,51 @@ void buildFinalTurnNotice(Object holder) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A picture of the panel, mirrored: the sprite that it has or will ask for, as large as it is drawn at rest.
+struct Mirrored {
+  Ref<Image> image;
+  std::function<std::string()> sprite;
+};
+
+void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynamic) {
+  for (const Object child : from.children()) {
+    if (!child.active()) continue;
+    const float scaled = scale * child.scale();
+    if (const auto image = child.get<Image>(); image && image->enabled()) {
+      std::function<std::string()> sprite = portraitSprite(child);
+      // The defeated boss's picture is given when the panel opens.
+      if (!sprite && child.name() == "ボス画像") sprite = [] { return "ボス/" + game::状態::_現在のボス名; };
+      if (sprite || (!image->sprite.empty() && image->sprite != "blank")) {
+        const auto copy = picture(into, child.name(), image->sprite, {0, 0, child.size().x, child.size().y});
+        copy.object().setScale(scaled);
+        if (sprite) dynamic.push_back({copy, std::move(sprite)});
+      }
+    }
+    mirror(into, child, scaled, dynamic);
+  }
+}
+
+}  // namespace
+
+void buildEndOfStageAhead(Object board, Object holder) {
+  const Object ahead = group(board, "ステージの終わりの絵");
+  ahead.setOpacity(0);
+  ahead.setTakesInput(false);
+  const Object pictures = group(ahead, "絵");
+  std::vector<Mirrored> dynamic;
+  for (const char* panel : {"ボス撃退", "ボス撃退ハードモード", "ゲームクリア"}) {
+    mirror(pictures, holder.find(panel), 1, dynamic);
+  }
+  animate(ahead, [pictures, dynamic](Object, float) {
+    const bool lastTurn = game::状態::_ターン数 >= (game::状態::_ステージ番号 == 6 ? 3 : 5);
+    pictures.setActive(lastTurn);
+    if (!lastTurn) return;
+    for (const auto& [image, sprite] : dynamic) image->sprite = sprite();
+  });
+}
 
 void buildStagePanels(Object holder) {
   buildBossArrival(holder);

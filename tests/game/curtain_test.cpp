@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
 
+#include "engine/content.h"
 #include "engine/drawing.h"
 #include "engine/world.h"
 #include "scenes/kit.h"
 #include "scenes/motion.h"
+#include "tools/harness/arranging.h"
 #include "tools/harness/program.h"
+#include "スクリプト/メニュー/メニューマネジャー.h"
 
 namespace harness {
 namespace {
@@ -140,6 +144,45 @@ TEST(Drawing, WhatStandsTransparentIsListedAheadAndNotDrawn) {
   };
   EXPECT_EQ(sprites(list), "ui/plate ");
   EXPECT_EQ(sprites(ahead), "ui/glow ");
+}
+
+TEST(Drawing, TheNextStagesPicturesAreAheadWhileTheDefeatedBossIsShown) {
+  Program program;
+  startRun(program, {.stage = 4, .turn = 5});
+  openPanel(program, "ボス撃退");
+  engine::DrawList list;
+  engine::DrawList ahead;
+  engine::collectDrawList(list, &ahead);
+  std::vector<std::string> sprites;
+  for (const auto& item : ahead) sprites.push_back(std::get<engine::Quad>(item).sprite);
+  std::vector<std::string> wanted{"背景/5"};
+  for (const engine::Value& row : engine::content("ボス")) {
+    if (row["stage"].asInt() == 5) wanted.push_back("ボス/" + row["name"].asString());
+  }
+  ASSERT_EQ(wanted.size(), 4);
+  for (const std::string& sprite : wanted)
+    EXPECT_EQ(std::ranges::count(sprites, sprite), sprite == "背景/5" ? 1 : 2) << sprite;
+}
+
+TEST(Drawing, TheStagesLastTurnHasThePicturesOfThePanelsThatEndItAhead) {
+  Program program;
+  const auto ahead = [] {
+    engine::DrawList list;
+    engine::DrawList ahead;
+    engine::collectDrawList(list, &ahead);
+    std::vector<std::string> sprites;
+    for (const auto& item : ahead) sprites.push_back(std::get<engine::Quad>(item).sprite);
+    return sprites;
+  };
+  startRun(program, {.stage = 2, .turn = 4, .boss = "ドドロ"});
+  EXPECT_EQ(std::ranges::count(ahead(), "進行パネル/トロフィー"), 0);
+  startRun(program, {.stage = 2, .turn = 5, .boss = "ドドロ"});
+  const std::vector<std::string> sprites = ahead();
+  for (const std::string& sprite :
+       std::vector<std::string>{"進行パネル/トロフィー", "進行パネル/目回し",
+                                "リーダー/" + game::メニューマネジャー::リーダー名(), "ボス/ドドロ"}) {
+    EXPECT_GT(std::ranges::count(sprites, sprite), 0) << sprite;
+  }
 }
 
 }  // namespace
