@@ -155,7 +155,8 @@ void Curtain::capture() {
         for (const Node* above = node->parent; above != nullptr; above = above->parent) {
           world = localTransform(*above) * world;
         }
-        drifts_.push_back({world, localTransform(*node), *node, node->punch, std::move(motion)});
+        drifts_.push_back(
+            {world, localTransform(*node), static_cast<const NodeState&>(*node), node->punch, std::move(motion)});
         found = known.insert(known.end(), {node, drifts_.size() - 1});
       }
       driftsOf_[item].push_back(found->second);

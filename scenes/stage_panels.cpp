@@ -114,7 +114,7 @@ class NextStageAhead : public engine::Script<NextStageAhead> {
   COMPONENT(NextStageAhead);
 
   NextStageAhead(Ref<Image> backdrop, std::vector<std::array<Ref<Image>, 2>> bosses)
-      : backdrop_(std::move(backdrop)), bosses_(std::move(bosses)) {}
+      : backdrop_(backdrop), bosses_(std::move(bosses)) {}
 
   void onStart() override { onShown(); }
   void onShown() override {
