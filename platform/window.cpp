@@ -244,6 +244,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   renderer_->draw(shown_, width, height, false, standIns);
   damaged_ = renderer_->provisional();
   if (gpu_) {
+    sceneChanged_ = false;  // its first frame is drawn whole: the curtain is down
     const auto presenting = std::chrono::steady_clock::now();
     gpu_->present();
     const auto shownAt = std::chrono::steady_clock::now();
