@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "platform/text_layout.h"
 
 namespace platform {
@@ -11,12 +15,19 @@ TextLayout set(std::string text, engine::Vec2 box, engine::TextStyle style = {.s
   return layOut({.text = std::move(text), .style = style, .size = box});
 }
 
+/// A text, the width of its box, and the lines that it should be laid out in.
+struct Wrapping {
+  const char* text;
+  float width;
+  std::vector<std::string> lines;
+};
+
+void expectLines(std::span<const Wrapping> cases) {
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines) << text;
+}
+
 TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
-  const struct {
-    const char* text;
-    float width;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const Wrapping cases[] = {
       {"ターン終了時、すべての敵のパワー+3。", 80, {"ターン終了時、", "すべての敵の", "パワー+3。"}},
       {"ランダムな敵にダメージを与える。", 140, {"ランダムな敵に", "ダメージを与える。"}},
       {"Deal damage to all enemies.", 125, {"Deal damage", "to all enemies."}},
@@ -25,17 +36,13 @@ TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
       {"ランダムな敵に1ボルトダメージを与える", 100, {"ランダムな敵に", "1ボルトダメージを", "与える"}},
       {"次回以降のボルト\nのダメージを1増やす", 90, {"次回以降のボルトの", "ダメージを1増やす"}},
   };
-  for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines);
+  expectLines(cases);
 }
 
 // A line break of the text's own that ends a sentence stays where the text wraps, though a phrase seems to run on
 // across it: two save notices on the title are one to a line, and a story's sentence ends its line.
 TEST(LineBreaking, KeepsALineBreakThatEndsASentence) {
-  const struct {
-    const char* text;
-    float width;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const Wrapping cases[] = {
       {"続きから遊べません\nここにはセーブできないため、進み具合は残りません",
        180,
        {"続きから遊べません", "ここにはセーブできないため、", "進み具合は残りません"}},
@@ -45,7 +52,7 @@ TEST(LineBreaking, KeepsALineBreakThatEndsASentence) {
       {"宝箱が見つかった。\nふたを開けてみよう。", 100, {"宝箱が見つかった。", "ふたを開けてみよう。"}},
       {"「次こそ出ます」\nと機械が言う。", 80, {"「次こそ出ます」", "と機械が言う。"}},
   };
-  for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines) << text;
+  expectLines(cases);
 }
 
 /// Each pair of words on either side of a place where the layout wrapped a line.
@@ -85,16 +92,12 @@ TEST(LineBreaking, KeepsANumberWithTheWordItCounts) {
 
 // Where another break fits as well, a short word is not left alone on the last line.
 TEST(LineBreaking, LeavesNoShortWordAloneOnTheLastLine) {
-  const struct {
-    const char* text;
-    float width;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const Wrapping cases[] = {
       {"Get a Dragon Pearl.", 75, {"Get a", "Dragon Pearl."}},
       {"Find a treasure chest.", 80, {"Find a", "treasure chest."}},
       {"Cannot be swapped.", 80, {"Cannot", "be swapped."}},
   };
-  for (const auto& [text, width, lines] : cases) EXPECT_EQ(set(text, {width, 0}).lines, lines) << text;
+  expectLines(cases);
 }
 
 TEST(LineBreaking, KeepsSmallKanaAndClosingMarksOffTheStartOfALine) {
