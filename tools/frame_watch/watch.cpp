@@ -1,0 +1,181 @@
+// Preloaded into the game (LD_PRELOAD) by tools/bench/window, this notes what every frame handed to the display shows:
+// a grid of its pixels, sampled where the display server gets them, so that the bench can tell a black frame or one
+// out of its moment without trusting the game's own account of what it drew.
+//
+// FIVE_ROWS_WATCH names the file to write; FIVE_ROWS_WATCH_GRID=COLUMNSxROWS sets the grid (64x36 by default; the
+// window's own size keeps every pixel). Each frame is a record of little-endian fields: the steady clock's nanoseconds
+// just after the display took it (u64), 0 for a window surface or 1 for a renderer (u32), the grid's columns and rows
+// (u16 each), the frame's width and height in pixels (u32 each), then the grid's samples, RGB, row by row from the top.
+// tools/bench/frames.py reads it.
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct Grid {
+  int columns = 64;
+  int rows = 36;
+};
+
+class Watch {
+ public:
+  Watch() {
+    const char* path = std::getenv("FIVE_ROWS_WATCH");
+    if (path == nullptr || *path == '\0') return;
+    file_ = std::fopen(path, "wb");
+    if (const char* grid = std::getenv("FIVE_ROWS_WATCH_GRID")) {
+      if (std::sscanf(grid, "%dx%d", &grid_.columns, &grid_.rows) != 2 || grid_.columns <= 0 || grid_.rows <= 0) {
+        grid_ = {};
+      }
+    }
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+  ~Watch() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  bool on() const { return file_ != nullptr; }
+
+  /// The window surface holds the whole frame once its changed parts have been sent.
+  void sampleSurface(SDL_Surface* surface) {
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
+    begin(surface->w, surface->h);
+    const int bytes = surface->format->BytesPerPixel;
+    for (int row = 0; row < grid_.rows; ++row) {
+      const auto* line = static_cast<const Uint8*>(surface->pixels) + (y(row) * surface->pitch);
+      for (int column = 0; column < grid_.columns; ++column) {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, line + (x(column) * bytes), std::min<std::size_t>(bytes, sizeof pixel));
+        put(pixel, surface->format);
+      }
+    }
+    SDL_UnlockSurface(surface);
+    kind_ = 0;
+  }
+
+  /// What the renderer is about to present, a row of samples at a time.
+  void sampleRenderer(SDL_Renderer* renderer) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
+    begin(width, height);
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    std::vector<Uint32> line(static_cast<std::size_t>(width));
+    for (int row = 0; row < grid_.rows; ++row) {
+      const SDL_Rect rect{0, y(row), width, 1};
+      if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, line.data(), width * 4) != 0) {
+        std::fill(line.begin(), line.end(), 0);
+      }
+      for (int column = 0; column < grid_.columns; ++column) put(line[static_cast<std::size_t>(x(column))], format);
+    }
+    SDL_FreeFormat(format);
+    kind_ = 1;
+  }
+
+  void shown() {
+    if (samples_.empty()) return;
+    const auto nanoseconds = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+    const std::uint32_t kind = kind_;
+    const auto columns = static_cast<std::uint16_t>(grid_.columns);
+    const auto rows = static_cast<std::uint16_t>(grid_.rows);
+    const auto width = static_cast<std::uint32_t>(width_);
+    const auto height = static_cast<std::uint32_t>(height_);
+    std::fwrite(&nanoseconds, sizeof nanoseconds, 1, file_);
+    std::fwrite(&kind, sizeof kind, 1, file_);
+    std::fwrite(&columns, sizeof columns, 1, file_);
+    std::fwrite(&rows, sizeof rows, 1, file_);
+    std::fwrite(&width, sizeof width, 1, file_);
+    std::fwrite(&height, sizeof height, 1, file_);
+    std::fwrite(samples_.data(), 1, samples_.size(), file_);
+    std::fflush(file_);  // a game that is killed keeps what it showed
+    samples_.clear();
+  }
+
+  std::mutex lock;
+
+ private:
+  void begin(int width, int height) {
+    width_ = width;
+    height_ = height;
+    samples_.clear();
+    samples_.reserve(static_cast<std::size_t>(grid_.columns) * grid_.rows * 3);
+  }
+  int x(int column) const { return std::min(width_ - 1, ((2 * column + 1) * width_) / (2 * grid_.columns)); }
+  int y(int row) const { return std::min(height_ - 1, ((2 * row + 1) * height_) / (2 * grid_.rows)); }
+  void put(Uint32 pixel, const SDL_PixelFormat* format) {
+    Uint8 red = 0;
+    Uint8 green = 0;
+    Uint8 blue = 0;
+    SDL_GetRGB(pixel, format, &red, &green, &blue);
+    samples_.insert(samples_.end(), {red, green, blue});
+  }
+
+  std::FILE* file_ = nullptr;
+  Grid grid_;
+  int width_ = 0;
+  int height_ = 0;
+  std::uint32_t kind_ = 0;
+  std::vector<Uint8> samples_;
+};
+
+Watch& watch() {
+  static Watch one;
+  return one;
+}
+
+template <typename Function>
+Function real(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
+
+}  // namespace
+
+extern "C" {
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static const auto next = real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  const int result = next(window, rects, count);
+  if (watch().on()) {
+    const std::scoped_lock held(watch().lock);
+    watch().sampleSurface(SDL_GetWindowSurface(window));
+    watch().shown();
+  }
+  return result;
+}
+
+int SDL_UpdateWindowSurface(SDL_Window* window) {
+  static const auto next = real<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
+  const int result = next(window);
+  if (watch().on()) {
+    const std::scoped_lock held(watch().lock);
+    watch().sampleSurface(SDL_GetWindowSurface(window));
+    watch().shown();
+  }
+  return result;
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  static const auto next = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+  if (!watch().on()) {
+    next(renderer);
+    return;
+  }
+  const std::scoped_lock held(watch().lock);
+  watch().sampleRenderer(renderer);
+  next(renderer);
+  watch().shown();
+}
+}
