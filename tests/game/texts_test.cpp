@@ -409,21 +409,45 @@ std::vector<std::string> runOnSentences(const engine::TextRun& run) {
   return runOn;
 }
 
+/// The wraps of a layout that start a line with a particle, parted from the file name or path that it follows.
+std::vector<std::string> particlesParted(const platform::TextLayout& layout) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::u32string line = platform::decodeUtf8(layout.lines[i]);
+    const std::u32string next = platform::decodeUtf8(layout.lines[i + 1]);
+    if (!layout.wrapped[i] || line.empty() || next.empty()) continue;
+    const char32_t before = line.back();
+    if (among(next.front(), U"はがをにのとへでもや") && (isLatin(before) || among(before, U"./-_ \u00a0")))
+      found.push_back(layout.lines[i] + " / " + layout.lines[i + 1]);
+  }
+  return found;
+}
+
 // Save notices on the title are one to a line, whichever follows which: a line break after a sentence is kept. Two
 // of them fit the plate unwrapped, so they are also set in a plate half as wide, as four of them would be wrapped.
+// However they wrap, a file's name or a link's path keeps the particle after it.
 TEST(TextsOfTheTitle, KeepEverySaveNoticeOnALineOfItsOwn) {
   Program program;
   program.launch();
   setLanguage("ja");
   engine::TextRun plate =
       engine::textRunOf(*engine::sceneRoot().search("セーブの知らせ").find("テキスト").get<engine::Text>());
-  const auto filled = [](const std::string& notice) {
-    return 含む(notice, "{1}") ? fmt::format(fmt::runtime(notice), 5, 4, 2, 3)
-                               : fmt::format(fmt::runtime(notice), "save.damaged-1.json");
+  const auto filled = [](const std::string& notice, const std::string& name) {
+    return 含む(notice, "{1}") ? fmt::format(fmt::runtime(notice), 5, 4, 2, 3) : fmt::format(fmt::runtime(notice), name);
   };
   std::vector<std::string> notices;
   for (const engine::Value& notice : engine::content("セーブの知らせ"))
-    notices.push_back(filled(notice["text"]["ja"].asString()));
+    notices.push_back(filled(notice["text"]["ja"].asString(), "save.damaged-1.json"));
+  for (const std::string& name : {"save.newer-12.json", "/home/player/.local/share/synced/five-rows/save.json"}) {
+    for (const engine::Value& notice : engine::content("セーブの知らせ")) {
+      plate.text = filled(notice["text"]["ja"].asString(), name);
+      for (float width : {plate.size.x, plate.size.x * 0.75F, plate.size.x / 2}) {
+        engine::TextRun narrow = plate;
+        narrow.size = {width, plate.size.y * 2};
+        EXPECT_THAT(particlesParted(platform::layOut(narrow)), testing::IsEmpty()) << width << ": " << plate.text;
+      }
+    }
+  }
   for (const std::string& first : notices) {
     for (const std::string& second : notices) {
       plate.text = first + "\n" + second;
