@@ -433,7 +433,8 @@ TEST(TextsOfTheTitle, KeepEverySaveNoticeOnALineOfItsOwn) {
   engine::TextRun plate =
       engine::textRunOf(*engine::sceneRoot().search("セーブの知らせ").find("テキスト").get<engine::Text>());
   const auto filled = [](const std::string& notice, const std::string& name) {
-    return 含む(notice, "{1}") ? fmt::format(fmt::runtime(notice), 5, 4, 2, 3) : fmt::format(fmt::runtime(notice), name);
+    return 含む(notice, "{1}") ? fmt::format(fmt::runtime(notice), 5, 4, 2, 3)
+                               : fmt::format(fmt::runtime(notice), name);
   };
   std::vector<std::string> notices;
   for (const engine::Value& notice : engine::content("セーブの知らせ"))
@@ -457,6 +458,45 @@ TEST(TextsOfTheTitle, KeepEverySaveNoticeOnALineOfItsOwn) {
       EXPECT_THAT(runOnSentences(narrow), testing::IsEmpty()) << "half as wide: " << plate.text;
     }
   }
+}
+
+// Each licence in the game's licences folder is of a work that the credits name, in both languages: a licence that
+// ships without its work named there, or one that this table has no name for, fails.
+TEST(TextsOfTheCredits, NameTheWorkOfEveryLicenceThatShips) {
+  const std::map<std::string, std::string> works{
+      {"budoux.txt", "BudouX"},
+      {"fluent-emoji.txt", "Fluent Emoji"},
+      {"fmt.txt", "{fmt}"},
+      {"freetype.txt", "FreeType"},
+      {"libunibreak.txt", "libunibreak"},
+      {"m-plus.txt", "M PLUS 2"},
+      {"musescore-general.txt", "MuseScore General SoundFont"},
+      {"nlohmann-json.txt", "JSON for Modern C++"},
+      {"rocknroll-one.txt", "RocknRoll One"},
+      {"sdl2-image.txt", "SDL2_image"},
+      {"sdl2-mixer.txt", "SDL2_mixer"},
+      {"sdl2.txt", "SDL2"},
+      {"vorbis.txt", "Vorbis"},
+  };
+  std::string ja;
+  std::string en;
+  for (const engine::Value& entry : engine::content("クレジット")) {
+    ja += entry["text"].asWords().ja + "\n";
+    en += entry["text"].asWords().en + "\n";
+  }
+  int licences = 0;
+  for (const auto& file : std::filesystem::directory_iterator(engine::assetFolder() + "/licences")) {
+    const std::string name = file.path().filename().string();
+    ++licences;
+    const auto work = works.find(name);
+    if (work == works.end()) {
+      ADD_FAILURE() << name << " ships: name its work in the credits, and here";
+      continue;
+    }
+    EXPECT_TRUE(含む(ja, work->second) && 含む(en, work->second))
+        << name << ": the credits never name " << work->second;
+  }
+  EXPECT_EQ(licences, std::ssize(works)) << "every licence named here ships";
 }
 
 /// Every Japanese text in the content, at any depth of its table.
