@@ -456,6 +456,15 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
             "save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残し、バックアップの内容で続けます\n"
             "ノーマルモードのクリア回数は3でしたが、バックアップの0に戻りました\n"
             "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
+
+  // Where save.json is of no use, the values come from the backup, and the rejected part is the backup's.
+  plantWithBackup(good.substr(0, good.size() / 2), both);
+  CaptureStderr();
+  program.restart();
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.backup.json is damaged and is skipped"));
+  EXPECT_THAT(titleLine(), HasSubstr("バックアップのセーブデータ save.backup.json\u00a0の一部が壊れていたため、"
+                                     "save.damaged-2.json\u00a0として残しました\n"
+                                     "ノーマルモードのクリア回数は使えない値だったため、0にしました"));
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
