@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -41,9 +42,9 @@ class Files {
   /// What a symbolic link points to, as it is written in it; nothing where the path is no link.
   virtual std::optional<std::string> linkTarget(const std::string& path) = 0;
   virtual void createFolder(const std::string& path) = 0;
-  /// False where this process may neither make nor rename files in the folder (a read-only disk, or permissions):
-  /// found out without making anything.
-  virtual bool writable(const std::string& folder) = 0;
+  /// Why this process may neither make nor rename files in the folder (a read-only disk, or permissions), as the
+  /// system says it; nothing where it may. Found out without making anything.
+  virtual std::error_code writeRefusal(const std::string& folder) = 0;
   virtual void write(const std::string& path, std::string_view bytes) = 0;
   /// Writes a file that is not there yet, and never through a link: anything of that name fails with
   /// std::errc::file_exists.

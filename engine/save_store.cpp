@@ -33,13 +33,17 @@ void tell(fmt::format_string<Arguments...> message, Arguments&&... arguments) no
 
 std::string nameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-bool isPermission(const std::error_code& code) {
-  return code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
+// Where it cannot even be asked, there may be a file behind the link.
+bool ledToNothing(Files& files, const std::string& link) {
+  try {
+    return !files.exists(link);
+  } catch (const std::system_error&) {
+    return false;
+  }
 }
 
-/// In a folder that cannot be written, nothing is even tried.
-[[noreturn]] void refuseShut() {
-  throw std::system_error(std::make_error_code(std::errc::read_only_file_system), "the save folder cannot be written");
+bool isPermission(const std::error_code& code) {
+  return code == std::errc::permission_denied || code == std::errc::operation_not_permitted;
 }
 
 /// Six letters or digits that another process, or a link planted beforehand, cannot foresee.
@@ -66,10 +70,10 @@ SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folde
   } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): loading below tells of it
   }
   // Found out before the first save, which could only fail: the player is told at once, after what loading finds.
-  if (!files_->writable(folder_)) {
-    tell("the save folder {} cannot be written; nothing will be saved", folder_);
+  if (const std::error_code refusal = files_->writeRefusal(folder_)) {
+    tell("the save folder {} cannot be written ({}); nothing will be saved", folder_, refusal.message());
     mayWrite_ = false;
-    shut_ = true;
+    shut_ = refusal;
     notKeptDue_ = true;
   } else {
     removeStaleTemporaries();
@@ -88,6 +92,8 @@ SaveStore::SaveStore(std::string folder, Files& files) : folder_(std::move(folde
   }
   if (std::exchange(notKeptDue_, false)) notify({Kind::notKept, ""});
 }
+
+void SaveStore::refuseShut() const { throw std::system_error(shut_, "the save folder cannot be written"); }
 
 bool SaveStore::has(std::string_view key) const { return cache_.has(key); }
 
@@ -144,10 +150,15 @@ bool SaveStore::flush() {
     keepBackup();
     // The rename puts a file of the folder's own in the place of a link, and never writes through it.
     const std::optional<std::string> linkedTo = files_->linkTarget(path());
+    // A link to nothing had no file that saves went to: the player is not told that one is no longer updated.
+    const bool ledNowhere = linkedTo && ledToNothing(*files_, path());
     files_->rename(temporary, path());
     temporary.clear();
     files_->sync(folder_);
-    if (linkedTo) {
+    if (linkedTo && ledNowhere) {
+      tell("{} was a link to {}, where there was nothing; it is a file of its own from now on", path(), *linkedTo);
+      notify({Kind::missingReplaced, *linkedTo});
+    } else if (linkedTo) {
       tell("{} was a link to {}; it is a file of its own from now on, and {} is no longer saved to", path(), *linkedTo,
            *linkedTo);
       notify({Kind::linkReplaced, *linkedTo});
@@ -350,14 +361,14 @@ void SaveStore::reportDamage(std::string_view problem, bool backupUsed, bool ofR
         outcome += fmt::format("; no copy of {} could be kept: {}", nameOf(file), error.code().message());
       }
     }
-    tell("part of {} is damaged and is skipped ({}){}", path(), problem, outcome);
-    // The player is told of the copy of the file that the values came from.
+    tell("part of {} is damaged and is skipped ({}){}", saveUsed_ ? path() : backupPath(), problem, outcome);
+    // The player is told of the file that the values came from, and of its copy.
     const std::string& told = saveUsed_ ? saveCopy_ : backupCopy_;
-    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told), false, false,
+    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told), !saveUsed_, false,
             ofRun, change});
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
-    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, "", false, false, ofRun});
+    notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, "", !saveUsed_, false, ofRun});
   }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/field.h"
@@ -29,6 +30,7 @@ struct SaveNotice {
     partFromBackup,   // likewise, and the backup's copy of the part is used
     linkReplaced,     // save.json was a link to keptAs; a save put a file of its own in its place
     missing,          // save.json is a link to keptAs, where there is nothing; it stays until a save replaces it
+    missingReplaced,  // save.json was a link to keptAs, where there was nothing; a save put a file in its place
   };
   /// Of a rejected value that a reader names: what it held and what is used now, as a player can read them (either
   /// may be empty).
@@ -41,7 +43,7 @@ struct SaveNotice {
   };
   Kind kind;
   std::string keptAs;        // a file name within the save folder, such as "save.damaged-1.json"; may be empty
-  bool ofBackup = false;     // the file was save.backup.json, beside a save.json that is in use or also set aside
+  bool ofBackup = false;     // the file was save.backup.json, beside a save.json that is in use, set aside or missing
   bool leftInPlace = false;  // the file could not be moved aside, and keptAs is its own name
   bool ofRun = false;        // of a rejected part: it was the suspended run, which a hold() waits on
   Change change;             // of a rejected part: the value, where the reader tells it
@@ -128,6 +130,8 @@ class SaveStore {
   /// keeps it. Nothing is left of a copy that fails.
   std::string keepCopy(const std::string& file);
   void keepBackup();
+  /// In a folder that cannot be written, nothing is even tried: the system's reason is told as it was found.
+  [[noreturn]] void refuseShut() const;
   void removeStaleTemporaries();
 
   static inline std::uint64_t madeSoFar_ = 0;
@@ -138,7 +142,7 @@ class SaveStore {
   Value backup_ = Value::Record();
   std::vector<SaveNotice> notices_;
   bool mayWrite_ = true;     // false while writing would destroy a file that has to be kept
-  bool shut_ = false;        // the folder cannot be written: nothing in it is moved aside
+  std::error_code shut_;     // why the folder cannot be written, if it cannot: nothing in it is moved aside
   bool notKeptDue_ = false;  // notKept is yet to be told, after what loading found
   bool lastSaveFailed_ = false;
   bool saveUsed_ = false;   // save.json's values are the cache's

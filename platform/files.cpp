@@ -133,9 +133,11 @@ std::optional<std::string> SystemFiles::linkTarget(const std::string& path) {
 void SystemFiles::createFolder(const std::string& path) { fs::create_directories(path); }
 
 // Only a refusal counts: any other error is left to the save that meets it, which tells of it.
-bool SystemFiles::writable(const std::string& folder) {
-  if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
-  return errno != EACCES && errno != EPERM && errno != EROFS;
+std::error_code SystemFiles::writeRefusal(const std::string& folder) {
+  if (::access(folder.c_str(), W_OK | X_OK) == 0) return {};
+  const int error = errno;
+  if (error != EACCES && error != EPERM && error != EROFS) return {};
+  return {error, std::system_category()};
 }
 
 void SystemFiles::write(const std::string& path, std::string_view bytes) {

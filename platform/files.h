@@ -16,7 +16,7 @@ class SystemFiles : public engine::Files {
   bool exists(const std::string& path) override;
   std::optional<std::string> linkTarget(const std::string& path) override;
   void createFolder(const std::string& path) override;
-  bool writable(const std::string& folder) override;
+  std::error_code writeRefusal(const std::string& folder) override;
   void write(const std::string& path, std::string_view bytes) override;
   void create(const std::string& path, std::string_view bytes) override;
   void sync(const std::string& path) override;

@@ -13,9 +13,9 @@ void アチーブメントマネジャー::onStart() {
   if (engine::sceneName() != "メニュー") return;
   engine::gameService().signIn([文字 = 認証テキスト](bool 成功) {
     if (!文字) return;  // the answer came after the menu was left
-    const std::string& 名前 = engine::content("設定", "ゲームサービス")["value"].asString();
-    文字->set(成功 ? engine::Words{名前 + " 認証成功", 名前 + ": Signed in"}
-                   : engine::Words{名前 + " 認証失敗", 名前 + ": Sign-in failed"});
+    const engine::Words 名前 = engine::content("設定", "ゲームサービス")["text"].asWords();
+    文字->set(成功 ? engine::Words{名前.ja + "：認証成功", 名前.en + ": Signed in"}
+                   : engine::Words{名前.ja + "：認証失敗", 名前.en + ": Sign-in failed"});
   });
 }
 

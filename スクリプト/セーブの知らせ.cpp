@@ -46,9 +46,12 @@ const char* 名前(const SaveNotice& 知らせ) {
     case SaveNotice::Kind::missing: return "missing";
     case SaveNotice::Kind::notKept: return "notKept";
     case SaveNotice::Kind::firstSaveFailed: return "firstSaveFailed";
-    case SaveNotice::Kind::partDamaged: return 名あり ? "partDamaged" : "partSkipped";
+    case SaveNotice::Kind::partDamaged:
+      if (控え) return 名あり ? "backupPartDamaged" : "backupPartSkipped";
+      return 名あり ? "partDamaged" : "partSkipped";
     case SaveNotice::Kind::partFromBackup: return 名あり ? "partFromBackup" : "partSkippedFromBackup";
     case SaveNotice::Kind::linkReplaced: return "linkReplaced";
+    case SaveNotice::Kind::missingReplaced: return "missingReplaced";
     case SaveNotice::Kind::saveFailed: break;
   }
   return "saveFailed";
@@ -58,7 +61,7 @@ const char* 名前(const SaveNotice& 知らせ) {
 /// title's tap, on the title.
 bool その場で告げる(const SaveNotice& 知らせ) {
   return 知らせ.kind == SaveNotice::Kind::saveFailed || 知らせ.kind == SaveNotice::Kind::firstSaveFailed ||
-         知らせ.kind == SaveNotice::Kind::linkReplaced;
+         知らせ.kind == SaveNotice::Kind::linkReplaced || 知らせ.kind == SaveNotice::Kind::missingReplaced;
 }
 
 /// What the latest save came to: a newer one of these says all that an older one did.
@@ -111,7 +114,8 @@ std::optional<ステージとターン> 続けるラン() {
 std::optional<Words> 失ったもの(const SaveNotice& 知らせ) {
   const bool 使えなかった = 知らせ.kind == SaveNotice::Kind::setAside || 知らせ.kind == SaveNotice::Kind::newer ||
                             知らせ.kind == SaveNotice::Kind::unreadable || 知らせ.kind == SaveNotice::Kind::missing;
-  if (!(使えなかった || 知らせ.ofRun) || 知らせ.ofBackup) return std::nullopt;
+  // A backup of no use beside save.json costs nothing; a rejected run of the backup's, its run.
+  if (!(使えなかった || 知らせ.ofRun) || (使えなかった && 知らせ.ofBackup)) return std::nullopt;
   // A missing save has no bytes; its notice names where the link led.
   const auto 中身 = 知らせ.kind == SaveNotice::Kind::missing ? std::nullopt : saves().bytesOf(知らせ);
   const auto 前 = 中身 ? 残っていたラン(*中身) : std::nullopt;
@@ -146,24 +150,41 @@ struct 項目の名 {
   return {engine::content("セーブの項目", 仲間)["text"].asWords()};
 }
 
+/// The player's name for what a value of the progress holds now, as the save writes it: a count's number, a mode's
+/// or a leader's name, a language, yes or no (as その他 names them for every flag). Nothing where the player has no
+/// name for it (the story's progress).
+std::optional<Words> 値の名(const std::string& キー, bool 数, const std::string& 値) {
+  if (値.empty()) return std::nullopt;
+  if (数) return Words{値, 値};
+  if (キー == "使用リーダー") {
+    const engine::Value& リーダー = engine::content("リーダー").at(std::stoi(値));
+    return Words{リーダー["name"].asString(), リーダー["en"].asString()};
+  }
+  const engine::Value& 名 = engine::content("セーブの項目", キー)["values"][値];
+  if (!名.isNull()) return 名.asWords();
+  if (値 == "true" || 値 == "false") return engine::content("セーブの項目", "その他")["values"][値].asWords();
+  return std::nullopt;
+}
+
 /// Which value of the progress a rejected part was, and what it is now, on a line of its own.
 std::optional<Words> 戻った進み具合(const SaveNotice& 知らせ) {
   const SaveNotice::Change& 値 = 知らせ.change;
   if (値.part.empty()) return std::nullopt;
   const auto [名, 数] = 項目名(値.part);
   const auto 名で = [&](const char* 型, const auto&... 他) {
-    const Words 文面 = 文(型, "{0}", 他...);
-    return Words{fmt::format(fmt::runtime(文面.ja), 名.ja), fmt::format(fmt::runtime(文面.en), 名.en)};
+    const Words 文面 = engine::content("セーブの知らせ", 型)["text"].asWords();
+    return Words{fmt::format(fmt::runtime(文面.ja), 名.ja, 他.ja...),
+                 fmt::format(fmt::runtime(文面.en), 名.en, 他.en...)};
   };
-  // A leader or a mode by its number would tell the player nothing.
-  const std::string 前 = 数 ? 値.was : "";
-  const std::string 今 = 数 ? 値.now : "";
+  // What it held is told only of a count: a leader or a mode that the game rejected has no name.
+  const std::optional<Words> 前 = 数 ? 値の名(値.part, 数, 値.was) : std::nullopt;
+  const std::optional<Words> 今 = 値の名(値.part, 数, 値.now);
   if (知らせ.kind == SaveNotice::Kind::partFromBackup) {
-    if (!前.empty() && !今.empty()) return 名で("progressWentBack", 前, 今);
-    if (!今.empty()) return 名で("progressToBackupValue", 今);
+    if (前 && 今) return 名で("progressWentBack", *前, *今);
+    if (今) return 名で("progressToBackupValue", *今);
     return 名で("progressToBackup");
   }
-  if (!今.empty()) return 名で("progressReset", 今);
+  if (今) return 名で("progressReset", *今);
   return 名で("progressAfresh");
 }
 
@@ -247,7 +268,13 @@ std::string 数として(const engine::Value& 値) {
 }  // namespace
 
 SaveNotice::Change 戻った値(const std::string& キー, const engine::Value& 前, const engine::Value& 今) {
-  return {キー, 数として(前), 数として(今)};
+  if (engine::content("セーブの項目", キー)["count"] == engine::Value(true)) return {キー, 数として(前), 数として(今)};
+  // What it holds now has passed the checks; what it held, of the wrong type or out of range, is not told.
+  if (今.isBool()) return {キー, "", 今.asBool() ? "true" : "false"};
+  if (今.isString()) return {キー, "", 今.asString()};
+  if (キー == "使用リーダー" && 今.isInt() && 今.asInt() >= 0 && 今.asInt() < std::ssize(engine::content("リーダー")))
+    return {キー, "", std::to_string(今.asInt())};
+  return {キー, "", ""};
 }
 
 std::optional<Words> 始まりの知らせ() {

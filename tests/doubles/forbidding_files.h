@@ -21,7 +21,9 @@ class Forbidding : public platform::SystemFiles {
     if (unreadable.contains(std::filesystem::path(path).filename())) deny(path);
     return SystemFiles::read(path, largest);
   }
-  bool writable(const std::string& folder) override { return !shut && SystemFiles::writable(folder); }
+  std::error_code writeRefusal(const std::string& folder) override {
+    return shut ? std::make_error_code(std::errc::permission_denied) : SystemFiles::writeRefusal(folder);
+  }
   void create(const std::string& path, std::string_view bytes) override {
     if (shut) deny(path);
     SystemFiles::create(path, bytes);

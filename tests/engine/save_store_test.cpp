@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -277,13 +279,14 @@ TEST_F(SaveStoreTest, AnOddSaveFolderIsToldKeptAsItWasAndSavedIntoAfterwards) {
        {{"save.json", "turn 2"}, {"save.backup.json", "turn 1"}, {"save.json.new-k1ll3d", "half"}},
        false},
       // The link stays until the first save, which puts a file in its place and leaves the backup: it holds the run.
+      // No file was ever saved to where it led, so none is said to be no longer updated.
       {"a link to nothing as the save",
        [&](Forbidding&) { link("save.json", outside); },
        {{Kind::missing, outside}},
        1,
        {{outside, "missing"}, {"save.backup.json", "turn 1"}},
        true,
-       {{Kind::linkReplaced, outside}}},
+       {{Kind::missingReplaced, outside}}},
       {"an unreadable save",
        [&](Forbidding& files) { files.unreadable = {"save.json"}; },
        {{Kind::unreadable, "save.unreadable-1.json"}},
@@ -616,34 +619,45 @@ TEST_F(SaveStoreTest, AFolderThatCannotBeOneIsToldAndNoSaveIsCalledSafe) {
   EXPECT_EQ(store.notices(), told);
 }
 
-// With the real permissions, as an ordinary user: the store says at once that nothing will be kept, reads the save,
-// and leaves every file where it was, a new file left by a killed save too.
+// With the real permissions, as an ordinary user: the store says at once that nothing will be kept, with the system's
+// reason (permissions, not a read-only disk), reads the save, and leaves every file where it was, a new file left by a
+// killed save too.
 TEST_F(SaveStoreTest, AFolderThatCannotBeWrittenIsToldAtOnceAndLeftAsItWas) {
   using Kind = SaveNotice::Kind;
   open().write("turn", 1);
   put("save.json.new-k1ll3d", "half");
   const std::string saved = bytesOf("save.json");
-  ASSERT_TRUE(platform::SystemFiles::real().writable(folder.path()));
+  ASSERT_FALSE(platform::SystemFiles::real().writeRefusal(folder.path()));
   ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  std::array<int, 2> said{};
+  ASSERT_EQ(pipe(said.data()), 0);
   const pid_t child = fork();
   if (child == 0) {
     // The superuser may write anywhere, so the child becomes nobody.
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-    if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(3);
-    if (platform::SystemFiles::real().writable(folder.path())) _exit(4);
+    if (dup2(said[1], STDERR_FILENO) < 0) _exit(3);
+    close(said[0]);
+    if (platform::SystemFiles::real().writeRefusal(folder.path()) != std::errc::permission_denied) _exit(4);
     SaveStore store(folder.path(), platform::SystemFiles::unsynced());
     if (store.notices() != std::vector<SaveNotice>{{Kind::notKept, ""}}) _exit(5);
     if (store.get("turn") != Value(1)) _exit(6);
     if (store.write("turn", 2) || store.notices().size() != 2 || store.notices()[1].kind != Kind::notKept) _exit(7);
     _exit(0);
   }
+  close(said[1]);
+  std::string stderrOfChild;
+  std::array<char, 512> chunk{};
+  for (ssize_t got = 0; (got = read(said[0], chunk.data(), chunk.size())) > 0;) stderrOfChild.append(chunk.data(), got);
+  close(said[0]);
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_EQ(chmod(folder.path().c_str(), 0700), 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's step " << WEXITSTATUS(status);
+  EXPECT_THAT(stderrOfChild, HasSubstr(std::system_category().message(EACCES)));
+  EXPECT_THAT(stderrOfChild, testing::Not(HasSubstr(std::system_category().message(EROFS))));
   EXPECT_EQ(bytesOf("save.json"), saved);
   EXPECT_EQ(bytesOf("save.json.new-k1ll3d"), "half");
-  EXPECT_TRUE(platform::SystemFiles::real().writable(folder.path() + "/not/there")) << "only a refusal counts";
+  EXPECT_FALSE(platform::SystemFiles::real().writeRefusal(folder.path() + "/not/there")) << "only a refusal counts";
 }
 
 // The lock is on the folder's own entry, so that a second copy of the game can be turned away before it reads a byte.

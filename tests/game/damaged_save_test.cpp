@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 
+#include "engine/content.h"
 #include "engine/graphics.h"
 #include "engine/json.h"
 #include "engine/save_store.h"
@@ -226,15 +227,20 @@ class FullDisk {
 };
 
 TEST_F(DamagedSave, TheTitleSaysWhatBecameOfTheSaveUntilThePlayerTapsOn) {
+  // The file that failed is named, and apart from it the copy that is kept; a name is not parted from its particle.
   struct Case {
-    std::string bytes, said;
+    std::string bytes, said, inEnglish;
   };
   const std::vector<Case> cases{
-      {good.substr(0, good.size() / 2), "セーブデータが壊れていたため、save.damaged-1.json として残しました"},
-      {edited(R"("format":1)", R"("format":2)"), "save.newer-1.json は新しい版のセーブデータです"},
+      {good.substr(0, good.size() / 2),
+       "セーブデータ save.json\u00a0が壊れていたため、save.damaged-1.json\u00a0として残しました",
+       "The save save.json was damaged; it is kept as save.damaged-1.json"},
+      {edited(R"("format":1)", R"("format":2)"),
+       "セーブデータ save.json\u00a0は新しい版のものだったため、save.newer-1.json\u00a0としてそのまま残しました",
+       "The save save.json is from a newer version; it is kept as save.newer-1.json, unchanged"},
   };
-  for (const auto& [bytes, said] : cases) {
-    SCOPED_TRACE(said);
+  for (const auto& [bytes, said, inEnglish] : cases) {
+    SCOPED_TRACE(inEnglish);
     plantSave(program, bytes);
     CaptureStderr();
     program.restart();
@@ -249,8 +255,7 @@ TEST_F(DamagedSave, TheTitleSaysWhatBecameOfTheSaveUntilThePlayerTapsOn) {
     CaptureStderr();
     program.restart();
     GetCapturedStderr();
-    EXPECT_THAT(titleLine(), testing::AnyOf(HasSubstr("The save was damaged; it is kept as save.damaged-1.json"),
-                                            HasSubstr("save.newer-1.json is from a newer version")));
+    EXPECT_THAT(titleLine(), HasSubstr(inEnglish));
     program.device.language = "ja";
   }
   program.restart();
@@ -360,14 +365,17 @@ TEST_F(DamagedSave, ARejectedPartIsTakenWholeFromTheBackup) {
   }
 }
 
-// The title says which progress went back, and to what: numbers only where they are counts.
+// The title says which progress went back, and to what: numbers where they are counts, and a mode or a leader by its
+// name; the story's progress, which has no name that the player knows, only that it went back.
 TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   struct Case {
     std::string key, from, to, backup, said;
-    int kept;
+    Value kept;
     std::string title;
     bool english = false;
   };
+  const std::string leader = engine::content("リーダー").at(3)["name"].asString();
+  const std::string leaderInEnglish = engine::content("リーダー").at(3)["en"].asString();
   const std::vector<Case> cases{
       {"進行度", R"("進行度":0)", R"("進行度":7)", R"("進行度":2)", R"("進行度" cannot be 7; the backup's value)", 2,
        "ストーリーの進み具合はバックアップの内容に戻りました"},
@@ -376,24 +384,44 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
       {"進行度", R"("進行度":0)", R"("進行度":-1)", R"("進行度":9)", R"("進行度" cannot be -1)", 0,
        "ストーリーの進み具合は使えない値だったため、初めの状態にしました"},
       {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":5)", R"("使用リーダー":3)", "cannot be 5; the backup's",
-       3, "選んだリーダーはバックアップの内容に戻りました"},
+       3, "選んだリーダーはバックアップの" + leader + "に戻りました"},
+      {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":5)", R"("使用リーダー":3)", "cannot be 5; the backup's",
+       3, "The chosen leader went back to " + leaderInEnglish + ", as in the backup", true},
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"トゥルー")",
+       R"("プレイモード" cannot be イージー; the backup's)", "トゥルー",
+       "選んだモードはバックアップのトゥルーモードに戻りました"},
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"トゥルー")",
+       R"("プレイモード" cannot be イージー; the backup's)", "トゥルー",
+       "The chosen mode went back to True Mode, as in the backup", true},
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":3)", R"("プレイモード":"ノーマル")",
+       "wrong type; the backup's value", "ノーマル", "The chosen mode went back to Normal Mode, as in the backup",
+       true},
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"イージー")",
+       R"("プレイモード" cannot be イージー)", "ノーマル",
+       "The chosen mode held a value that cannot be used; it is Normal Mode now", true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
-       "セーブデータの一部が壊れていたため、save.damaged-1.json として残し、バックアップの内容で続けます\n"
+       "セーブデータ "
+       "save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残し、バックアップの内容で続けます\n"
        "ノーマルモードのクリア回数は3でしたが、バックアップの1に戻りました"},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
-       "Part of the save was damaged; it is kept as save.damaged-1.json, and the backup's copy is used\n"
+       "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup's copy is used\n"
        "Normal Mode's clear count went back from 3 to 1, as in the backup",
        true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":[3])",
        R"("ノーマルモードクリア数":"1")", "wrong type", 0,
        "ノーマルモードのクリア回数は使えない値だったため、0にしました"},
+      {"チュートリアル済み", R"("チュートリアル済み":true)", R"("チュートリアル済み":"yes")",
+       R"("チュートリアル済み":true)", "wrong type; the backup's value", true,
+       "The tutorial's completion went back to “yes”, as in the backup", true},
   };
-  const std::map<std::string, const int*> fields{
-      {"進行度", &game::メニューマネジャー::_進行度},
-      {"使用リーダー", &game::メニューマネジャー::_使用リーダー},
-      {"ノーマルモードクリア数", &game::メニューマネジャー::_ノーマルモードクリア数}};
+  const std::map<std::string, std::function<Value()>> fields{
+      {"進行度", [] { return Value(game::メニューマネジャー::_進行度); }},
+      {"使用リーダー", [] { return Value(game::メニューマネジャー::_使用リーダー); }},
+      {"プレイモード", [] { return Value(game::メニューマネジャー::_プレイモード); }},
+      {"チュートリアル済み", [] { return Value(game::メニューマネジャー::_チュートリアル済み); }},
+      {"ノーマルモードクリア数", [] { return Value(game::メニューマネジャー::_ノーマルモードクリア数); }}};
   const auto inEnglish = [](std::string bytes) {
     const std::string ja = R"("現在の言語":"ja")";
     return bytes.replace(bytes.find(ja), ja.size(), R"("現在の言語":"en")");
@@ -407,7 +435,7 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
     EXPECT_THAT(GetCapturedStderr(), HasSubstr(said));
     EXPECT_THAT(titleLine(), HasSubstr(title));
     EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
-    EXPECT_EQ(*fields.at(key), kept);
+    EXPECT_EQ(fields.at(key)(), kept);
     expectProgressKept();
     enterRun(program);
     playOneTurn(program);
@@ -424,9 +452,19 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   program.restart();
   GetCapturedStderr();
   EXPECT_EQ(titleLine(),
-            "セーブデータの一部が壊れていたため、save.damaged-1.json として残し、バックアップの内容で続けます\n"
+            "セーブデータ "
+            "save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残し、バックアップの内容で続けます\n"
             "ノーマルモードのクリア回数は3でしたが、バックアップの0に戻りました\n"
             "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
+
+  // Where save.json is of no use, the values come from the backup, and the rejected part is the backup's.
+  plantWithBackup(good.substr(0, good.size() / 2), both);
+  CaptureStderr();
+  program.restart();
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.backup.json is damaged and is skipped"));
+  EXPECT_THAT(titleLine(), HasSubstr("バックアップのセーブデータ save.backup.json\u00a0の一部が壊れていたため、"
+                                     "save.damaged-2.json\u00a0として残しました\n"
+                                     "ノーマルモードのクリア回数は使えない値だったため、0にしました"));
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
@@ -557,7 +595,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
   const engine::ScratchFolder elsewhere;
   const std::string linked = elsewhere.path() + "/synced-save.json";
   const std::string wentBack = "ステージ5・ターン4のデータでしたが、バックアップのステージ5・ターン2から続けます";
-  const std::string fromBackup = "として残し、バックアップの内容で続けます";
+  const std::string fromBackup = "\u00a0として残し、バックアップの内容で続けます";
   // The board's note of a rejected run says what it cost, as the title does, where the stage and turn can be made out.
   const std::string noBossAt4 = edited('"' + 状態::_現在のボス名 + '"', R"("誰か")");
   const std::string stage7At4 = edited(R"("_ステージ番号":5)", R"("_ステージ番号":7)");
@@ -575,14 +613,17 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        backup(noBossAt4, older),
        {noBossAt4, older},
        "",
-       "セーブデータの一部が壊れていたため、save.damaged-1.json として残し、バックアップの内容で続けます\n" + wentBack,
+       "セーブデータ "
+       "save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残し、バックアップの内容で続けます\n" +
+           wentBack,
        5,
        2},
       {"the same in English",
        backup(inEnglish(noBossAt4), inEnglish(older)),
        {inEnglish(noBossAt4), inEnglish(older)},
        "",
-       "Part of the save was damaged; it is kept as save.damaged-1.json, and the backup's copy is used\nIt held stage "
+       "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup's copy is used\nIt "
+       "held stage "
        "5, turn 4, so the run goes on from stage 5, turn 2",
        5,
        2},
@@ -590,7 +631,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        backup(noBossAt4, edited(R"("ロードする":true)", R"("ロードする":false)")),
        {noBossAt4},
        "",
-       "セーブデータの一部が壊れていたため、save.damaged-1.json として残しました\n"
+       "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残しました\n"
        "ステージ5・ターン4の途中だったランは、続きから遊べません",
        1,
        1},
@@ -610,22 +651,24 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        },
        {stage7, good},
        "",
-       "save.damaged-301.json " + fromBackup},
+       "save.damaged-301.json" + fromBackup},
       {"a cut backup beside a good save",
        backup(good, cut),
        {cut},
-       "バックアップのセーブデータが壊れていたため、save.damaged-1.json として残しました"},
+       "バックアップのセーブデータ save.backup.json\u00a0が壊れていたため、save.damaged-1.json\u00a0として残しました"},
       {"a newer backup beside a good save",
        backup(good, newer),
        {newer},
-       "バックアップの save.newer-1.json は新しい版のセーブデータです"},
+       "バックアップのセーブデータ "
+       "save.backup.json\u00a0は新しい版のものだったため、save.newer-1.json\u00a0としてそのまま残しました"},
       {"an unreadable older backup beside a good save",
        [&] {
          backup(good, older)();
          files.unreadable = {"save.backup.json"};
        },
        {older},
-       "バックアップのセーブデータ save.backup.json を読み込めなかったため、save.unreadable-1.json として残しました"},
+       "バックアップのセーブデータ "
+       "save.backup.json\u00a0を読み込めなかったため、save.unreadable-1.json\u00a0として残しました"},
       // The file that could not be read is named, and then the copy that keeps it.
       {"an unreadable save and an older backup",
        [&] {
@@ -633,7 +676,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          files.unreadable = {"save.json"};
        },
        {good},
-       "セーブデータ save.json を読み込めなかったため、save.unreadable-1.json として残しました\n" + wentBack,
+       "セーブデータ save.json\u00a0を読み込めなかったため、save.unreadable-1.json\u00a0として残しました\n" + wentBack,
        "",
        5,
        2},
@@ -682,8 +725,9 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        },
        {},
        "セーブデータが見つかりませんでした。リンク先の " + linked +
-           " にファイルがありません\nバックアップのステージ5・ターン2から続けます",
-       "save.json は " + linked + " へのリンクでした",
+           "\u00a0にファイルがありません\nバックアップのステージ5・ターン2から続けます",
+       "save.json\u00a0はファイルのない " + linked +
+           "\u00a0へのリンクでした。今後はこのフォルダーのファイルにセーブします",
        5,
        2,
        false,
@@ -705,7 +749,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        {},
        "The save was missing: save.json is a link to " + linked +
            ", where there is no file\nThe run goes on from stage 5, turn 2, as in the backup",
-       "save.json was a link to " + linked,
+       "save.json was a link to " + linked + ", where there was no file; the game now saves to a file of its own",
        5,
        2},
       {"a pipe as the backup of a good save",
@@ -714,7 +758,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          mkfifo(pathOf("save.backup.json").c_str(), 0644);
        },
        {},
-       "バックアップのセーブデータが壊れていたため、save.damaged-1.json として残しました"},
+       "バックアップのセーブデータ save.backup.json\u00a0が壊れていたため、save.damaged-1.json\u00a0として残しました"},
       {"a folder with a file in it as the backup",
        [&] {
          plantSave(program, good);
@@ -722,7 +766,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          platform::SystemFiles::real().write(pathOf("save.backup.json") + "/theirs", older);
        },
        {older},
-       "バックアップのセーブデータが壊れていたため、save.damaged-1.json として残しました"},
+       "バックアップのセーブデータ save.backup.json\u00a0が壊れていたため、save.damaged-1.json\u00a0として残しました"},
       {"a file as the save folder",
        replaceFolder([&] { platform::SystemFiles::real().write(folder, good); }),
        {good},
@@ -748,7 +792,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          files.shut = true;
        },
        {good},
-       "セーブデータ save.json を読み込めませんでした\nバックアップのステージ5・ターン4から続けます\n" + notKept,
+       "セーブデータ save.json\u00a0を読み込めませんでした\nバックアップのステージ5・ターン4から続けます\n" + notKept,
        notKept,
        5,
        4,
@@ -757,14 +801,14 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
       {"the progress scrambled, the run intact, and an older backup",
        backup(scrambled, older),
        {scrambled},
-       "セーブデータが壊れていたため、save.damaged-1.json として残しました\n" + wentBack,
+       "セーブデータ save.json\u00a0が壊れていたため、save.damaged-1.json\u00a0として残しました\n" + wentBack,
        "",
        5,
        2},
       {"a save cut after its run, and an older backup",
        backup(cutAfterRun, older),
        {cutAfterRun},
-       "セーブデータが壊れていたため、save.damaged-1.json として残しました\n" + wentBack,
+       "セーブデータ save.json\u00a0が壊れていたため、save.damaged-1.json\u00a0として残しました\n" + wentBack,
        "",
        5,
        2},
@@ -774,7 +818,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          files.shut = true;
        },
        {cutAfterRun, older},
-       "セーブデータ save.json が壊れていました。手を付けずにそのまま残します\n" + wentBack + "\n" + notKept,
+       "セーブデータ save.json\u00a0が壊れていました。手を付けずにそのまま残します\n" + wentBack + "\n" + notKept,
        notKept,
        5,
        2,
@@ -786,9 +830,10 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
          files.shut = true;
        },
        {cutAfterRun, cut},
-       "セーブデータ save.json が壊れていました。手を付けずにそのまま残します\n"
+       "セーブデータ save.json\u00a0が壊れていました。手を付けずにそのまま残します\n"
        "ステージ5・ターン4の途中だったランは、続きから遊べません\n" +
-           notKept + "\nバックアップのセーブデータ save.backup.json が壊れていました。手を付けずにそのまま残します",
+           notKept +
+           "\nバックアップのセーブデータ save.backup.json\u00a0が壊れていました。手を付けずにそのまま残します",
        notKept,
        0,
        1,
@@ -817,8 +862,8 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        },
        {},
        "",
-       "save.json は " + linked + " へのリンクでした。今後はこのフォルダーのファイルにセーブし、" + linked +
-           " は更新しません",
+       "save.json\u00a0は " + linked + "\u00a0へのリンクでした。今後はこのフォルダーのファイルにセーブし、" + linked +
+           "\u00a0は更新しません",
        5,
        4,
        false,

@@ -16,8 +16,8 @@ TEST(SignIn, TheMenuTellsTheAnswerInEitherLanguage) {
     const char* ja;
     const char* en;
   } cases[] = {
-      {true, "Achievements 認証成功", "Achievements: Signed in"},
-      {false, "Achievements 認証失敗", "Achievements: Sign-in failed"},
+      {true, "実績：認証成功", "Achievements: Signed in"},
+      {false, "実績：認証失敗", "Achievements: Sign-in failed"},
   };
   for (const auto& [reachable, ja, en] : cases) {
     for (const char* language : {"ja", "en"}) {

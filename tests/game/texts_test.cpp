@@ -409,21 +409,46 @@ std::vector<std::string> runOnSentences(const engine::TextRun& run) {
   return runOn;
 }
 
+/// The wraps of a layout that start a line with a particle, parted from the file name or path that it follows.
+std::vector<std::string> particlesParted(const platform::TextLayout& layout) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::u32string line = platform::decodeUtf8(layout.lines[i]);
+    const std::u32string next = platform::decodeUtf8(layout.lines[i + 1]);
+    if (!layout.wrapped[i] || line.empty() || next.empty()) continue;
+    const char32_t before = line.back();
+    if (among(next.front(), U"はがをにのとへでもや") && (isLatin(before) || among(before, U"./-_ \u00a0")))
+      found.push_back(layout.lines[i] + " / " + layout.lines[i + 1]);
+  }
+  return found;
+}
+
 // Save notices on the title are one to a line, whichever follows which: a line break after a sentence is kept. Two
 // of them fit the plate unwrapped, so they are also set in a plate half as wide, as four of them would be wrapped.
+// However they wrap, a file's name or a link's path keeps the particle after it.
 TEST(TextsOfTheTitle, KeepEverySaveNoticeOnALineOfItsOwn) {
   Program program;
   program.launch();
   setLanguage("ja");
   engine::TextRun plate =
       engine::textRunOf(*engine::sceneRoot().search("セーブの知らせ").find("テキスト").get<engine::Text>());
-  const auto filled = [](const std::string& notice) {
+  const auto filled = [](const std::string& notice, const std::string& name) {
     return 含む(notice, "{1}") ? fmt::format(fmt::runtime(notice), 5, 4, 2, 3)
-                               : fmt::format(fmt::runtime(notice), "save.damaged-1.json");
+                               : fmt::format(fmt::runtime(notice), name);
   };
   std::vector<std::string> notices;
   for (const engine::Value& notice : engine::content("セーブの知らせ"))
-    notices.push_back(filled(notice["text"]["ja"].asString()));
+    notices.push_back(filled(notice["text"]["ja"].asString(), "save.damaged-1.json"));
+  for (const std::string& name : {"save.newer-12.json", "/home/player/.local/share/synced/five-rows/save.json"}) {
+    for (const engine::Value& notice : engine::content("セーブの知らせ")) {
+      plate.text = filled(notice["text"]["ja"].asString(), name);
+      for (float width : {plate.size.x, plate.size.x * 0.75F, plate.size.x / 2}) {
+        engine::TextRun narrow = plate;
+        narrow.size = {width, plate.size.y * 2};
+        EXPECT_THAT(particlesParted(platform::layOut(narrow)), testing::IsEmpty()) << width << ": " << plate.text;
+      }
+    }
+  }
   for (const std::string& first : notices) {
     for (const std::string& second : notices) {
       plate.text = first + "\n" + second;
@@ -433,6 +458,45 @@ TEST(TextsOfTheTitle, KeepEverySaveNoticeOnALineOfItsOwn) {
       EXPECT_THAT(runOnSentences(narrow), testing::IsEmpty()) << "half as wide: " << plate.text;
     }
   }
+}
+
+// Each licence in the game's licences folder is of a work that the credits name, in both languages: a licence that
+// ships without its work named there, or one that this table has no name for, fails.
+TEST(TextsOfTheCredits, NameTheWorkOfEveryLicenceThatShips) {
+  const std::map<std::string, std::string> works{
+      {"budoux.txt", "BudouX"},
+      {"fluent-emoji.txt", "Fluent Emoji"},
+      {"fmt.txt", "{fmt}"},
+      {"freetype.txt", "FreeType"},
+      {"libunibreak.txt", "libunibreak"},
+      {"m-plus.txt", "M PLUS 2"},
+      {"musescore-general.txt", "MuseScore General SoundFont"},
+      {"nlohmann-json.txt", "JSON for Modern C++"},
+      {"rocknroll-one.txt", "RocknRoll One"},
+      {"sdl2-image.txt", "SDL2_image"},
+      {"sdl2-mixer.txt", "SDL2_mixer"},
+      {"sdl2.txt", "SDL2"},
+      {"vorbis.txt", "Vorbis"},
+  };
+  std::string ja;
+  std::string en;
+  for (const engine::Value& entry : engine::content("クレジット")) {
+    ja += entry["text"].asWords().ja + "\n";
+    en += entry["text"].asWords().en + "\n";
+  }
+  int licences = 0;
+  for (const auto& file : std::filesystem::directory_iterator(engine::assetFolder() + "/licences")) {
+    const std::string name = file.path().filename().string();
+    ++licences;
+    const auto work = works.find(name);
+    if (work == works.end()) {
+      ADD_FAILURE() << name << " ships: name its work in the credits, and here";
+      continue;
+    }
+    EXPECT_TRUE(含む(ja, work->second) && 含む(en, work->second))
+        << name << ": the credits never name " << work->second;
+  }
+  EXPECT_EQ(licences, std::ssize(works)) << "every licence named here ships";
 }
 
 /// Every Japanese text in the content, at any depth of its table.

@@ -101,9 +101,10 @@ SCHEMAS = {
     "sounds": {"name": str, "what": str, "loudness": NUMBER, "sound": str},
     "クレジット": {"name": str, "en": str, "text": Either((WORDS, str))},
     "お知らせ": {"name": str, "sprite": str, "heading": WORDS, "text": WORDS},
-    "セーブの項目": {"name": str, "text": WORDS, "count": bool},  # a count: the notice says its numbers
+    # a count: the notice says its numbers; values: the player's names for what it may hold, as the save writes it
+    "セーブの項目": {"name": str, "text": WORDS, "count": bool, "values": OBJECT},
     "実績": {"name": str, "identifier": str},
-    "設定": {"name": str, "value": str},
+    "設定": {"name": str, "value": str, "text": WORDS},  # text: a name that the player reads, in both languages
     "市長のセリフ": {"name": str, "text": WORDS},
     "チュートリアルのセリフ": {"name": str, "text": WORDS, "frames": ListOf(str), "card": str, "low": bool},
     "チュートリアルのミッション": {"name": str, "card": str, "text": WORDS},

@@ -49,13 +49,15 @@ void 範囲を確かめる(const std::string& キー, int& 値, int 上限) {
   if (!範囲内(値)) 直す(キー, 値, 0, 範囲内);
 }
 
-/// A value of the wrong type gives way to the backup's.
+/// A value of the wrong type gives way to the backup's. The saves keep what is used: some keys (the tutorial's) are
+/// written only once, and the rejected value would otherwise go into every save, and in time into the backup too.
 template <class T>
 void 読む(const std::string& キー, T& 値) {
   if (!saves().has(キー) || engine::FieldTraits<T>::fromValue(saves().get(キー), 値)) return;
   const bool 控えの値 = 控えから(キー, 値, [](const T&) { return true; });
   saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値,
                        false, 戻った値(キー, saves().get(キー), engine::FieldTraits<T>::toValue(値)));
+  saves().set(キー, engine::FieldTraits<T>::toValue(値));
 }
 
 void 言語を読み込む() {

@@ -30,7 +30,7 @@ class InputOnly : public engine::Files {
   bool exists(const std::string&) override { return false; }
   std::optional<std::string> linkTarget(const std::string&) override { return std::nullopt; }
   void createFolder(const std::string&) override {}
-  bool writable(const std::string&) override { return true; }
+  std::error_code writeRefusal(const std::string&) override { return {}; }
   void write(const std::string&, std::string_view) override {}
   void create(const std::string&, std::string_view) override {}
   void sync(const std::string&) override {}
