@@ -1,6 +1,8 @@
 #include "platform/gpu_canvas.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace platform {
 
@@ -15,10 +17,6 @@ struct GpuTexture : Texture {
   Owned<SDL_Texture, SDL_DestroyTexture> handle;
   std::unordered_set<const Texture*>* undrawn;  // the canvas's, which outlives it
 };
-
-/// Some drivers finish a texture only once something is drawn from it. A handful at a time, each drawn with both
-/// blends, and the clock is looked at again.
-constexpr int warmingAtOnce = 8;
 
 SDL_BlendMode premultiplied(engine::Blend blend) {
   const SDL_BlendFactor kept =
@@ -83,8 +81,10 @@ bool GpuCanvas::warmUp(std::chrono::steady_clock::time_point until) {
     undrawn_.clear();  // then the first frame to draw them finishes them
     return true;
   }
-  while (!undrawn_.empty() && std::chrono::steady_clock::now() < until) {
-    for (int drawn = 0; drawn < warmingAtOnce && !undrawn_.empty(); ++drawn) {
+  // Each batch as large as the time left takes at the pace of the one before; the first, of one, sets the pace.
+  std::size_t batch = 1;
+  for (auto now = std::chrono::steady_clock::now(); !undrawn_.empty() && now < until;) {
+    for (std::size_t drawn = 0; drawn < batch && !undrawn_.empty(); ++drawn) {
       const Texture* texture = *undrawn_.begin();
       for (const engine::Blend blend : {engine::Blend::normal, engine::Blend::additive}) {
         draw({.texture = texture, .blend = blend, .clip = {0, 0, 1, 1}});
@@ -93,6 +93,10 @@ bool GpuCanvas::warmUp(std::chrono::steady_clock::time_point until) {
     // Reading a pixel back waits until the driver has done all that.
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    const auto before = std::exchange(now, std::chrono::steady_clock::now());
+    const auto each =
+        std::max<std::chrono::steady_clock::duration>((now - before) / batch, std::chrono::microseconds(1));
+    batch = std::max<std::size_t>(1, static_cast<std::size_t>((until - now) / each));
   }
   SDL_SetRenderTarget(renderer, nullptr);
   return undrawn_.empty();
