@@ -31,6 +31,7 @@ constexpr auto letteringAhead = std::chrono::milliseconds(6);
 /// Longer than any scene takes to build and letter, so that the curtain comes down whatever happens.
 constexpr auto mostBehindCurtain = std::chrono::seconds(2);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
+constexpr auto warmingAheadAPass = std::chrono::milliseconds(5);
 constexpr std::size_t pixelsToConvertABand = 250'000;
 constexpr std::size_t mostConvertingBands = 4;
 
@@ -236,6 +237,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
       paintingAhead_ = true;
       return paintAhead();
     }
+    if (!late && !warmUpAhead()) return showCurtain({.outcome = Refresh::Outcome::holding});
     showCurtain({});  // its last frame, right before the scene's first
   }
   curtainSince_.reset();
@@ -246,7 +248,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   if (gpu_) {
     sceneChanged_ = false;  // its first frame is drawn whole: the curtain is down
     const auto presenting = std::chrono::steady_clock::now();
-    gpu_->present();
+    presentGpuFrame();
     const auto shownAt = std::chrono::steady_clock::now();
     serverWait_ += shownAt - presenting;
     noteDrawing(shownAt - drawing);
@@ -285,12 +287,22 @@ Refresh Window::showCurtain(const Refresh& held) {
   renderer_->draw(shown_, width, height, false, true);
   if (gpu_) {
     const auto presenting = std::chrono::steady_clock::now();
-    gpu_->present();
+    presentGpuFrame();
     const auto shownAt = std::chrono::steady_clock::now();
     serverWait_ += shownAt - presenting;
     return {.outcome = Refresh::Outcome::shown, .shownAt = shownAt};
   }
   return presentSoftwareFrame();
+}
+
+/// On the GPU canvas, what the new scene's pictures and texts brought is drawn once off screen, behind the curtain, a
+/// share a pass. Whether it is all done.
+bool Window::warmUpAhead() { return gpu_->warmUp(std::chrono::steady_clock::now() + warmingAheadAPass); }
+
+void Window::presentGpuFrame() {
+  gpu_->present();
+  // The window shows the whole of it, so that the next frame can wait for its pictures as on the software canvas.
+  wholeFrame_ = false;
 }
 
 // A new scene's first frame paints the whole window, a share a pass, behind the frame before or the curtain.

@@ -45,6 +45,8 @@ class Window {
   void movePointer(int x, int y);
   void startRenderer();
   Refresh presentSoftwareFrame();
+  void presentGpuFrame();
+  bool warmUpAhead();
   Refresh paintAhead();
   Refresh showCurtain(const Refresh& held);
   Refresh refreshOnce(std::chrono::steady_clock::time_point due);
