@@ -117,9 +117,10 @@ std::string trimmed(std::string line) {
   return line;
 }
 
-/// A line that ends a sentence, or one that names what follows: "<Sneak Attack>", "Fear :".
+/// A line that ends a sentence, or one that names what follows: "[Fear]", "<Sneak Attack>", "Ability:".
 bool endsSentence(const std::string& line) {
-  static const std::vector<std::string> endings{".", "!", "?", ":", ")", "）", "”", "\"", "』", "」", ">", "＞", "…"};
+  static const std::vector<std::string> endings{".",  "!",  "?", ":",  ")", "）", "”", "\"",
+                                                "』", "」", ">", "＞", "…", "]",  "】"};
   return std::ranges::any_of(endings, [&](const std::string& ending) { return line.ends_with(ending); });
 }
 
@@ -154,6 +155,9 @@ std::vector<std::string> keptOwnBreaks(const platform::TextLayout& layout) {
     const std::string line = trimmed(layout.lines[i]);
     const std::string& next = layout.lines[i + 1];
     if (layout.wrapped[i] || line.empty() || next.empty() || endsSentence(line) || startsListItem(next)) continue;
+    if (line.find(": ") != std::string::npos && next.find(": ") != std::string::npos) continue;  // a list of names
+    if (wordsOf(line).size() <= 3 && line.back() != ',' && std::isupper(static_cast<unsigned char>(next[0])))
+      continue;  // a title over what it names
     found.push_back(line + " / " + next);
   }
   return found;
@@ -169,7 +173,11 @@ std::string joinedAsTheRulesAsk(const std::string& text) {
     joined += lines[i];
     if (i + 1 == lines.size()) break;
     const std::string line = trimmed(lines[i]);
-    const bool kept = line.empty() || lines[i + 1].empty() || endsSentence(line) || startsListItem(lines[i + 1]);
+    const bool named = line.find(": ") != std::string::npos && lines[i + 1].find(": ") != std::string::npos;
+    const bool title = wordsOf(line).size() <= 3 && !line.empty() && line.back() != ',' &&
+                       std::isupper(static_cast<unsigned char>(lines[i + 1].front()));
+    const bool kept =
+        line.empty() || lines[i + 1].empty() || endsSentence(line) || startsListItem(lines[i + 1]) || named || title;
     joined += kept ? "\n" : line.size() == lines[i].size() ? " " : "";
   }
   return joined;
@@ -251,8 +259,11 @@ std::string summary(const platform::TextLayout& layout) {
   return fmt::format("{:.2f}\t{:.3f}\t{}", layout.size, layout.narrowing, lines);
 }
 
+/// Beside this file in the checkout that the test was built from. Not found by __FILE__: checkouts share compiled
+/// objects, which may name another's path. The build folder links to the test's sources for its includes.
 std::filesystem::path recordedLayouts() {
-  return std::filesystem::path(__FILE__).parent_path() / "japanese_layouts.tsv";
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return program / "../include/game-tests/tests/game/japanese_layouts.tsv";
 }
 
 /// By key: where it was found, and its summary.
@@ -321,6 +332,7 @@ TEST(EveryLine, OfJapaneseTextsIsAsItWasButWhereItShrankThoughItFit) {
   report(findings, "ja");
 
   const std::map<std::string, std::string> record = readRecord();
+  ASSERT_FALSE(record.empty()) << recordedLayouts() << " holds no layouts";
   std::size_t compared = 0;
   for (const auto& [key, setting] : settings) {
     const auto old = record.find(key);
