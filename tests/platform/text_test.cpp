@@ -83,7 +83,9 @@ TEST(LineBreaking, KeepsANumberWithTheWordItCounts) {
       {"Agents become about 3.5% more likely to be drawn.", {"3.5% / more"}},
       {"At the start of your turn, get 1 coin, or 3 coins if you have exactly 1 health.",
        {"1 / coin,", "or / 3", "3 / coins", "exactly / 1", "1 / health."}},
-      {"Give 6 power to the 1st and 5th cards in your hand.", {"6 / power", "1st / and", "and / 5th", "5th / cards"}, 110},
+      {"Give 6 power to the 1st and 5th cards in your hand.",
+       {"6 / power", "1st / and", "and / 5th", "5th / cards"},
+       110},
   };
   for (const auto& [text, parted, narrowest] : cases) {
     for (float width = narrowest; width < 300; width += 5) {
