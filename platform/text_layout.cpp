@@ -63,10 +63,15 @@ Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t
       blanks += fonts::advance(font, source[end]);
     if (end > i + 1 || (end > i && source[i] != U' ')) {
       --inlays;
-      text += inlayMark;
-      // A stop right after a picture stands close to it, as after a word: the run's last blank was the gap before it.
+      // A stop right after a picture stands close to it, as after a word: the blanks held a space before the picture
+      // and one after it, and only the first stays.
       const bool stop = end < source.size() && among(source[end], U".,;:!?");
-      advances.push_back(stop ? inlayRoom : std::max(blanks, inlayRoom));
+      if (stop && source[i] == U' ' && i > 0 && !isBlank(source[i - 1])) {
+        text += U' ';
+        advances.push_back(fonts::advance(font, U' '));
+      }
+      text += inlayMark;
+      advances.push_back(stop ? inlaySide : std::max(blanks, inlayRoom));
       i = end;
     } else {
       text += source[i];

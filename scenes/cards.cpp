@@ -21,17 +21,16 @@ constexpr float narrowest = 0.8F;
 constexpr Box effectBox{0, -92, 586, 444};
 constexpr float typeTextSize = 50;
 
-/// A type's name has the same room above and below it in both languages. An English name needs more height than kana
-/// of its size: its capitals fill the top of the line, and the tails of g and y hang below it, so it is set a little
-/// larger than the kana, and a name with tails rises; the English name is as small as a hand card's text may be on a
-/// phone.
+/// A type's name has the same room above and below it in both languages, and is as small as a hand card's text may be
+/// on a phone. Kana fill more of their line than English letters: the Japanese plate is a little taller. An English
+/// name's capitals fill the top of its line and the tails of g and y hang below it, so a name with tails rises.
 struct TypeLayout {
   Box rim, plate, icon, label;
   float scale;       // of the name's size
   float tailsRaise;  // the name, if it has tails
 };
 constexpr TypeLayout japaneseType{
-    {0, 281, 604, 98}, {0, 281, 592, 86}, square(258, 279, 84), {-46, 280, 452, 84}, 0.9F, 0};
+    {0, 281, 604, 102}, {0, 281, 592, 90}, square(258, 279, 84), {-46, 281, 452, 84}, 0.97F, 0};
 constexpr TypeLayout englishType{
     {0, 281, 604, 98}, {0, 281, 592, 86}, square(258, 279, 84), {-46, 279.5F, 452, 84}, 0.97F, 2.5F};
 
