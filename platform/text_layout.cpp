@@ -183,7 +183,7 @@ std::u32string withOwnBreaksJoined(std::u32string_view text) {
 enum class Joining : std::uint8_t { none, phrases, sentences };
 
 std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining) {
-  const std::u32string own = withOwnBreaksJoined(decode(run.text));
+  const std::u32string own = run.style.itemised ? decode(run.text) : withOwnBreaksJoined(decode(run.text));
   const std::u32string text = joining == Joining::sentences ? withSentencesJoined(withPhrasesJoined(own))
                               : joining == Joining::phrases ? withPhrasesJoined(own)
                                                             : own;

@@ -60,8 +60,8 @@ void collect(Object root, Settings& settings) {
   });
 }
 
-/// The cards, skills, boss skills, items, events, the tutorial and the menu's notices, as the player can get to see
-/// them in one language.
+/// The cards, skills, boss skills, items, events, the tutorial, the menus and the title's notices of the save, as the
+/// player can get to see them in one language.
 Settings everyText(const std::string& language) {
   Settings settings;
   Program program;
@@ -79,6 +79,28 @@ Settings everyText(const std::string& language) {
 
   startRun(program, {.leader = 4, .mode = "ハード", .language = language});
   for (const Object skill : 盤面._ボススキル一覧.children()) collect(putBossSkill(skill.name()), settings);
+
+  // The title tells what became of the save, a notice to a line, in its own box: each notice, and two together.
+  engine::loadScene("メニュー");
+  program.settle();
+  setLanguage(language);
+  const Object notice = findByPath("セーブの知らせ/テキスト");
+  EXPECT_TRUE(notice) << "the title has no notice";
+  if (notice) {
+    engine::TextRun run = engine::textRunOf(*notice.get<engine::Text>());
+    std::string previous;
+    for (const engine::Value& entry : engine::content("セーブの知らせ")) {
+      const engine::Words words = entry["text"].asWords();
+      const std::string one = fmt::format(fmt::runtime(language == "ja" ? words.ja : words.en), "save.damaged-1.json",
+                                          "save.json", "3", "1");
+      for (const std::string& text : {one, previous.empty() ? one : previous + "\n" + one}) {
+        run.text = text;
+        settings.try_emplace(keyOf(run),
+                             Setting{"セーブの知らせ/" + entry["name"].asString(), run, platform::layOut(run)});
+      }
+      previous = one;
+    }
+  }
 
   for (const engine::Value& event : engine::content("イベント")) {
     for (const engine::Value& panel : event["panels"].asList()) {
@@ -133,9 +155,10 @@ bool startsListItem(const std::string& line) {
 
 /// Wherever a line, by a wrap or by a break of the text's own, parts a number or an ordinal from the word that it
 /// counts, or "and" and "or" from the number after them.
-std::vector<std::string> partedNumbers(const platform::TextLayout& layout) {
+std::vector<std::string> partedNumbers(const platform::TextLayout& layout, bool itemised) {
   std::vector<std::string> found;
   for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    if (itemised && !layout.wrapped[i]) continue;  // the end of an item
     const std::vector<std::string> line = wordsOf(layout.lines[i]);
     const std::vector<std::string> next = wordsOf(layout.lines[i + 1]);
     if (line.empty() || next.empty() || endsClause(line.back())) continue;
@@ -188,7 +211,7 @@ bool shrunkThoughItFits(const Setting& setting) {
   const engine::TextRun& run = setting.run;
   if (setting.layout.size >= run.style.size * 0.999F) return false;
   engine::TextRun full = run;
-  if (!hasJapanese(run.text)) full.text = joinedAsTheRulesAsk(run.text);
+  if (!hasJapanese(run.text) && !run.style.itemised) full.text = joinedAsTheRulesAsk(run.text);
   full.style.minSize = full.style.size;
   const platform::TextLayout layout = platform::layOut(full);
   return !layout.overflows && !layout.splitsWords;
@@ -301,8 +324,8 @@ Findings check(const Settings& settings, bool english) {
            {fmt::format("{:.1f} for {}", setting.layout.size, setting.run.style.size)});
     }
     if (!english) continue;
-    note("a number parted from its word", partedNumbers(setting.layout));
-    note("an own break kept inside a sentence", keptOwnBreaks(setting.layout));
+    note("a number parted from its word", partedNumbers(setting.layout, setting.run.style.itemised));
+    if (!setting.run.style.itemised) note("an own break kept inside a sentence", keptOwnBreaks(setting.layout));
     note("a short word alone on the last line", loneLastWords(setting));
     note("a gap before a stop", gapsBeforeAStop(setting.layout));
   }

@@ -218,6 +218,11 @@ TEST(TextFitting, KeepsTheOwnLinesOfAnEnglishTextOnlyBetweenSentencesAndItems) {
     EXPECT_EQ(layout.lines, lines) << text;
     EXPECT_EQ(layout.size, 40) << text;
   }
+  // Notices, one to a line, that end with no stop.
+  const TextLayout notices = set("The save was damaged; it is kept as save.damaged-1.json\nNothing can be saved here",
+                                 {1500, 112}, {.size = 34, .minSize = 23, .itemised = true});
+  EXPECT_THAT(notices.lines,
+              ElementsAre("The save was damaged; it is kept as save.damaged-1.json", "Nothing can be saved here"));
 }
 
 TEST(TextLayout, TakesMissingGlyphsFromTheOtherFontAndReportsTheRest) {
