@@ -180,10 +180,23 @@ std::u32string withOwnBreaksJoined(std::u32string_view text) {
   return joined;
 }
 
+/// A Japanese line break of the text's own after a particle ends no sentence: the sentence goes on past it. Such
+/// breaks are joined where the text would otherwise have to shrink.
+std::u32string withParticleBreaksJoined(std::u32string_view text) {
+  std::u32string joined;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool within = text[i] == U'\n' && i > 0 && i + 1 < text.size() &&
+                        among(text[i - 1], U"にをがはとのでへもや×") && !isBlank(text[i + 1]) && text[i + 1] != U'\n';
+    if (!within) joined += text[i];
+  }
+  return joined;
+}
+
 enum class Joining : std::uint8_t { none, phrases, sentences };
 
-std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining) {
-  const std::u32string own = run.style.itemised ? decode(run.text) : withOwnBreaksJoined(decode(run.text));
+std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining, bool particles = false) {
+  std::u32string own = run.style.itemised ? decode(run.text) : withOwnBreaksJoined(decode(run.text));
+  if (particles && !run.style.itemised) own = withParticleBreaksJoined(own);
   const std::u32string text = joining == Joining::sentences ? withSentencesJoined(withPhrasesJoined(own))
                               : joining == Joining::phrases ? withPhrasesJoined(own)
                                                             : own;
@@ -312,13 +325,13 @@ struct Tried {
   std::vector<Paragraph> joined;
 };
 
-Setting settingOf(const engine::TextRun& run, Tried& tried) {
-  tried.paragraphs = paragraphsOf(run, Joining::none);
+Setting settingOf(const engine::TextRun& run, Tried& tried, bool particles = false) {
+  tried.paragraphs = paragraphsOf(run, Joining::none, particles);
   const std::vector<Paragraph>& paragraphs = tried.paragraphs;
   Setting setting = bestSetting(paragraphs, run);
   // A line broken by hand within a phrase would leave a scrap of it on a line of its own once the text wraps.
   std::vector<Paragraph>& phrases = tried.phrases;
-  if (setting.lines.size() > paragraphs.size()) phrases = paragraphsOf(run, Joining::phrases);
+  if (setting.lines.size() > paragraphs.size()) phrases = paragraphsOf(run, Joining::phrases, particles);
   if (!phrases.empty() && phrases.size() < paragraphs.size()) {
     Setting runOn = bestSetting(phrases, run);
     if (runOn.fits && runOn.size >= setting.size && runOn.lines.size() <= setting.lines.size()) {
@@ -333,7 +346,7 @@ Setting settingOf(const engine::TextRun& run, Tried& tried) {
         return std::ranges::none_of(paragraph.text(), isJapanese) && fitsAcross(paragraph, run);
       });
   if (setting.size < run.style.size && paragraphs.size() > 1 && !brokenForTheBox) {
-    joined = paragraphsOf(run, Joining::sentences);
+    joined = paragraphsOf(run, Joining::sentences, particles);
   }
   if (!joined.empty() && joined.size() < paragraphs.size()) {
     Setting runOn = bestSetting(joined, run);
@@ -349,12 +362,14 @@ TextLayout layOut(const engine::TextRun& run) {
   Tried tried;
   Setting setting = settingOf(run, tried);
   if (tried.paragraphs.empty()) return {.size = run.style.size};
-  // A text is shrunk only where it fits no other way with every word whole.
+  // A text is shrunk only where it fits no other way with every word whole: in Japanese, its sentences may run on past
+  // the lines it was broken into by hand for that.
   Tried atFullSize;
   if (setting.size < run.style.size) {
     engine::TextRun full = run;
     full.style.minSize = full.style.size;
     Setting unshrunk = settingOf(full, atFullSize);
+    if (!unshrunk.fits || unshrunk.splitsWords) unshrunk = settingOf(full, atFullSize, true);
     if (unshrunk.fits && !unshrunk.splitsWords) setting = std::move(unshrunk);
   }
   const float size = setting.size;

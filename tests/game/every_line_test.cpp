@@ -206,6 +206,20 @@ std::string joinedAsTheRulesAsk(const std::string& text) {
   return joined;
 }
 
+/// A Japanese text with its own line breaks after a particle joined: they end no sentence.
+std::string joinedAfterParticles(const std::string& text) {
+  static const std::vector<std::string> particles{"に", "を", "が", "は", "と", "の", "で", "へ", "も", "や", "×"};
+  std::string joined;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool within = text[i] == '\n' && i + 1 < text.size() && text[i + 1] != ' ' && text[i + 1] != '\n' &&
+                        std::ranges::any_of(particles, [&](const std::string& particle) {
+                          return std::string_view(text).substr(0, i).ends_with(particle);
+                        });
+    if (!within) joined += text[i];
+  }
+  return joined;
+}
+
 /// Whether a text set smaller than its size would fit its box at the full size with every word whole.
 bool shrunkThoughItFits(const Setting& setting) {
   const engine::TextRun& run = setting.run;
@@ -214,7 +228,11 @@ bool shrunkThoughItFits(const Setting& setting) {
   if (!hasJapanese(run.text) && !run.style.itemised) full.text = joinedAsTheRulesAsk(run.text);
   full.style.minSize = full.style.size;
   const platform::TextLayout layout = platform::layOut(full);
-  return !layout.overflows && !layout.splitsWords;
+  if (!layout.overflows && !layout.splitsWords) return true;
+  if (!hasJapanese(run.text) || run.style.itemised) return false;
+  full.text = joinedAfterParticles(run.text);
+  const platform::TextLayout joined = platform::layOut(full);
+  return !joined.overflows && !joined.splitsWords;
 }
 
 float widthOf(const std::string& text, const engine::TextRun& run, const platform::TextLayout& layout) {

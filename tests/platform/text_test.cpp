@@ -160,9 +160,11 @@ TEST(TextFitting, ShrinksOnlyWhereItFitsNoOtherWay) {
   const TextLayout roomy = set("すべての敵に毒を\n与える。", {280, 400}, {.size = 40});
   EXPECT_THAT(roomy.lines, ElementsAre("すべての", "敵に毒を", "与える。"));
   EXPECT_EQ(roomy.size, 40);
+  // Lower, it runs the sentence on past the line broken by hand; it shrinks only where nothing else fits.
   const TextLayout low = set("すべての敵に毒を\n与える。", {280, 90}, {.size = 40});
-  EXPECT_THAT(low.lines, ElementsAre("すべての敵に毒を", "与える。"));
-  EXPECT_LT(low.size, 40);
+  EXPECT_THAT(low.lines, ElementsAre("すべての敵に", "毒を与える。"));
+  EXPECT_EQ(low.size, 40);
+  EXPECT_LT(set("すべての敵に毒を\n与える。", {400, 45}, {.size = 40}).size, 40);
   EXPECT_THAT(set("Invincible", {150, 400}, {.size = 40}).lines, ElementsAre("Invincible"));
 }
 
