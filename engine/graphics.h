@@ -44,6 +44,7 @@ struct TextStyle {
   Colour outlineColour = rgb(0x1b1033);
   Colour numberColour = transparent;  // digits stand out in this colour, unless it is transparent
   float lineSpacing = 1.24F;          // from one baseline to the next, in sizes
+  bool itemised = false;              // each line of the text's own is an item, as in a list, and keeps its line
   // This much smaller in English: in a tight box, the flat tops of capitals and the tails of g and y reach edges that
   // kana touch only with the tips of their strokes.
   float englishScale = 1;

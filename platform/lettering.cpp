@@ -26,7 +26,8 @@ std::string keyOf(const engine::TextRun& run) {
   const engine::TextStyle& style = run.style;
   std::string key = run.text;
   appendBytes(key, run.size, run.inlays.size(), style.size, style.colour, style.font, style.align, style.verticalAlign,
-              style.wraps, style.minSize, style.narrowest, style.outline, style.outlineColour, style.numberColour);
+              style.wraps, style.minSize, style.narrowest, style.outline, style.outlineColour, style.numberColour,
+              style.itemised);
   return key;
 }
 

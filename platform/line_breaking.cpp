@@ -80,7 +80,8 @@ bool endsClause(std::u32string_view word) { return among(word.back(), U".,;:!?)ï
 
 /// For each character, whether a break before it would part a number or an ordinal ("21", "5th", "1/2") from the word
 /// it counts. That word follows it ("deal 22 damage", "Every 3rd play", "Choose 1 of 4"), unless the number ends a
-/// clause or a list, where it names what comes before it ("rows 3 and 1", "is 1, gain").
+/// clause or a list, where it names what comes before it ("rows 3 and 1", "is 1, gain"). Nor is "and" or "or" parted
+/// from the number after it ("1st and 5th", "1 coin, or 3 coins").
 std::vector<bool> partsNumbers(std::u32string_view text) {
   std::vector<std::u32string_view> words;
   std::vector<std::size_t> starts;
@@ -102,7 +103,8 @@ std::vector<bool> partsNumbers(std::u32string_view text) {
     if (endsClause(words[k])) continue;
     const bool counts = isNumber(words[k]);
     const bool named = isNumber(words[k + 1]) && (endsClause(words[k + 1]) || k + 2 == words.size() || listsOn(k + 2));
-    parts[starts[k + 1]] = counts || named;
+    const bool listed = listsOn(k) && isNumber(words[k + 1]);
+    parts[starts[k + 1]] = counts || named || listed;
   }
   return parts;
 }

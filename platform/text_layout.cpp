@@ -63,8 +63,15 @@ Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t
       blanks += fonts::advance(font, source[end]);
     if (end > i + 1 || (end > i && source[i] != U' ')) {
       --inlays;
+      // A stop right after a picture stands close to it, as after a word: the blanks held a space before the picture
+      // and one after it, and only the first stays.
+      const bool stop = end < source.size() && among(source[end], U".,;:!?");
+      if (stop && source[i] == U' ' && i > 0 && !isBlank(source[i - 1])) {
+        text += U' ';
+        advances.push_back(fonts::advance(font, U' '));
+      }
       text += inlayMark;
-      advances.push_back(std::max(blanks, inlayRoom));
+      advances.push_back(stop ? inlaySide : std::max(blanks, inlayRoom));
       i = end;
     } else {
       text += source[i];
@@ -132,12 +139,67 @@ std::u32string withSentencesJoined(std::u32string text) {
   return text;
 }
 
+/// Whether a line of an English text starts an item of a list, or with a picture.
+bool startsListItem(std::u32string_view line) {
+  const bool numbered = line.size() > 1 && isDigit(line[0]) && among(line[1], U".)");
+  const bool marked = line.size() > 1 && among(line[0], U"-*") && line[1] == U' ';
+  return !line.empty() && (numbered || marked || among(line[0], U"・•") || isBlank(line[0]));
+}
+
+/// An English text's own line breaks were made for another font and box. One stays where its line ends a sentence or
+/// names what follows ("[Fear]", "Ability:", a title of a few words), where a line is empty, before an item of a list,
+/// and between lines that each give a name and what it is ("SDL2: zlib License"); every other becomes a blank, and the
+/// text is wrapped afresh.
+std::u32string withOwnBreaksJoined(std::u32string_view text) {
+  if (std::ranges::any_of(text, isJapanese)) return std::u32string(text);
+  std::u32string joined;
+  std::size_t lineStart = 0;  // in the joined text
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != U'\n') {
+      joined += text[i];
+      continue;
+    }
+    std::size_t end = joined.size();
+    while (end > lineStart && isBlank(joined[end - 1])) --end;
+    const std::u32string_view next = text.substr(i + 1, text.find(U'\n', i + 1) - i - 1);
+    const std::u32string_view line = std::u32string_view(joined).substr(lineStart, end - lineStart);
+    const bool labelled =
+        line.find(U": ") != std::u32string_view::npos && next.find(U": ") != std::u32string_view::npos;
+    // A title of a few words over what it names: "Take it" over "A random ally drops to 0 power".
+    const bool heading = !line.empty() && !next.empty() && next[0] >= U'A' && next[0] <= U'Z' && line.back() != U',' &&
+                         std::ranges::count(line, U' ') < 3;
+    const bool kept = line.empty() || next.empty() || among(line.back(), U".!?:)）”\"』」>＞…]】") ||
+                      startsListItem(next) || labelled || heading;
+    if (kept) {
+      joined += U'\n';
+      lineStart = joined.size();
+    } else if (end == joined.size()) {
+      joined += U' ';
+    }
+  }
+  return joined;
+}
+
+/// A Japanese line break of the text's own after a particle ends no sentence: the sentence goes on past it. Such
+/// breaks are joined where the text would otherwise have to shrink.
+std::u32string withParticleBreaksJoined(std::u32string_view text) {
+  std::u32string joined;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool within = text[i] == U'\n' && i > 0 && i + 1 < text.size() &&
+                        among(text[i - 1], U"にをがはとのでへもや×") && !isBlank(text[i + 1]) && text[i + 1] != U'\n';
+    if (!within) joined += text[i];
+  }
+  return joined;
+}
+
 enum class Joining : std::uint8_t { none, phrases, sentences };
 
-std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining) {
-  const std::u32string text = joining == Joining::sentences ? withSentencesJoined(withPhrasesJoined(decode(run.text)))
-                              : joining == Joining::phrases ? withPhrasesJoined(decode(run.text))
-                                                            : decode(run.text);
+std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining, bool particles = false) {
+  std::u32string own = run.style.itemised ? decode(run.text) : withOwnBreaksJoined(decode(run.text));
+  if (particles && !run.style.itemised) own = withParticleBreaksJoined(own);
+  const std::u32string text = joining == Joining::sentences ? withSentencesJoined(withPhrasesJoined(own))
+                              : joining == Joining::phrases ? withPhrasesJoined(own)
+                                                            : own;
   std::vector<Paragraph> paragraphs;
   std::size_t inlays = run.inlays.size();
   for (std::size_t begin = 0; begin < text.size();) {
@@ -256,15 +318,20 @@ float aligned(Align align, float length, float room) {
   return align == Align::start ? -room / 2 : align == Align::end ? room / 2 - length : -length / 2;
 }
 
-}  // namespace
+/// The ways of breaking a text into paragraphs that were tried, which the chosen setting's lines point into.
+struct Tried {
+  std::vector<Paragraph> paragraphs;
+  std::vector<Paragraph> phrases;
+  std::vector<Paragraph> joined;
+};
 
-TextLayout layOut(const engine::TextRun& run) {
-  const std::vector<Paragraph> paragraphs = paragraphsOf(run, Joining::none);
-  if (paragraphs.empty() || run.style.size <= 0) return {.size = run.style.size};
+Setting settingOf(const engine::TextRun& run, Tried& tried, bool particles = false) {
+  tried.paragraphs = paragraphsOf(run, Joining::none, particles);
+  const std::vector<Paragraph>& paragraphs = tried.paragraphs;
   Setting setting = bestSetting(paragraphs, run);
   // A line broken by hand within a phrase would leave a scrap of it on a line of its own once the text wraps.
-  std::vector<Paragraph> phrases;
-  if (setting.lines.size() > paragraphs.size()) phrases = paragraphsOf(run, Joining::phrases);
+  std::vector<Paragraph>& phrases = tried.phrases;
+  if (setting.lines.size() > paragraphs.size()) phrases = paragraphsOf(run, Joining::phrases, particles);
   if (!phrases.empty() && phrases.size() < paragraphs.size()) {
     Setting runOn = bestSetting(phrases, run);
     if (runOn.fits && runOn.size >= setting.size && runOn.lines.size() <= setting.lines.size()) {
@@ -273,17 +340,37 @@ TextLayout layOut(const engine::TextRun& run) {
   }
   // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on. An
   // English text whose lines each fit at the full size was broken for this box, and keeps them.
-  std::vector<Paragraph> joined;
+  std::vector<Paragraph>& joined = tried.joined;
   const bool brokenForTheBox =
       setting.fits && std::ranges::all_of(paragraphs, [&](const Paragraph& paragraph) {
         return std::ranges::none_of(paragraph.text(), isJapanese) && fitsAcross(paragraph, run);
       });
   if (setting.size < run.style.size && paragraphs.size() > 1 && !brokenForTheBox) {
-    joined = paragraphsOf(run, Joining::sentences);
+    joined = paragraphsOf(run, Joining::sentences, particles);
   }
   if (!joined.empty() && joined.size() < paragraphs.size()) {
     Setting runOn = bestSetting(joined, run);
     if (runOn.fits && runOn.size >= setting.size * (1 + worthRunningOn / 100)) setting = std::move(runOn);
+  }
+  return setting;
+}
+
+}  // namespace
+
+TextLayout layOut(const engine::TextRun& run) {
+  if (run.text.empty() || run.style.size <= 0) return {.size = run.style.size};
+  Tried tried;
+  Setting setting = settingOf(run, tried);
+  if (tried.paragraphs.empty()) return {.size = run.style.size};
+  // A text is shrunk only where it fits no other way with every word whole: in Japanese, its sentences may run on past
+  // the lines it was broken into by hand for that.
+  Tried atFullSize;
+  if (setting.size < run.style.size) {
+    engine::TextRun full = run;
+    full.style.minSize = full.style.size;
+    Setting unshrunk = settingOf(full, atFullSize);
+    if (!unshrunk.fits || unshrunk.splitsWords) unshrunk = settingOf(full, atFullSize, true);
+    if (unshrunk.fits && !unshrunk.splitsWords) setting = std::move(unshrunk);
   }
   const float size = setting.size;
 

@@ -21,16 +21,16 @@ constexpr float narrowest = 0.8F;
 constexpr Box effectBox{0, -92, 586, 444};
 constexpr float typeTextSize = 50;
 
-/// An English type name needs more height than kana: its capitals fill the top of the line, and the tails of g and y
-/// hang below it. Its plate grows upward, and a name with tails rises with it; the name is as small as a hand card's
-/// text may be on a phone.
+/// A type's name has the same room above and below it in both languages, and is as small as a hand card's text may be
+/// on a phone. Kana fill more of their line than English letters: the Japanese plate is a little taller. An English
+/// name's capitals fill the top of its line and the tails of g and y hang below it, so a name with tails rises.
 struct TypeLayout {
   Box rim, plate, icon, label;
   float scale;       // of the name's size
   float tailsRaise;  // the name, if it has tails
 };
 constexpr TypeLayout japaneseType{
-    {0, 276, 604, 84}, {0, 276, 592, 72}, square(258, 274, 84), {-46, 278, 452, 84}, 1, 0};
+    {0, 281, 604, 102}, {0, 281, 592, 90}, square(258, 279, 84), {-46, 281, 452, 84}, 0.97F, 0};
 constexpr TypeLayout englishType{
     {0, 281, 604, 98}, {0, 281, 592, 86}, square(258, 279, 84), {-46, 279.5F, 452, 84}, 0.97F, 2.5F};
 
@@ -39,12 +39,29 @@ void place(Object object, const Box& box) {
   object.setSize({box.width, box.height});
 }
 
+TextStyle narrowing(TextStyle style) {
+  style.minSize = handText * 0.97F;
+  style.narrowest = narrowest;
+  return style;
+}
+
+TextStyle typeStyle(const TypeLayout& layout) {
+  TextStyle style = narrowing(style::title(handText));
+  style.size *= layout.scale;
+  style.minSize *= layout.scale;
+  style.outline *= layout.scale;
+  return style;
+}
+
 /// Lays the type's plate out for the selected language and the name.
 void followLanguage(Object label, float /*seconds*/) {
   const TypeLayout& layout = engine::isJapanese() ? japaneseType : englishType;
-  const bool tails = label.get<Text>()->get().find_first_of("gjpqy") != std::string::npos;
+  const auto text = label.get<Text>();
+  const bool tails = text->get().find_first_of("gjpqy") != std::string::npos;
   const float y = layout.label.y + (tails ? layout.tailsRaise : 0);
-  if (label.position().y == y && label.size().y == layout.label.height) return;
+  const TextStyle style = typeStyle(layout);
+  if (label.position().y == y && label.size().y == layout.label.height && text->style == style) return;
+  text->style = style;
   const Object card = label.parent();
   place(card.find("タイプの縁"), layout.rim);
   place(card.find("タイプの札"), layout.plate);
@@ -53,18 +70,12 @@ void followLanguage(Object label, float /*seconds*/) {
 }
 
 // On the board the plate is dark, and roomy enough: an English name only stands further from the type's picture.
-constexpr Box japaneseAllyType{-34, 2, 340, 76};
+constexpr Box japaneseAllyType{-34, 0, 340, 76};
 constexpr Box englishAllyType{-50, 2, 340, 76};
 
 void followLanguageOnBoard(Object label, float /*seconds*/) {
   const Box& box = engine::isJapanese() ? japaneseAllyType : englishAllyType;
   if (label.position().x != box.x) place(label, box);
-}
-
-TextStyle narrowing(TextStyle style) {
-  style.minSize = handText * 0.97F;
-  style.narrowest = narrowest;
-  return style;
 }
 
 Colour typeColour(const std::string& name) {
@@ -86,8 +97,7 @@ void addType(Object card, const std::string& name) {
   picture(card, "タイプの札", "ui/round", japaneseType.plate, typeColour(name));
   picture(card, "タイプの絵", "タイプ/" + name, japaneseType.icon);
   const auto type = label(card, "テキスト（タイプ）", displayName(engine::content("タイプ", name)), japaneseType.label,
-                          narrowing(style::title(handText)));
-  type->style.englishScale = englishType.scale;
+                          typeStyle(japaneseType));
   animate(type, followLanguage);
   card.setTag(name);
 }

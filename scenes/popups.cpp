@@ -122,6 +122,7 @@ void buildSaveFailureNotice(Object root) {
   TextStyle style = style::title(36);
   style.minSize = 26;
   style.wraps = true;
+  style.itemised = true;
   notice->_テキスト = label(notice->_表示, "テキスト", {}, {40, 0, 1400, 112}, style);
 }
 

@@ -110,6 +110,7 @@ Object buildTitle(Object parent, Menu menu) {
   TextStyle noticeStyle = style::body(34);
   noticeStyle.minSize = 23;                        // at which four lines fit
   noticeStyle.numberColour = engine::transparent;  // a file's number is no score
+  noticeStyle.itemised = true;                     // a notice to a line
   label(notice, "テキスト", {}, {0, 0, 1500, 112}, noticeStyle)->follow([](Object) {
     return game::始まりの知らせ().value_or(Words{});
   });

@@ -80,15 +80,11 @@ engine::Quad picture(Object icon) {
           .colour = engine::rgb(0)};
 }
 
-/// A pixel's worth of antialiasing either way, and more above for a mark that may rise past the top.
-bool within(const Bounds& inner, const Bounds& outer, float above = 0) {
-  return inner.low.x >= outer.low.x - 1 && inner.low.y >= outer.low.y - 1 - above && inner.high.x <= outer.high.x + 1 &&
+/// A pixel's worth of antialiasing either way.
+bool within(const Bounds& inner, const Bounds& outer) {
+  return inner.low.x >= outer.low.x - 1 && inner.low.y >= outer.low.y - 1 && inner.high.x <= outer.high.x + 1 &&
          inner.high.y <= outer.high.y + 1;
 }
-
-/// The Japanese names look as they always have. In the larger views the voiced mark of ゴ rises into the rim, and its
-/// outline a little past it: by this share of the plate's height at most.
-const std::map<std::string, float> risingMarks{{"タマゴ", 0.06F}};
 
 struct Plate {
   Object ground;  // in the type's colour
@@ -101,7 +97,8 @@ Plate onCard(Object card) {
   return {card.find("タイプの札"), card.find("タイプの縁"), card.find("テキスト（タイプ）"), card.find("タイプの絵")};
 }
 
-/// The letters stand on the coloured ground, their outline within its edge, and all of it left of the picture.
+/// The letters stand on the coloured ground with room above and below, their outline within its edge, and all of it
+/// left of the picture.
 void expectFits(const std::string& where, const Plate& plate) {
   ASSERT_TRUE(plate.ground && plate.edge && plate.label && plate.icon) << where;
   EXPECT_FALSE(platform::layOut(engine::textRunOf(*plate.label.get<engine::Text>())).overflows) << where;
@@ -119,11 +116,19 @@ void expectFits(const std::string& where, const Plate& plate) {
     };
     const Bounds ground = inPixels(plate.ground, window);
     const Bounds edge = inPixels(plate.edge, window);
-    const auto mark = risingMarks.find(plate.label.get<engine::Text>()->get());
-    const float above = mark == risingMarks.end() ? 0 : mark->second * (ground.high.y - ground.low.y);
-    EXPECT_TRUE(within(fill, ground, above)) << at << ": letters " << show(fill) << " on " << show(ground);
-    EXPECT_TRUE(within(whole, edge, above)) << at << ": outline " << show(whole) << " within " << show(edge);
+    EXPECT_TRUE(within(fill, ground)) << at << ": letters " << show(fill) << " on " << show(ground);
+    EXPECT_TRUE(within(whole, edge)) << at << ": outline " << show(whole) << " within " << show(edge);
     EXPECT_LT(whole.high.x, icon.low.x) << at << ": into the picture at " << show(icon);
+    // Room above and below the letters, as the plate's English names have it: a tenth of its height, less a pixel for
+    // the antialiasing. The tails of g and y hang lower.
+    const float height = ground.high.y - ground.low.y;
+    const std::string name = plate.label.get<engine::Text>()->get();
+    EXPECT_GE(fill.low.y - ground.low.y, 0.1F * height - 1)
+        << at << ": letters " << show(fill) << " on " << show(ground);
+    if (name.find_first_of("gjpqy") == std::string::npos) {
+      EXPECT_GE(ground.high.y - fill.high.y, 0.1F * height - 1)
+          << at << ": letters " << show(fill) << " on " << show(ground);
+    }
   }
 }
 

@@ -68,11 +68,12 @@ std::vector<std::string> wrapsOf(const TextLayout& layout) {
 }
 
 // In every width that has room for its longest words and the numbers with them, a number or an ordinal stays with the
-// word that it counts, whichever side that word is on.
+// word that it counts, whichever side that word is on, and "and" or "or" with the number after it.
 TEST(LineBreaking, KeepsANumberWithTheWordItCounts) {
   const struct {
     const char* text;
     std::vector<std::string> parted;
+    float narrowest = 90;  // with room for the words that may not be parted
   } cases[] = {
       {"If it is already 0, deal 22 damage to that enemy.", {"22 / damage", "is / already", "already / 0,"}},
       {"Every 3rd play, draw a card from the pile.", {"3rd / play,"}},
@@ -80,9 +81,14 @@ TEST(LineBreaking, KeepsANumberWithTheWordItCounts) {
       {"Deal 7 damage to the enemies in the rows 3 and 1.", {"7 / damage", "rows / 3", "and / 1."}},
       {"Put a curse on the enemy in the 5th row.", {"5th / row."}},
       {"Agents become about 3.5% more likely to be drawn.", {"3.5% / more"}},
+      {"At the start of your turn, get 1 coin, or 3 coins if you have exactly 1 health.",
+       {"1 / coin,", "or / 3", "3 / coins", "exactly / 1", "1 / health."}},
+      {"Give 6 power to the 1st and 5th cards in your hand.",
+       {"6 / power", "1st / and", "and / 5th", "5th / cards"},
+       110},
   };
-  for (const auto& [text, parted] : cases) {
-    for (float width = 90; width < 300; width += 5) {
+  for (const auto& [text, parted, narrowest] : cases) {
+    for (float width = narrowest; width < 300; width += 5) {
       for (const std::string& wrap : wrapsOf(set(text, {width, 0}))) {
         EXPECT_THAT(parted, testing::Not(testing::Contains(wrap))) << text << " at " << width;
       }
@@ -149,9 +155,16 @@ TEST(TextFitting, AnOptedInTextGetsNarrowerBeforeItShrinks) {
   EXPECT_LT(lines.narrowing, 1);
 }
 
-TEST(TextFitting, WouldRatherShrinkALittleThanBreakALineOrAWordAgain) {
-  EXPECT_THAT(set("すべての敵に毒を\n与える。", {280, 400}, {.size = 40}).lines,
-              ElementsAre("すべての敵に毒を", "与える。"));
+// A text keeps its full size wherever it fits so with every word whole, on more lines if it must.
+TEST(TextFitting, ShrinksOnlyWhereItFitsNoOtherWay) {
+  const TextLayout roomy = set("すべての敵に毒を\n与える。", {280, 400}, {.size = 40});
+  EXPECT_THAT(roomy.lines, ElementsAre("すべての", "敵に毒を", "与える。"));
+  EXPECT_EQ(roomy.size, 40);
+  // Lower, it runs the sentence on past the line broken by hand; it shrinks only where nothing else fits.
+  const TextLayout low = set("すべての敵に毒を\n与える。", {280, 90}, {.size = 40});
+  EXPECT_THAT(low.lines, ElementsAre("すべての敵に", "毒を与える。"));
+  EXPECT_EQ(low.size, 40);
+  EXPECT_LT(set("すべての敵に毒を\n与える。", {400, 45}, {.size = 40}).size, 40);
   EXPECT_THAT(set("Invincible", {150, 400}, {.size = 40}).lines, ElementsAre("Invincible"));
 }
 
@@ -184,26 +197,34 @@ TEST(TextFitting, WrapsBeforeItShrinks) {
   }
 }
 
-// An English text broken into lines that each fit its box at the full size keeps them, shrinking if it must to fit
-// them all; one with a line too long for that runs on, and wraps afresh.
-TEST(TextFitting, KeepsTheLinesOfAnEnglishTextThatEachFitAtTheFullSize) {
+// An English text's own line break stays where it ends a sentence, a title or a label, or comes before an item of a
+// list; within a sentence it was made for another box, and the text runs on and wraps afresh.
+TEST(TextFitting, KeepsTheOwnLinesOfAnEnglishTextOnlyBetweenSentencesAndItems) {
   const engine::TextStyle card{.size = 40, .minSize = 35};
   const struct {
     const char* text;
     std::vector<std::string> lines;
   } cases[] = {
       {"Deal 21 damage to the enemy\nin the 5th row.\nGain your coins by 3 next turn.",
-       {"Deal 21 damage to the enemy", "in the 5th row.", "Gain your coins by 3 next turn."}},
+       {"Deal 21 damage to the enemy in the 5th row.", "Gain your coins by 3 next turn."}},
       {"Deal 7 damage to the enemies\nin the rows 3 and 1\nfor each fruit they have.",
-       {"Deal 7 damage to the enemies", "in the rows 3 and 1", "for each fruit they have."}},
+       {"Deal 7 damage to the enemies in the", "rows 3 and 1 for each fruit they have."}},
       {"Put a curse on the enemy\nin the 5th row. That enemy will go down next turn.",
        {"Put a curse on the enemy in the 5th row.", "That enemy will go down next turn."}},
+      {"[Fear]\nAn enemy with Fear\ncannot attack.", {"[Fear]", "An enemy with Fear cannot attack."}},
+      {"Choose one\n・Gain 3 coins\n・Heal 1 health", {"Choose one", "・Gain 3 coins", "・Heal 1 health"}},
+      {"SDL2: zlib License\nfmt: MIT License", {"SDL2: zlib License", "fmt: MIT License"}},
   };
   for (const auto& [text, lines] : cases) {
-    const TextLayout layout = set(text, {900, 124}, card);
+    const TextLayout layout = set(text, {900, 160}, card);
     EXPECT_EQ(layout.lines, lines) << text;
-    EXPECT_FALSE(layout.overflows) << text;
+    EXPECT_EQ(layout.size, 40) << text;
   }
+  // Notices, one to a line, that end with no stop.
+  const TextLayout notices = set("The save was damaged; it is kept as save.damaged-1.json\nNothing can be saved here",
+                                 {1500, 112}, {.size = 34, .minSize = 23, .itemised = true});
+  EXPECT_THAT(notices.lines,
+              ElementsAre("The save was damaged; it is kept as save.damaged-1.json", "Nothing can be saved here"));
 }
 
 TEST(TextLayout, TakesMissingGlyphsFromTheOtherFontAndReportsTheRest) {

@@ -1,0 +1,395 @@
+// Every text that the player reads, in its own box and style, set as a typesetter would set it: its own line breaks
+// kept only where they end a sentence or part the items of a list, at its full size wherever it fits so, and no line
+// that parts a number from its word, leaves a short word alone, or a gap before a stop. The Japanese layouts are kept
+// in japanese_layouts.tsv beside this file; one may differ from it only where it broke one of these rules.
+//
+// The layout is worked out in the box's own units, so it is the same in every window: 1920 x 1080 and 844 x 390 only
+// letter it at other sizes in pixels.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "engine/content.h"
+#include "engine/world.h"
+#include "platform/fonts.h"
+#include "platform/line_breaking.h"
+#include "platform/text_layout.h"
+#include "platform/utf8.h"
+#include "tools/harness/arranging.h"
+#include "tools/harness/screen.h"
+#include "スクリプト/対象.h"
+#include "スクリプト/選択パネル.h"
+
+namespace harness {
+namespace {
+
+using game::盤面;
+
+struct Setting {
+  std::string where;
+  engine::TextRun run;
+  platform::TextLayout layout;
+};
+
+/// Each different text in each different box and style, by a key that names all three.
+using Settings = std::map<std::string, Setting>;
+
+std::string keyOf(const engine::TextRun& run) {
+  const engine::TextStyle& style = run.style;
+  std::string text = run.text;
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos;) text.replace(at, 1, "\\n");
+  return fmt::format("{}\t{}x{} {}/{} {} {}{} {}", text, run.size.x, run.size.y, style.size, style.minSize,
+                     style.narrowest, static_cast<int>(style.font), style.wraps ? "" : " unwrapped", style.lineSpacing);
+}
+
+void collect(Object root, Settings& settings) {
+  forEachObject(root, [&](Object object) {
+    const auto text = object.get<engine::Text>();
+    if (!text || text->get().empty()) return;
+    const engine::TextRun run = engine::textRunOf(*text);
+    if (run.style.size <= 0) return;
+    settings.try_emplace(keyOf(run), Setting{object.path(), run, platform::layOut(run)});
+  });
+}
+
+/// The cards, skills, boss skills, items, events, the tutorial, the menus and the title's notices of the save, as the
+/// player can get to see them in one language.
+Settings everyText(const std::string& language) {
+  Settings settings;
+  Program program;
+  program.launch();
+  setLanguage(language);
+  collect(engine::sceneRoot(), settings);
+
+  engine::loadScene("チュートリアル");
+  program.settle();
+  setLanguage(language);
+  collect(engine::sceneRoot(), settings);
+
+  startRun(program, {.leader = 4, .language = language, .levelled = {"all"}});
+  collect(engine::sceneRoot(), settings);
+
+  startRun(program, {.leader = 4, .mode = "ハード", .language = language});
+  for (const Object skill : 盤面._ボススキル一覧.children()) collect(putBossSkill(skill.name()), settings);
+
+  // The title tells what became of the save, a notice to a line, in its own box: each notice, and two together.
+  engine::loadScene("メニュー");
+  program.settle();
+  setLanguage(language);
+  const Object notice = findByPath("セーブの知らせ/テキスト");
+  EXPECT_TRUE(notice) << "the title has no notice";
+  if (notice) {
+    engine::TextRun run = engine::textRunOf(*notice.get<engine::Text>());
+    std::string previous;
+    for (const engine::Value& entry : engine::content("セーブの知らせ")) {
+      const engine::Words words = entry["text"].asWords();
+      const std::string one = fmt::format(fmt::runtime(language == "ja" ? words.ja : words.en), "save.damaged-1.json",
+                                          "save.json", "3", "1");
+      for (const std::string& text : {one, previous.empty() ? one : previous + "\n" + one}) {
+        run.text = text;
+        settings.try_emplace(keyOf(run),
+                             Setting{"セーブの知らせ/" + entry["name"].asString(), run, platform::layOut(run)});
+      }
+      previous = one;
+    }
+  }
+
+  for (const engine::Value& event : engine::content("イベント")) {
+    for (const engine::Value& panel : event["panels"].asList()) {
+      startRun(program, {.leader = 4, .language = language});
+      giveSkill("Aレア-鯰の加護", 盤面._スキルスロット);
+      giveItem("コモン-竜の玉");
+      game::状態::_信用ポイント = 100;
+      openPanel(program, panel["name"].asString());
+      collect(topPanel(), settings);
+    }
+  }
+  return settings;
+}
+
+// ---- What the lines of a text may not do ----
+
+bool hasDigit(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) { return c >= '0' && c <= '9'; });
+}
+bool endsClause(std::string_view word) {
+  return !word.empty() && std::string_view(".,;:!?)").find(word.back()) != std::string_view::npos;
+}
+bool hasJapanese(const std::string& text) {
+  return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xe3 && byte <= 0xe9; });
+}
+
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream split(line);
+  for (std::string word; split >> word;) words.push_back(word);
+  return words;
+}
+
+std::string trimmed(std::string line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+/// A line that ends a sentence, or one that names what follows: "[Fear]", "<Sneak Attack>", "Ability:".
+bool endsSentence(const std::string& line) {
+  static const std::vector<std::string> endings{".",  "!",  "?", ":",  ")", "）", "”", "\"",
+                                                "』", "」", ">", "＞", "…", "]",  "】"};
+  return std::ranges::any_of(endings, [&](const std::string& ending) { return line.ends_with(ending); });
+}
+
+/// An item of a list starts with a bullet, a number and its mark, or a picture.
+bool startsListItem(const std::string& line) {
+  static const std::vector<std::string> marks{"・", "•", "- ", "* ", "\uFFFC"};
+  const bool numbered = line.size() > 1 && hasDigit(line.substr(0, 1)) && (line[1] == '.' || line[1] == ')');
+  return numbered || std::ranges::any_of(marks, [&](const std::string& mark) { return line.starts_with(mark); });
+}
+
+/// Wherever a line, by a wrap or by a break of the text's own, parts a number or an ordinal from the word that it
+/// counts, or "and" and "or" from the number after them.
+std::vector<std::string> partedNumbers(const platform::TextLayout& layout, bool itemised) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    if (itemised && !layout.wrapped[i]) continue;  // the end of an item
+    const std::vector<std::string> line = wordsOf(layout.lines[i]);
+    const std::vector<std::string> next = wordsOf(layout.lines[i + 1]);
+    if (line.empty() || next.empty() || endsClause(line.back())) continue;
+    const bool lastInParagraph = next.size() == 1 && !layout.wrapped[i + 1];
+    const bool listed = next.size() > 1 && (next[1] == "and" || next[1] == "or");
+    const bool named = hasDigit(next.front()) && (endsClause(next.front()) || lastInParagraph || listed);
+    const bool joins = (line.back() == "and" || line.back() == "or") && hasDigit(next.front());
+    if (hasDigit(line.back()) || named || joins) found.push_back(layout.lines[i] + " / " + layout.lines[i + 1]);
+  }
+  return found;
+}
+
+/// The line breaks of an English text's own that it keeps inside a sentence.
+std::vector<std::string> keptOwnBreaks(const platform::TextLayout& layout) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::string line = trimmed(layout.lines[i]);
+    const std::string& next = layout.lines[i + 1];
+    if (layout.wrapped[i] || line.empty() || next.empty() || endsSentence(line) || startsListItem(next)) continue;
+    if (line.find(": ") != std::string::npos && next.find(": ") != std::string::npos) continue;  // a list of names
+    if (wordsOf(line).size() <= 3 && line.back() != ',' && std::isupper(static_cast<unsigned char>(next[0])))
+      continue;  // a title over what it names
+    found.push_back(line + " / " + next);
+  }
+  return found;
+}
+
+/// An English text with its own line breaks joined where the rules above do not keep them.
+std::string joinedAsTheRulesAsk(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream split(text);
+  for (std::string line; std::getline(split, line);) lines.push_back(line);
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    joined += lines[i];
+    if (i + 1 == lines.size()) break;
+    const std::string line = trimmed(lines[i]);
+    const bool named = line.find(": ") != std::string::npos && lines[i + 1].find(": ") != std::string::npos;
+    const bool title = wordsOf(line).size() <= 3 && !line.empty() && line.back() != ',' &&
+                       std::isupper(static_cast<unsigned char>(lines[i + 1].front()));
+    const bool kept =
+        line.empty() || lines[i + 1].empty() || endsSentence(line) || startsListItem(lines[i + 1]) || named || title;
+    joined += kept ? "\n" : line.size() == lines[i].size() ? " " : "";
+  }
+  return joined;
+}
+
+/// A Japanese text with its own line breaks after a particle joined: they end no sentence.
+std::string joinedAfterParticles(const std::string& text) {
+  static const std::vector<std::string> particles{"に", "を", "が", "は", "と", "の", "で", "へ", "も", "や", "×"};
+  std::string joined;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool within = text[i] == '\n' && i + 1 < text.size() && text[i + 1] != ' ' && text[i + 1] != '\n' &&
+                        std::ranges::any_of(particles, [&](const std::string& particle) {
+                          return std::string_view(text).substr(0, i).ends_with(particle);
+                        });
+    if (!within) joined += text[i];
+  }
+  return joined;
+}
+
+/// Whether a text set smaller than its size would fit its box at the full size with every word whole.
+bool shrunkThoughItFits(const Setting& setting) {
+  const engine::TextRun& run = setting.run;
+  if (setting.layout.size >= run.style.size * 0.999F) return false;
+  engine::TextRun full = run;
+  if (!hasJapanese(run.text) && !run.style.itemised) full.text = joinedAsTheRulesAsk(run.text);
+  full.style.minSize = full.style.size;
+  const platform::TextLayout layout = platform::layOut(full);
+  if (!layout.overflows && !layout.splitsWords) return true;
+  if (!hasJapanese(run.text) || run.style.itemised) return false;
+  full.text = joinedAfterParticles(run.text);
+  const platform::TextLayout joined = platform::layOut(full);
+  return !joined.overflows && !joined.splitsWords;
+}
+
+float widthOf(const std::string& text, const engine::TextRun& run, const platform::TextLayout& layout) {
+  float ems = 0;
+  for (const char32_t c : platform::decodeUtf8(text))
+    ems += c == platform::inlayMark ? 1.4F : platform::fonts::advance(run.style.font, c);
+  return ems * layout.size * layout.narrowing;
+}
+
+bool isWord(const std::string& token) {
+  return std::ranges::any_of(token, [](unsigned char c) { return std::isalnum(c) || c >= 0x80; }) && token != "\uFFFC";
+}
+
+/// The last lines of an English sentence that hold one short word, where taking the word before it down as well would
+/// fit and leave no number at the end of the line before.
+std::vector<std::string> loneLastWords(const Setting& setting) {
+  const platform::TextLayout& layout = setting.layout;
+  std::vector<std::string> found;
+  for (std::size_t i = 1; i < layout.lines.size(); ++i) {
+    const bool joined = layout.wrapped[i - 1] || !endsSentence(trimmed(layout.lines[i - 1]));
+    if (!joined || (i + 1 < layout.lines.size() && layout.wrapped[i])) continue;
+    const std::vector<std::string> line = wordsOf(layout.lines[i]);
+    const std::vector<std::string> before = wordsOf(layout.lines[i - 1]);
+    if (std::ranges::count_if(line, isWord) != 1 || before.size() < 3) continue;
+    const float box = setting.run.size.x > 0 ? setting.run.size.x : 1e9F;
+    if (widthOf(layout.lines[i], setting.run, layout) >= 0.65F * box) continue;
+    const bool fits = widthOf(before.back() + " " + layout.lines[i], setting.run, layout) <= box;
+    const std::string& newEnd = before[before.size() - 2];
+    if (fits && !hasDigit(newEnd) && newEnd != "and" && newEnd != "or") {
+      found.push_back(layout.lines[i - 1] + " / " + layout.lines[i]);
+    }
+  }
+  return found;
+}
+
+/// A blank or a picture's room between the last word of a line and the stop after it.
+std::vector<std::string> gapsBeforeAStop(const platform::TextLayout& layout) {
+  std::vector<std::string> found;
+  for (const std::string& line : layout.lines) {
+    const std::string end = trimmed(line);
+    if (end.size() > 1 && std::string_view(".,;:!?").find(end.back()) != std::string_view::npos &&
+        end[end.size() - 2] == ' ') {
+      found.push_back(line);
+    }
+  }
+  for (const engine::Vec2 inlay : layout.inlays) {
+    for (const platform::TextLayout::Glyph& glyph : layout.glyphs) {
+      const bool stop = std::u32string_view(U".,;:!?").find(glyph.character) != std::u32string_view::npos;
+      const bool after = glyph.pen.x > inlay.x && glyph.pen.x - inlay.x < layout.inlaySize * 1.5F;
+      const bool sameLine = std::abs(glyph.pen.y - (inlay.y - 0.38F * layout.size)) < layout.size * 0.5F;
+      if (stop && after && sameLine && glyph.pen.x - (inlay.x + layout.inlaySize / 2) > 0.1F * layout.size) {
+        found.push_back(fmt::format("a gap of {:.2f} ems between a picture and a stop",
+                                    (glyph.pen.x - inlay.x - layout.inlaySize / 2) / layout.size));
+      }
+    }
+  }
+  return found;
+}
+
+std::string summary(const platform::TextLayout& layout) {
+  std::string lines;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    lines += (i > 0 ? " | " : "") + layout.lines[i] + (layout.wrapped[i] ? "~" : "");
+  }
+  return fmt::format("{:.2f}\t{:.3f}\t{}", layout.size, layout.narrowing, lines);
+}
+
+/// Beside this file in the checkout that the test was built from. Not found by __FILE__: checkouts share compiled
+/// objects, which may name another's path. The build folder links to the test's sources for its includes.
+std::filesystem::path recordedLayouts() {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return program / "../include/game-tests/tests/game/japanese_layouts.tsv";
+}
+
+/// By key: where it was found, and its summary.
+std::map<std::string, std::string> readRecord() {
+  std::map<std::string, std::string> record;
+  std::ifstream file(recordedLayouts());
+  for (std::string row; std::getline(file, row);) {
+    // where, text, box and style, then the summary
+    const std::size_t where = row.find('\t');
+    const std::size_t text = row.find('\t', where + 1);
+    const std::size_t style = row.find('\t', text + 1);
+    if (style == std::string::npos) continue;
+    record[row.substr(where + 1, style - where - 1)] = row.substr(style + 1);
+  }
+  return record;
+}
+
+struct Findings {
+  std::map<std::string, std::vector<std::string>> byRule;
+  std::size_t texts = 0;
+  std::size_t wraps = 0;
+};
+
+Findings check(const Settings& settings, bool english) {
+  Findings findings;
+  for (const auto& [key, setting] : settings) {
+    ++findings.texts;
+    findings.wraps += std::ranges::count(setting.layout.wrapped, true);
+    const std::string where = setting.where + ": " + setting.run.text;
+    const auto note = [&](const std::string& rule, const std::vector<std::string>& found) {
+      for (const std::string& what : found) findings.byRule[rule].push_back(what + "  in " + where);
+    };
+    if (shrunkThoughItFits(setting)) {
+      note("shrunk though it fits at its full size",
+           {fmt::format("{:.1f} for {}", setting.layout.size, setting.run.style.size)});
+    }
+    if (!english) continue;
+    note("a number parted from its word", partedNumbers(setting.layout, setting.run.style.itemised));
+    if (!setting.run.style.itemised) note("an own break kept inside a sentence", keptOwnBreaks(setting.layout));
+    note("a short word alone on the last line", loneLastWords(setting));
+    note("a gap before a stop", gapsBeforeAStop(setting.layout));
+  }
+  return findings;
+}
+
+void report(const Findings& findings, const std::string& language) {
+  std::cout << fmt::format("{}: {} texts, {} wraps\n", language, findings.texts, findings.wraps);
+  for (const auto& [rule, found] : findings.byRule) {
+    std::cout << fmt::format("  {}: {}\n", rule, found.size());
+    for (const std::string& what : found) ADD_FAILURE() << rule << ": " << what;
+  }
+}
+
+TEST(EveryLine, OfEnglishTextsIsSetAsATypesetterWould) { report(check(everyText("en"), true), "en"); }
+
+// A Japanese text is laid out as it was before these rules, unless its old layout broke one of them.
+TEST(EveryLine, OfJapaneseTextsIsAsItWasButWhereItShrankThoughItFit) {
+  const Settings settings = everyText("ja");
+  if (std::getenv("RECORD_JAPANESE_LAYOUTS") != nullptr) {
+    std::ofstream file(recordedLayouts());
+    for (const auto& [key, setting] : settings)
+      file << setting.where << '\t' << key << '\t' << summary(setting.layout) << '\n';
+    GTEST_SKIP() << "recorded " << settings.size() << " layouts";
+  }
+  const Findings findings = check(settings, false);
+  report(findings, "ja");
+
+  const std::map<std::string, std::string> record = readRecord();
+  ASSERT_FALSE(record.empty()) << recordedLayouts() << " holds no layouts";
+  std::size_t compared = 0;
+  for (const auto& [key, setting] : settings) {
+    const auto old = record.find(key);
+    if (old == record.end()) continue;
+    ++compared;
+    if (old->second == summary(setting.layout)) continue;
+    // It may differ only where it had shrunk while the full size fitted: it is at the full size now.
+    const bool reason = std::stof(old->second) < setting.run.style.size * 0.999F &&
+                        setting.layout.size >= setting.run.style.size * 0.999F;
+    std::cout << fmt::format("changed{}: {}\n  was {}\n  now {}\n", reason ? ", now at its full size" : "",
+                             setting.where, old->second, summary(setting.layout));
+    EXPECT_TRUE(reason) << "changed with no rule that asks it: " << setting.where << "\n  was " << old->second
+                        << "\n  now " << summary(setting.layout);
+  }
+  EXPECT_GT(compared, record.size() * 9 / 10) << "most recorded texts are no longer found";
+}
+
+}  // namespace
+}  // namespace harness
