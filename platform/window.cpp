@@ -23,6 +23,8 @@ constexpr int stepsPerLookAtRest = 30;
 constexpr auto mostWaitingForPictures = std::chrono::milliseconds(12);
 constexpr auto leastWaitingForPictures = std::chrono::milliseconds(2);
 constexpr auto drawingBeforeTheStep = std::chrono::milliseconds(4);
+/// With nothing on the display to go on showing, a frame waits this long at most for its pictures, on every thread.
+constexpr auto mostWaitingWithNothingShown = std::chrono::seconds(2);
 
 /// What the eye takes for motion: a new frame at least this often.
 constexpr auto twoFrames = std::chrono::microseconds(33'333);
@@ -205,8 +207,11 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
 
   // The pictures that a new scene or panel brings are decoded on other threads, and waited for a few milliseconds.
   // Those that take longer are waited for while the window goes on showing the frame before, for as few frames as
-  // that takes, and meanwhile its texts are lettered. With nothing to show meanwhile, the frame waits for them.
+  // that takes, and meanwhile its texts are lettered. With nothing to show meanwhile, the frame waits for them, all on
+  // their way at once rather than decoded one after another as they are drawn.
   const bool canWait = !shown_.empty() && !wholeFrame_;
+  if (!canWait)
+    renderer_->awaitPictures(next_, width, height, std::chrono::steady_clock::now() + mostWaitingWithNothingShown);
   bool standIns = false;
   if (canWait && !renderer_->awaitPictures(next_, width, height, pictureDeadline(due))) {
     if (sceneChanged_) {

@@ -26,7 +26,15 @@ def picture(fill=(40, 90, 40), panel=None, shade=None, box=(4, 2, 12, 7)):
 
 
 def frames(*pictures):
-    return [seen.Frame(i / 60, 0, COLUMNS, ROWS, 160, 90, each) for i, each in enumerate(pictures)]
+    """Sixty a second; a number among them is a pause of that many seconds, in which the screen rested."""
+    found, at = [], 0.0
+    for each in pictures:
+        if isinstance(each, float):
+            at += each
+            continue
+        found.append(seen.Frame(at, 0, COLUMNS, ROWS, 160, 90, each))
+        at += 1 / 60
+    return found
 
 
 BOARD_COLOUR = (40, 90, 40)
@@ -63,6 +71,8 @@ class Findings(unittest.TestCase):
                  [picture(DIMMED, panel=PANEL)] * 5, ["ahead of its time"]),
             "a panel that gives way to another within two frames":
                 ([BOARD] * 5 + [WHOLE] * 2 + [picture(panel=(60, 60, 200))] * 6, ["then another picture at once"]),
+            "a panel that opens whole, stands still while the screen rests, and gives way to another":
+                ([BOARD] * 5 + [WHOLE, 0.7, WHOLE] + [picture(panel=(60, 60, 200))] * 6, []),
         }
         for name, (shown, expected) in cases.items():
             with self.subTest(name):
