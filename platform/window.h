@@ -48,6 +48,8 @@ class Window {
   Refresh paintAhead();
   Refresh showCurtain(const Refresh& held);
   Refresh refreshOnce(std::chrono::steady_clock::time_point due);
+  bool holdsForFirstPose();
+  bool newcomerWaitsForPictures() const;
   std::chrono::steady_clock::time_point pictureDeadline(std::chrono::steady_clock::time_point due) const;
   void noteDrawing(std::chrono::steady_clock::duration took);
   bool resting() const;
@@ -78,6 +80,10 @@ class Window {
   std::chrono::steady_clock::time_point stillSince_;                   // the last look that found nothing to show
   std::chrono::steady_clock::duration drawing_{};                      // what a frame has cost lately, at most
   std::optional<std::chrono::steady_clock::time_point> curtainSince_;  // while the curtain is up
+
+  // What a step made stands whole until the next step gives it its first pose.
+  bool heldForFirstPose_ = false;                                       // the last look showed the frame before instead
+  std::optional<std::chrono::steady_clock::time_point> newcomerSince_;  // when the look found it
 };
 
 }  // namespace platform
