@@ -281,16 +281,20 @@ bool Window::holdsForFirstPose() {
     return false;
   }
   heldForFirstPose_ = true;
+  newcomerComing();
+  return true;
+}
+
+void Window::newcomerComing() {
   newcomerSince_ = std::chrono::steady_clock::now();
   // It shows the same pictures and texts at rest as it is made, and its first frame needs them: they are got ready
-  // meanwhile.
+  // meanwhile, on the other threads too.
   engine::collectDrawList(next_, &ahead_);
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   renderer_->picturesPending(next_, width, height);
   renderer_->letterAhead(next_, width, height, letteringAhead);
-  return true;
 }
 
 /// A panel that has just come, or the one that took its place, is not shown without its pictures unless they take

@@ -24,6 +24,8 @@ class Window {
   /// Draws the scene, unless the window already shows just that, and tells what reached the display. The frame comes
   /// before the next step is `due` if it can.
   Refresh refresh(std::chrono::steady_clock::time_point due);
+  /// Before the step that gives what the last step made its first pose: its first frame is to show its pictures.
+  void newcomerComing();
   /// How many steps may run before the next `refresh` looks at the scene: more than one once it has come to rest.
   int stepsPerLook() const;
   /// Returns as soon as there is input, or at that time.
