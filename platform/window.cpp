@@ -286,7 +286,7 @@ bool Window::holdsForFirstPose() {
 }
 
 void Window::newcomerComing() {
-  newcomerSince_ = std::chrono::steady_clock::now();
+  newcomerSince_ = std::chrono::steady_clock::time_point::max();  // from the first look at it
   // It shows the same pictures and texts at rest as it is made, and its first frame needs them: they are got ready
   // meanwhile, on the other threads too.
   engine::collectDrawList(next_, &ahead_);
@@ -299,8 +299,12 @@ void Window::newcomerComing() {
 
 /// A panel that has just come, or the one that took its place, is not shown without its pictures unless they take
 /// long: meanwhile the frame before stays.
-bool Window::newcomerWaitsForPictures() const {
-  return newcomerSince_ && std::chrono::steady_clock::now() - *newcomerSince_ < mostWaitingForNewcomer;
+bool Window::newcomerWaitsForPictures() {
+  if (!newcomerSince_) return false;
+  const auto now = std::chrono::steady_clock::now();
+  // However long the step that gave it its first pose took.
+  if (*newcomerSince_ == std::chrono::steady_clock::time_point::max()) newcomerSince_ = now;
+  return now - *newcomerSince_ < mostWaitingForNewcomer;
 }
 
 void Window::noteDrawing(std::chrono::steady_clock::duration took) {

@@ -26,6 +26,8 @@ class Window {
   Refresh refresh(std::chrono::steady_clock::time_point due);
   /// Before the step that gives what the last step made its first pose: its first frame is to show its pictures.
   void newcomerComing();
+  /// Whether it still shows the scene before, while the new one is built or its first frame made ready.
+  bool changingScene() const { return sceneChanged_ || paintingAhead_; }
   /// How many steps may run before the next `refresh` looks at the scene: more than one once it has come to rest.
   int stepsPerLook() const;
   /// Returns as soon as there is input, or at that time.
@@ -51,7 +53,7 @@ class Window {
   Refresh showCurtain(const Refresh& held);
   Refresh refreshOnce(std::chrono::steady_clock::time_point due);
   bool holdsForFirstPose();
-  bool newcomerWaitsForPictures() const;
+  bool newcomerWaitsForPictures();
   std::chrono::steady_clock::time_point pictureDeadline(std::chrono::steady_clock::time_point due) const;
   void noteDrawing(std::chrono::steady_clock::duration took);
   bool resting() const;
@@ -85,7 +87,7 @@ class Window {
 
   // What a step made stands whole until the next step gives it its first pose.
   bool heldForFirstPose_ = false;                                       // the last look showed the frame before instead
-  std::optional<std::chrono::steady_clock::time_point> newcomerSince_;  // when the look found it
+  std::optional<std::chrono::steady_clock::time_point> newcomerSince_;  // when a look first found it
 };
 
 }  // namespace platform
