@@ -58,6 +58,13 @@ void runUntilClosed(platform::Window& window) {
       due = Clock::now();
     } else {
       for (due = std::max(due, now - step * (most - 1)); due <= now; due += step) engine::step();
+      // What the last step made takes its first pose in the next one, which is run now rather than a frame late. A new
+      // scene's first frame need not hurry: the scene before goes on moving meanwhile.
+      if (!engine::inItsFirstPose() && !window.changingScene()) {
+        window.newcomerComing();
+        engine::step();
+        due += step;
+      }
     }
     engine::takeFaults();  // they have gone to stderr already
     if (!window.handleEvents()) return;

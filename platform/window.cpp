@@ -30,6 +30,8 @@ constexpr auto mostWaitingWithNothingShown = std::chrono::seconds(2);
 constexpr auto twoFrames = std::chrono::microseconds(33'333);
 /// Of a frame that waits for pictures, the time to spend on the texts that come with them.
 constexpr auto letteringAhead = std::chrono::milliseconds(6);
+/// What comes in a panel is shown with its pictures, if these come this soon.
+constexpr auto mostWaitingForNewcomer = std::chrono::milliseconds(100);
 /// Longer than any scene takes to build and letter, so that the curtain comes down whatever happens.
 constexpr auto mostBehindCurtain = std::chrono::seconds(2);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
@@ -195,6 +197,10 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   if (paintingAhead_) return paintAhead();
   if (resting() && step < nextLook_) return {};
   nextLook_ = step + stepsPerLookAtRest;
+  if (holdsForFirstPose()) {
+    return sceneChanged_ ? showCurtain({.outcome = Refresh::Outcome::holding})
+                         : Refresh{.outcome = Refresh::Outcome::holding};
+  }
 
   engine::collectDrawList(next_, &ahead_);
   int width = 0;
@@ -219,8 +225,14 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
       return showCurtain(
           {.outcome = Refresh::Outcome::pictures, .picturesPending = renderer_->picturesPending(next_, width, height)});
     }
+    if (newcomerWaitsForPictures()) {
+      renderer_->letterAhead(next_, width, height, letteringAhead);
+      return {.outcome = Refresh::Outcome::pictures,
+              .picturesPending = renderer_->picturesPending(next_, width, height)};
+    }
     standIns = true;
   }
+  newcomerSince_.reset();
   const bool behindCurtain = sceneChanged_ && !engine::curtain().empty() && !shown_.empty();
   if (behindCurtain) {
     // Behind the curtain, the new scene's texts are lettered too.
@@ -266,6 +278,40 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   const Refresh shown = presentSoftwareFrame();
   if (shown.outcome == Refresh::Outcome::shown) noteDrawing(shown.shownAt - drawing);
   return shown;
+}
+
+/// What the last step made stands as it was made, whole, until the next step gives it its first pose. Meanwhile the
+/// frame before stays (the curtain goes on moving), for one look: a step later there is the frame of that moment.
+bool Window::holdsForFirstPose() {
+  if (engine::inItsFirstPose() || heldForFirstPose_) {
+    heldForFirstPose_ = false;
+    return false;
+  }
+  heldForFirstPose_ = true;
+  newcomerComing();
+  return true;
+}
+
+void Window::newcomerComing() {
+  newcomerSince_ = std::chrono::steady_clock::time_point::max();  // from the first look at it
+  // It shows the same pictures and texts at rest as it is made, and its first frame needs them: they are got ready
+  // meanwhile, on the other threads too.
+  engine::collectDrawList(next_, &ahead_);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  renderer_->picturesPending(next_, width, height);
+  renderer_->letterAhead(next_, width, height, letteringAhead);
+}
+
+/// A panel that has just come, or the one that took its place, is not shown without its pictures unless they take
+/// long: meanwhile the frame before stays.
+bool Window::newcomerWaitsForPictures() {
+  if (!newcomerSince_) return false;
+  const auto now = std::chrono::steady_clock::now();
+  // However long the step that gave it its first pose took.
+  if (*newcomerSince_ == std::chrono::steady_clock::time_point::max()) newcomerSince_ = now;
+  return now - *newcomerSince_ < mostWaitingForNewcomer;
 }
 
 void Window::noteDrawing(std::chrono::steady_clock::duration took) {
