@@ -80,8 +80,9 @@ namespace {
 
 /// `drawers`, when given, gets the node that drew each item.
 void collect(DrawList& list, DrawList* ahead, std::vector<const Node*>* drawers) {
-  static std::vector<Placed> stage;  // kept for its capacity
-  collectStage(stage);
+  static std::vector<Placed> stage;  // kept for their capacity
+  static std::vector<Placed> foreseen;
+  collectStage(stage, ahead != nullptr ? &foreseen : nullptr);
 
   std::vector<const Image*> inlaid;
   for (const Placed& placed : stage) {
@@ -111,12 +112,20 @@ void collect(DrawList& list, DrawList* ahead, std::vector<const Node*>* drawers)
 
   if (ahead == nullptr) return;
   ahead->clear();
-  for (const Placed& placed : stage) {
-    if (placed.opacity > 0 || placed.transform.determinant() == 0) continue;
+  const auto want = [ahead](const Placed& placed) {
     for (const auto& component : placed.node->components) {
       const Image* image = as<Image>(*component);
       if (image == nullptr || !component->enabled() || image->sprite.empty() || image->sprite == "blank") continue;
       ahead->emplace_back(Quad{image->sprite, placed.node->size, placed.transform});
+    }
+  };
+  for (const Placed& placed : stage) {
+    if (placed.opacity <= 0 && placed.transform.determinant() != 0) want(placed);
+  }
+  // Of a screen that may come next, what its masks would show: a long list, only what the first look at it meets.
+  for (const Placed& placed : foreseen) {
+    if (placed.transform.determinant() != 0 && overlap(boundsOf(placed.transform, placed.node->size), placed.clip)) {
+      want(placed);
     }
   }
 }
