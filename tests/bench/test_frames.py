@@ -25,8 +25,12 @@ def picture(fill=(40, 90, 40), panel=None, shade=None, box=(4, 2, 12, 7)):
     return bytes(samples)
 
 
-def frames(*pictures):
-    return [seen.Frame(i / 60, 0, COLUMNS, ROWS, 160, 90, each) for i, each in enumerate(pictures)]
+def frames(*pictures, held=()):
+    """A frame each sixtieth of a second, but for those of `held`, each of which stands a second."""
+    times = [0.0]
+    for i in range(1, len(pictures)):
+        times.append(times[-1] + (1 if i - 1 in held else 1 / 60))
+    return [seen.Frame(at, 0, COLUMNS, ROWS, 160, 90, each) for at, each in zip(times, pictures)]
 
 
 BOARD_COLOUR = (40, 90, 40)
@@ -64,9 +68,13 @@ class Findings(unittest.TestCase):
             "a panel that gives way to another within two frames":
                 ([BOARD] * 5 + [WHOLE] * 2 + [picture(panel=(60, 60, 200))] * 6, ["then another picture at once"]),
         }
+        # Standing still, a screen gets no new frame: one frame of it stands for as long as it does.
+        held = {"a screen that stands still a second, then another": (5,)}
+        cases["a screen that stands still a second, then another"] = (
+            [BOARD] * 5 + [WHOLE] + [picture(panel=(60, 60, 200))] * 6, [])
         for name, (shown, expected) in cases.items():
             with self.subTest(name):
-                found = seen.findings(frames(*shown))
+                found = seen.findings(frames(*shown, held=held.get(name, ())))
                 self.assertEqual(len(found), len(expected), [each.what for each in found])
                 for each, words in zip(found, expected):
                     self.assertIn(words, each.what)

@@ -15,8 +15,9 @@ scene that appears or goes in one frame; what moves, fades or grows changes less
 out of its moment where
 - a picture came abruptly and went back as abruptly, within half a second, to what the screen showed before it;
 - a picture went abruptly and came back within a second and a half: it had been shown ahead of its time;
-- a picture came abruptly and gave way abruptly to another within three frames: shown, but not for its own moment,
-  or drawn without some of what it shows.
+- a picture came abruptly and gave way abruptly to another within three frames, and within three frames' time: shown,
+  but not for its own moment, or drawn without some of what it shows. A screen that stands still gets no new frame,
+  so that one frame of it may stand for seconds.
 """
 
 import struct
@@ -30,6 +31,7 @@ ABRUPT = 0.05  # of the samples
 SAMPLE_CHANGED = 51  # of 255, in one channel at least
 DARK = 12
 MOMENTARY = 3  # frames
+MOMENTARY_SECONDS = 3.5 / 60  # three frames' time, and some of the next
 REVERTED_WITHIN = 0.5  # seconds
 BACK_WITHIN = 1.5
 
@@ -129,7 +131,7 @@ def findings(frames):
         if back is not None:
             found.append(Finding(came, went, f"shown for {lasted:.0f} ms, gone, and back "
                                              f"{milliseconds(frames, went, back):.0f} ms later: ahead of its time"))
-        elif went - came <= MOMENTARY:
+        elif went - came <= MOMENTARY and frames[went].shown - frames[came].shown <= MOMENTARY_SECONDS:
             found.append(Finding(came, went, f"shown for {lasted:.0f} ms, then another picture at once"))
     found.sort()
     return found
