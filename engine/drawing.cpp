@@ -79,10 +79,11 @@ TextRun textRunOf(const Text& text) {
 namespace {
 
 /// `drawers`, when given, gets the node that drew each item.
-void collect(DrawList& list, DrawList* ahead, std::vector<const Node*>* drawers) {
+void collect(DrawList& list, DrawList* ahead, bool withForeseen, std::vector<const Node*>* drawers) {
   static std::vector<Placed> stage;  // kept for their capacity
   static std::vector<Placed> foreseen;
-  collectStage(stage, ahead != nullptr ? &foreseen : nullptr);
+  foreseen.clear();
+  collectStage(stage, ahead != nullptr && withForeseen ? &foreseen : nullptr);
 
   std::vector<const Image*> inlaid;
   for (const Placed& placed : stage) {
@@ -143,11 +144,11 @@ Curtain lastCurtain;
 
 }  // namespace
 
-void collectDrawList(DrawList& list, DrawList* ahead) { collect(list, ahead, nullptr); }
+void collectDrawList(DrawList& list, DrawList* ahead, bool foreseen) { collect(list, ahead, foreseen, nullptr); }
 
 void Curtain::capture() {
   std::vector<const Node*> drawers;
-  collect(items_, nullptr, &drawers);
+  collect(items_, nullptr, false, &drawers);
   drifts_.clear();
   driftsOf_.assign(items_.size(), {});
   std::vector<std::pair<const Node*, std::size_t>> known;  // each drifting node and its drift

@@ -31,6 +31,8 @@ constexpr auto letteringAhead = std::chrono::milliseconds(6);
 /// Longer than any scene takes to build and letter, so that the curtain comes down whatever happens.
 constexpr auto mostBehindCurtain = std::chrono::seconds(2);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
+/// What a foreseen screen would show takes a walk of all of it, and a picture wanted ahead is kept for three seconds.
+constexpr auto foreseeingEvery = std::chrono::seconds(1);
 constexpr std::size_t pixelsToConvertABand = 250'000;
 constexpr std::size_t mostConvertingBands = 4;
 
@@ -193,7 +195,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   if (resting() && step < nextLook_) return {};
   nextLook_ = step + stepsPerLookAtRest;
 
-  engine::collectDrawList(next_, &ahead_);
+  engine::collectDrawList(next_, &ahead_, foreseeing());
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
@@ -259,6 +261,13 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   const Refresh shown = presentSoftwareFrame();
   if (shown.outcome == Refresh::Outcome::shown) noteDrawing(shown.shownAt - drawing);
   return shown;
+}
+
+bool Window::foreseeing() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - foreseenAt_ < foreseeingEvery) return false;
+  foreseenAt_ = now;
+  return true;
 }
 
 void Window::noteDrawing(std::chrono::steady_clock::duration took) {
