@@ -79,9 +79,11 @@ TextRun textRunOf(const Text& text) {
 namespace {
 
 /// `drawers`, when given, gets the node that drew each item.
-void collect(DrawList& list, DrawList* ahead, std::vector<const Node*>* drawers) {
-  static std::vector<Placed> stage;  // kept for its capacity
-  collectStage(stage);
+void collect(DrawList& list, DrawList* ahead, bool withForeseen, std::vector<const Node*>* drawers) {
+  static std::vector<Placed> stage;  // kept for their capacity
+  static std::vector<Placed> foreseen;
+  foreseen.clear();
+  collectStage(stage, ahead != nullptr && withForeseen ? &foreseen : nullptr);
 
   std::vector<const Image*> inlaid;
   for (const Placed& placed : stage) {
@@ -111,12 +113,20 @@ void collect(DrawList& list, DrawList* ahead, std::vector<const Node*>* drawers)
 
   if (ahead == nullptr) return;
   ahead->clear();
-  for (const Placed& placed : stage) {
-    if (placed.opacity > 0 || placed.transform.determinant() == 0) continue;
+  const auto want = [ahead](const Placed& placed) {
     for (const auto& component : placed.node->components) {
       const Image* image = as<Image>(*component);
       if (image == nullptr || !component->enabled() || image->sprite.empty() || image->sprite == "blank") continue;
       ahead->emplace_back(Quad{image->sprite, placed.node->size, placed.transform});
+    }
+  };
+  for (const Placed& placed : stage) {
+    if (placed.opacity <= 0 && placed.transform.determinant() != 0) want(placed);
+  }
+  // Of a screen that may come next, what its masks would show: a long list, only what the first look at it meets.
+  for (const Placed& placed : foreseen) {
+    if (placed.transform.determinant() != 0 && overlap(boundsOf(placed.transform, placed.node->size), placed.clip)) {
+      want(placed);
     }
   }
 }
@@ -134,11 +144,11 @@ Curtain lastCurtain;
 
 }  // namespace
 
-void collectDrawList(DrawList& list, DrawList* ahead) { collect(list, ahead, nullptr); }
+void collectDrawList(DrawList& list, DrawList* ahead, bool foreseen) { collect(list, ahead, foreseen, nullptr); }
 
 void Curtain::capture() {
   std::vector<const Node*> drawers;
-  collect(items_, nullptr, &drawers);
+  collect(items_, nullptr, false, &drawers);
   drifts_.clear();
   driftsOf_.assign(items_.size(), {});
   std::vector<std::pair<const Node*, std::size_t>> known;  // each drifting node and its drift

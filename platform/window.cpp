@@ -36,6 +36,8 @@ constexpr auto mostWaitingForNewcomer = std::chrono::milliseconds(100);
 constexpr auto mostBehindCurtain = std::chrono::seconds(2);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
 constexpr auto warmingAheadAPass = std::chrono::milliseconds(5);
+/// What a foreseen screen would show takes a walk of all of it, and a picture wanted ahead is kept for three seconds.
+constexpr auto foreseeingEvery = std::chrono::seconds(1);
 constexpr std::size_t pixelsToConvertABand = 250'000;
 constexpr std::size_t mostConvertingBands = 4;
 
@@ -202,7 +204,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
                          : Refresh{.outcome = Refresh::Outcome::holding};
   }
 
-  engine::collectDrawList(next_, &ahead_);
+  engine::collectDrawList(next_, &ahead_, foreseeing());
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
@@ -312,6 +314,13 @@ bool Window::newcomerWaitsForPictures() {
   // However long the step that gave it its first pose took.
   if (*newcomerSince_ == std::chrono::steady_clock::time_point::max()) newcomerSince_ = now;
   return now - *newcomerSince_ < mostWaitingForNewcomer;
+}
+
+bool Window::foreseeing() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - foreseenAt_ < foreseeingEvery) return false;
+  foreseenAt_ = now;
+  return true;
 }
 
 void Window::noteDrawing(std::chrono::steady_clock::duration took) {

@@ -58,6 +58,7 @@ class Window {
   bool newcomerWaitsForPictures();
   std::chrono::steady_clock::time_point pictureDeadline(std::chrono::steady_clock::time_point due) const;
   void noteDrawing(std::chrono::steady_clock::duration took);
+  bool foreseeing();
   bool resting() const;
 
   Video video_;
@@ -84,6 +85,7 @@ class Window {
   std::chrono::steady_clock::duration serverWait_{};
   std::chrono::steady_clock::time_point lastShownAt_;                  // of the last frame that reached the display
   std::chrono::steady_clock::time_point stillSince_;                   // the last look that found nothing to show
+  std::chrono::steady_clock::time_point foreseenAt_;                   // the last look at what foreseen screens show
   std::chrono::steady_clock::duration drawing_{};                      // what a frame has cost lately, at most
   std::optional<std::chrono::steady_clock::time_point> curtainSince_;  // while the curtain is up
 
