@@ -62,14 +62,16 @@ void runUntilClosed(platform::Window& window) {
         engine::step();
         due += step;
       }
+    } else if (window.holdsNewScene()) {
+      due = now + step;  // and no step is owed for the wait
     } else {
       for (due = std::max(due, now - step * (most - 1)); due <= now; due += step) engine::step();
-      // What the last step made takes its first pose in the next one, which is run now rather than a frame late. A new
-      // scene's first frame need not hurry: the scene before goes on moving meanwhile.
+      // What the last step made takes its first pose in the next one, which is run now rather than a frame late: the
+      // game goes on a step ahead of the clock, so that no frame is missed for it. A new scene's first frame need not
+      // hurry: the scene before goes on moving meanwhile.
       if (!engine::inItsFirstPose() && !window.changingScene()) {
         window.newcomerComing();
         engine::step();
-        due += step;
       }
     }
     engine::takeFaults();  // they have gone to stderr already

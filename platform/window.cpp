@@ -34,6 +34,8 @@ constexpr auto letteringAhead = std::chrono::milliseconds(6);
 constexpr auto mostWaitingForNewcomer = std::chrono::milliseconds(100);
 /// Longer than any scene takes to build and letter, so that the curtain comes down whatever happens.
 constexpr auto mostBehindCurtain = std::chrono::seconds(2);
+/// However quick the build, a screen that the scene before showed for it (a loading screen) is not a flicker.
+constexpr auto leastBehindCurtain = std::chrono::milliseconds(250);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
 constexpr auto warmingAheadAPass = std::chrono::milliseconds(5);
 /// What a foreseen screen would show takes a walk of all of it, and a picture wanted ahead is kept for three seconds.
@@ -210,7 +212,14 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   // What waits unseen is decoded on the other threads meanwhile.
   renderer_->picturesPending(ahead_, width, height, true);
-  if (!damaged_ && next_ == shown_) return {};
+  if (!damaged_ && next_ == shown_) {
+    // A new scene whose first frame is the one on the display has come.
+    if (sceneChanged_ && !engine::curtain().empty()) {
+      sceneChanged_ = false;
+      curtainSince_.reset();
+    }
+    return {};
+  }
   stirredAt_ = step;
 
   // The pictures that a new scene or panel brings are decoded on other threads, and waited for a few milliseconds.
@@ -238,8 +247,10 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   const bool behindCurtain = sceneChanged_ && !engine::curtain().empty() && !shown_.empty();
   if (behindCurtain) {
     // Behind the curtain, the new scene's texts are lettered too.
-    const bool late = curtainSince_ && std::chrono::steady_clock::now() - *curtainSince_ > mostBehindCurtain;
-    if (!renderer_->letterAhead(next_, width, height, letteringAhead) && !late) {
+    const auto behind = curtainSince_ ? std::chrono::steady_clock::now() - *curtainSince_ : mostBehindCurtain;
+    const bool late = behind > mostBehindCurtain;
+    const bool lettered = renderer_->letterAhead(next_, width, height, letteringAhead);
+    if ((!lettered || behind < leastBehindCurtain) && !late) {
       return showCurtain({.outcome = Refresh::Outcome::holding});
     }
     if (!gpu_) {
@@ -316,6 +327,13 @@ bool Window::newcomerWaitsForPictures() {
   return now - *newcomerSince_ < mostWaitingForNewcomer;
 }
 
+bool Window::holdsNewScene() const {
+  const bool minimised = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+  // What its first step made takes its pose first.
+  const bool late = curtainSince_ && std::chrono::steady_clock::now() - *curtainSince_ > mostBehindCurtain;
+  return changingScene() && !engine::buildingScene() && engine::inItsFirstPose() && !minimised && !late;
+}
+
 bool Window::foreseeing() {
   const auto now = std::chrono::steady_clock::now();
   if (now - foreseenAt_ < foreseeingEvery) return false;
@@ -336,7 +354,8 @@ Refresh Window::showCurtain(const Refresh& held) {
   const auto now = std::chrono::steady_clock::now();
   if (!curtainSince_) curtainSince_ = now;
   curtain.frameAfter(std::chrono::duration<double>(now - *curtainSince_).count(), curtainFrame_);
-  if (curtainFrame_ == shown_) return held;
+  // Nothing of it moves: the display shows it as it is.
+  if (curtainFrame_ == shown_) return {.outcome = Refresh::Outcome::resting};
   std::swap(shown_, curtainFrame_);
   int width = 0;
   int height = 0;

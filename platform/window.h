@@ -28,6 +28,9 @@ class Window {
   void newcomerComing();
   /// Whether it still shows the scene before, while the new one is built or its first frame made ready.
   bool changingScene() const { return sceneChanged_ || paintingAhead_; }
+  /// Whether the new scene stands in its first pose until its first frame reaches the display: its clock starts then,
+  /// and what the player does meanwhile is for the frame that they will see.
+  bool holdsNewScene() const;
   /// How many steps may run before the next `refresh` looks at the scene: more than one once it has come to rest.
   int stepsPerLook() const;
   /// Returns as soon as there is input, or at that time.
