@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <type_traits>
 
 #include "engine/table.h"
@@ -39,17 +40,22 @@ const T* as(const Component& component) {
   return component.type().isA(T::classType()) ? static_cast<const T*>(&component) : nullptr;
 }
 
-void addText(DrawList& list, const Placed& placed, const Text& text) {
+/// The text as placed, with its colour opaque, or none where it is empty or falls outside the clip.
+std::optional<TextRun> placedText(const Placed& placed, const Text& text) {
   // With a margin, for a text that spills over its box.
   const Vec2 reach = placed.node->size + Vec2{text.style.size, text.style.size} * 4;
-  if (!overlap(boundsOf(placed.transform, reach), placed.clip)) return;
+  if (!overlap(boundsOf(placed.transform, reach), placed.clip)) return std::nullopt;
   TextRun run = textRunOf(text);
-  if (run.text.empty()) return;
+  if (run.text.empty()) return std::nullopt;
   run.transform = placed.transform;
   run.clip = placed.clip;
   // A fading text keeps one style, so that it is rasterised once.
   run.tint = tinted({.a = std::exchange(run.style.colour.a, 1.0F)}, placed);
-  if (run.tint.a > 0) list.emplace_back(std::move(run));
+  return run;
+}
+
+void addText(DrawList& list, const Placed& placed, const Text& text) {
+  if (auto run = placedText(placed, text); run && run->tint.a > 0) list.emplace_back(std::move(*run));
 }
 
 }  // namespace
@@ -135,6 +141,20 @@ Curtain lastCurtain;
 }  // namespace
 
 void collectDrawList(DrawList& list, DrawList* ahead) { collect(list, ahead, nullptr); }
+
+void collectForeseenTexts(DrawList& list) {
+  static std::vector<Placed> found;  // kept for its capacity
+  collectForeseen(found);
+  list.clear();
+  for (const Placed& placed : found) {
+    if (placed.transform.determinant() == 0) continue;
+    for (const auto& component : placed.node->components) {
+      const Text* text = as<Text>(*component);
+      if (text == nullptr || !component->enabled()) continue;
+      if (auto run = placedText(placed, *text)) list.emplace_back(std::move(*run));
+    }
+  }
+}
 
 void Curtain::capture() {
   std::vector<const Node*> drawers;

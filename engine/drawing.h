@@ -54,6 +54,10 @@ using DrawList = std::vector<std::variant<Quad, TextRun>>;
 /// screen that is about to fade in, so that they can be made ready before they show.
 void collectDrawList(DrawList& list, DrawList* ahead = nullptr);
 
+/// Refills the list with the texts of the screens and panels that wait inactive, to be opened next, as they would be
+/// drawn on opening: see `collectForeseen`. They are untinted.
+void collectForeseenTexts(DrawList& list);
+
 /// A text as it would be drawn in its own units, whether or not it is shown.
 TextRun textRunOf(const Text& text);
 

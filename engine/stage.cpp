@@ -52,7 +52,34 @@ void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifte
   }
 }
 
+/// `within`: below an inactive object, which is the one that is foreseen.
+void foresee(Placed placed, std::vector<Placed>& found, bool within) {
+  Node& node = *placed.node;
+  if (node.offstage || (!node.active && within)) return;
+  within |= !node.active;
+  placed.transform = placed.transform * localTransform(node);
+  if (within && !node.components.empty()) found.push_back(placed);
+  if (node.children.empty()) return;
+
+  if (within) {
+    if (const auto* layout = enabledComponent<Layout>(node)) layout->arrange();
+  }
+  if (enabledComponent<Mask>(node) != nullptr)
+    placed.clip = overlap(placed.clip, boundsOf(placed.transform, node.size));
+  const Bounds clip = placed.clip;
+  for (Node* child : node.children) {
+    placed.node = child;
+    placed.clip = child->onTop || child->lifted ? screenBounds : clip;
+    foresee(placed, found, within);
+  }
+}
+
 }  // namespace
+
+void collectForeseen(std::vector<Placed>& found) {
+  found.clear();
+  foresee({.node = sceneRoot().node()}, found, false);
+}
 
 Vec2 Transform::undo(Vec2 point) const {
   const float area = determinant();

@@ -34,6 +34,7 @@ constexpr auto letteringAhead = std::chrono::milliseconds(6);
 constexpr auto mostBehindCurtain = std::chrono::seconds(2);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
 constexpr auto warmingAheadAPass = std::chrono::milliseconds(5);
+constexpr auto letteringForeseenAPass = std::chrono::milliseconds(2);
 constexpr std::size_t pixelsToConvertABand = 250'000;
 constexpr std::size_t mostConvertingBands = 4;
 
@@ -92,6 +93,7 @@ void Window::startRenderer() {
   nextScene_.reset();
   paintingAhead_ = false;
   renderer_ = std::make_unique<Renderer>(gpu_ ? static_cast<Canvas&>(*gpu_) : textures_);
+  foreseenLettered_ = false;
   if (!gpu_) renderer_->drawOn(*software_);
   damaged_ = true;
   wholeFrame_ = true;
@@ -118,6 +120,7 @@ void Window::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) engine::pointer::leave();
       damaged_ = true;
+      foreseenLettered_ = false;
       wholeFrame_ = true;
       break;
     default: break;
@@ -190,6 +193,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   // While a new scene is built, the window goes on showing the last frame of the one before, moving.
   if (engine::buildingScene()) {
     sceneChanged_ = true;
+    foreseenLettered_ = false;
     return showCurtain({.outcome = Refresh::Outcome::building});
   }
   if (paintingAhead_) return paintAhead();
@@ -202,6 +206,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   // What waits unseen is decoded on the other threads meanwhile.
   renderer_->picturesPending(ahead_, width, height, true);
+  if (!sceneChanged_) letterForeseen(width, height);
   if (!damaged_ && next_ == shown_) return {};
   stirredAt_ = step;
 
@@ -298,6 +303,14 @@ Refresh Window::showCurtain(const Refresh& held) {
     return {.outcome = Refresh::Outcome::shown, .shownAt = shownAt};
   }
   return presentSoftwareFrame();
+}
+
+/// The texts of the screens and panels that can open next are lettered a share a pass, so that the pass that opens one
+/// has only its pictures to draw. Then they are looked up on every pass, so that the frames drawn meanwhile do not let
+/// them go.
+void Window::letterForeseen(int width, int height) {
+  if (!foreseenLettered_) engine::collectForeseenTexts(foreseen_);
+  foreseenLettered_ = renderer_->letterAhead(foreseen_, width, height, letteringForeseenAPass);
 }
 
 /// On the GPU canvas, what the new scene's pictures and texts brought is drawn once off screen, behind the curtain, a

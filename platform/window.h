@@ -47,6 +47,7 @@ class Window {
   Refresh presentSoftwareFrame();
   void presentGpuFrame();
   bool warmUpAhead();
+  void letterForeseen(int width, int height);
   Refresh paintAhead();
   Refresh showCurtain(const Refresh& held);
   Refresh refreshOnce(std::chrono::steady_clock::time_point due);
@@ -68,6 +69,8 @@ class Window {
   engine::DrawList ahead_;
   engine::DrawList curtainFrame_;
   engine::DrawList sceneFrame_;    // what `nextScene_` paints
+  engine::DrawList foreseen_;      // the texts of the screens and panels that can open next
+  bool foreseenLettered_ = false;  // all of them, for this scene and this size of window
   bool sceneProvisional_ = false;  // pictures to have ready before they show
   bool damaged_ = true;
   bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed

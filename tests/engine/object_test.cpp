@@ -138,6 +138,40 @@ TEST_F(Objects, ALocaliserFillsItsTextUntilItIsSwitchedOffAndItsCopyDoesTheSame)
   EXPECT_EQ(copy->get(), "い");
 }
 
+TEST_F(Objects, TheTextsForeseenAreThoseOfWhatWaitsInactiveUnderWhatShows) {
+  const auto label = [](const std::string& name, Object parent) {
+    const Object object = Object::create(name, parent);
+    object.setSize({100, 40});
+    object.add<Text>(Words{name, name}, TextStyle{.size = 20});
+    return object;
+  };
+  const Object menu = make("menu");
+  label("shown", menu);
+  const Object list = make("list", menu);
+  list.setScale(0.5F);
+  list.setActive(false);
+  label("title", list).setOpacity(0);  // it fades in
+  label("later", list).setActive(false);
+  const Object holder = make("holder", list);
+  holder.setOffstage(true);
+  label("template", holder);
+  const Object closed = make("closed");
+  closed.setActive(false);
+  label("inside", make("row", closed));
+
+  DrawList foreseen;
+  collectForeseenTexts(foreseen);
+  std::vector<std::string> texts;
+  for (const auto& item : foreseen) {
+    const auto& run = std::get<TextRun>(item);
+    texts.push_back(run.text);
+    EXPECT_EQ(run.style.colour.a, 1);
+    EXPECT_EQ(run.tint.a, 1);
+    EXPECT_EQ(run.transform.xAxis.x, run.text == "title" ? 0.5F : 1);
+  }
+  EXPECT_EQ(texts, std::vector<std::string>({"title", "inside"}));
+}
+
 TEST_F(Objects, ATextSetSmallerInEnglishIsDrawnSoOnlyInEnglish) {
   const TextStyle style{.size = 60, .minSize = 40, .outline = 6, .englishScale = 0.5F};
   const Ref<Text> text = make("label").add<Text>(Words{"あ", "a"}, style);
