@@ -56,8 +56,21 @@ void runUntilClosed(platform::Window& window) {
       // The window goes on showing the scene before, and answering, while it is built a few parts at a time.
       while (engine::buildingScene() && Clock::now() - now < buildingTimeAPass) engine::step();
       due = Clock::now();
+      // Built, a scene still stands as its builder left it: its first frame shows it after its first step, which
+      // starts what comes in where it begins.
+      if (!engine::buildingScene()) {
+        engine::step();
+        due += step;
+      }
     } else {
       for (due = std::max(due, now - step * (most - 1)); due <= now; due += step) engine::step();
+      // What the last step made takes its first pose in the next one, which is run now rather than a frame late. A new
+      // scene's first frame need not hurry: the scene before goes on moving meanwhile.
+      if (!engine::inItsFirstPose() && !window.changingScene()) {
+        window.newcomerComing();
+        engine::step();
+        due += step;
+      }
     }
     engine::takeFaults();  // they have gone to stderr already
     if (!window.handleEvents()) return;

@@ -85,9 +85,12 @@ TextRun textRunOf(const Text& text) {
 namespace {
 
 /// `drawers`, when given, gets the node that drew each item.
-void collect(DrawList& list, DrawList* ahead, std::vector<const Node*>* drawers) {
-  static std::vector<Placed> stage;  // kept for its capacity
-  collectStage(stage);
+void collect(DrawList& list, DrawList* ahead, bool withForeseen, DrawList* foreseenTexts,
+             std::vector<const Node*>* drawers) {
+  static std::vector<Placed> stage;  // kept for their capacity
+  static std::vector<Placed> foreseen;
+  foreseen.clear();
+  collectStage(stage, ahead != nullptr && withForeseen ? &foreseen : nullptr);
 
   std::vector<const Image*> inlaid;
   for (const Placed& placed : stage) {
@@ -117,12 +120,27 @@ void collect(DrawList& list, DrawList* ahead, std::vector<const Node*>* drawers)
 
   if (ahead == nullptr) return;
   ahead->clear();
-  for (const Placed& placed : stage) {
-    if (placed.opacity > 0 || placed.transform.determinant() == 0) continue;
+  if (foreseenTexts != nullptr && withForeseen) foreseenTexts->clear();
+  const auto want = [ahead](const Placed& placed) {
     for (const auto& component : placed.node->components) {
       const Image* image = as<Image>(*component);
       if (image == nullptr || !component->enabled() || image->sprite.empty() || image->sprite == "blank") continue;
       ahead->emplace_back(Quad{image->sprite, placed.node->size, placed.transform});
+    }
+  };
+  for (const Placed& placed : stage) {
+    if (placed.opacity <= 0 && placed.transform.determinant() != 0) want(placed);
+  }
+  // Of a screen that may come next, what its masks would show: a long list, only what the first look at it meets.
+  for (const Placed& placed : foreseen) {
+    if (placed.transform.determinant() != 0 && overlap(boundsOf(placed.transform, placed.node->size), placed.clip)) {
+      want(placed);
+    }
+    if (foreseenTexts == nullptr || placed.transform.determinant() == 0) continue;
+    for (const auto& component : placed.node->components) {
+      const Text* text = as<Text>(*component);
+      if (text == nullptr || !component->enabled()) continue;
+      if (auto run = placedText(placed, *text)) foreseenTexts->emplace_back(std::move(*run));
     }
   }
 }
@@ -140,25 +158,13 @@ Curtain lastCurtain;
 
 }  // namespace
 
-void collectDrawList(DrawList& list, DrawList* ahead) { collect(list, ahead, nullptr); }
-
-void collectForeseenTexts(DrawList& list) {
-  static std::vector<Placed> found;  // kept for its capacity
-  collectForeseen(found);
-  list.clear();
-  for (const Placed& placed : found) {
-    if (placed.transform.determinant() == 0) continue;
-    for (const auto& component : placed.node->components) {
-      const Text* text = as<Text>(*component);
-      if (text == nullptr || !component->enabled()) continue;
-      if (auto run = placedText(placed, *text)) list.emplace_back(std::move(*run));
-    }
-  }
+void collectDrawList(DrawList& list, DrawList* ahead, bool foreseen, DrawList* foreseenTexts) {
+  collect(list, ahead, foreseen, foreseenTexts, nullptr);
 }
 
 void Curtain::capture() {
   std::vector<const Node*> drawers;
-  collect(items_, nullptr, &drawers);
+  collect(items_, nullptr, false, nullptr, &drawers);
   drifts_.clear();
   driftsOf_.assign(items_.size(), {});
   std::vector<std::pair<const Node*, std::size_t>> known;  // each drifting node and its drift

@@ -36,6 +36,7 @@ struct NodeState {
   bool lifted = false;
   bool onTop = false;
   bool offstage = false;
+  bool foreseen = false;
 };
 
 struct Node : NodeState {

@@ -120,6 +120,8 @@ bool Object::onTop() const { return read(*this, &Node::onTop); }
 void Object::setOnTop(bool onTop) const { write(*this, &Node::onTop, onTop); }
 bool Object::offstage() const { return read(*this, &Node::offstage); }
 void Object::setOffstage(bool offstage) const { write(*this, &Node::offstage, offstage); }
+bool Object::foreseen() const { return read(*this, &Node::foreseen); }
+void Object::setForeseen(bool foreseen) const { write(*this, &Node::foreseen, foreseen); }
 
 bool Object::doomed() const {
   for (const Node* at = node(); at != nullptr; at = at->parent) {

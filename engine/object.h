@@ -89,6 +89,10 @@ class Object {
   /// Holders of templates and piles are offstage: their children live, but are neither drawn nor hit.
   bool offstage() const;
   void setOffstage(bool offstage) const;
+  /// A screen that may be shown next: while it is inactive, the pictures that it would draw are still wanted ahead,
+  /// so that its first frame has them, and those of a screen that was left stay ready for the way back.
+  bool foreseen() const;
+  void setForeseen(bool foreseen) const;
 
   /// Copies it with all below it, in its current state, as the last child of `parent`, named "<name>(Clone)", which
   /// keeps it from being taken for the original by its name. Whatever it shows of its original's entry goes by

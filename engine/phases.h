@@ -87,6 +87,8 @@ void freeRemovedComponents();
 namespace tweens {
 void advance();
 bool running();
+/// Whether a sequence that is not held has yet to set its first tween going, as one that a call started waits to.
+bool waitingForTheirFirstStep();
 }  // namespace tweens
 
 namespace routines {

@@ -32,6 +32,7 @@ struct Chain {
   double groupLength = 0;  // of its longest element that has ended
   bool paused = false;
   bool over = false;
+  bool begun = false;  // it has advanced once
 };
 
 std::vector<std::unique_ptr<Chain>> chains;  // by id
@@ -119,6 +120,7 @@ void beginNextGroup(Chain& chain) {
 }
 
 void advance(Chain& chain) {
+  chain.begun = true;
   chain.elapsed += stepSeconds;
   while (true) {
     for (auto element = chain.current.begin(); element != chain.current.end();) {
@@ -213,6 +215,24 @@ bool tweens::running() {
   const auto goesOnForever = [](const Element& element) { return element.endless() && element.tween.target; };
   return std::ranges::any_of(chains, [&](const auto& chain) {
     return !chain->paused && !chain->over && std::ranges::none_of(chain->current, goesOnForever);
+  });
+}
+
+bool tweens::waitingForTheirFirstStep() {
+  // Only a tween that has something to move changes the picture at once; a wait or a call does not, but the groups
+  // after calls begin in the same step.
+  const auto movesAtOnce = [](const Element& element) {
+    return element.tween.target && element.tween.begin && element.tween.delay <= stepSeconds;
+  };
+  return std::ranges::any_of(chains, [&](const auto& chain) {
+    if (chain->begun || chain->paused || chain->over) return false;
+    for (auto group = chain->later.begin(); group != chain->later.end();) {
+      const auto end = std::ranges::find(std::next(group), chain->later.end(), false, &Element::joined);
+      if (std::any_of(group, end, movesAtOnce)) return true;
+      if (std::any_of(group, end, [](const Element& element) { return !element.call; })) return false;
+      group = end;
+    }
+    return false;
   });
 }
 

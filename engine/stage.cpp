@@ -25,11 +25,17 @@ Bounds overlap(const Bounds& a, const Bounds& b) {
           {std::min(a.high.x, b.high.x), std::min(a.high.y, b.high.y)}};
 }
 
-/// `placed` comes in as what the node inherits. Lifted children are only noted in `lifted`, and children on top in
-/// `onTop`, to be placed later.
-void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifted, std::vector<Placed>& onTop) {
+/// `placed` comes in as what the node inherits. Lifted children are only noted in `lifted`, children on top in
+/// `onTop`, and inactive foreseen ones in `foreseen` where it is given, to be placed later. `evenInactive` places the
+/// node itself whether or not it is active.
+void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifted, std::vector<Placed>& onTop,
+           std::vector<Placed>* foreseen, bool evenInactive = false) {
   Node& node = *placed.node;
-  if (!node.active || node.offstage) return;
+  if (node.offstage) return;
+  if (!node.active && !evenInactive) {
+    if (foreseen != nullptr && node.foreseen) foreseen->push_back(placed);
+    return;
+  }
   placed.transform = placed.transform * localTransform(node);
   placed.opacity *= node.opacity;
   placed.takesInput &= node.takesInput;
@@ -47,39 +53,12 @@ void place(Placed placed, std::vector<Placed>& stage, std::vector<Placed>& lifte
     } else if (child->lifted) {
       lifted.emplace_back(placed).clip = screenBounds;
     } else {
-      place(placed, stage, lifted, onTop);
+      place(placed, stage, lifted, onTop, foreseen);
     }
   }
 }
 
-/// `within`: below an inactive object, which is the one that is foreseen.
-void foresee(Placed placed, std::vector<Placed>& found, bool within) {
-  Node& node = *placed.node;
-  if (node.offstage || (!node.active && within)) return;
-  within |= !node.active;
-  placed.transform = placed.transform * localTransform(node);
-  if (within && !node.components.empty()) found.push_back(placed);
-  if (node.children.empty()) return;
-
-  if (within) {
-    if (const auto* layout = enabledComponent<Layout>(node)) layout->arrange();
-  }
-  if (enabledComponent<Mask>(node) != nullptr)
-    placed.clip = overlap(placed.clip, boundsOf(placed.transform, node.size));
-  const Bounds clip = placed.clip;
-  for (Node* child : node.children) {
-    placed.node = child;
-    placed.clip = child->onTop || child->lifted ? screenBounds : clip;
-    foresee(placed, found, within);
-  }
-}
-
 }  // namespace
-
-void collectForeseen(std::vector<Placed>& found) {
-  found.clear();
-  foresee({.node = sceneRoot().node()}, found, false);
-}
 
 Vec2 Transform::undo(Vec2 point) const {
   const float area = determinant();
@@ -118,17 +97,27 @@ Transform restingTransform(const Node& node) {
   return restingTransform(*node.parent) * transformOf(node, {});
 }
 
-void collectStage(std::vector<Placed>& stage) {
+void collectStage(std::vector<Placed>& stage, std::vector<Placed>* foreseen) {
   static std::vector<Placed> layers;
   static std::vector<Placed> onTop;
+  static std::vector<Placed> unseen;  // the foreseen objects that are inactive
   stage.clear();
   onTop.clear();
+  unseen.clear();
+  std::vector<Placed>* noted = foreseen != nullptr ? &unseen : nullptr;
   layers.assign(1, {.node = sceneRoot().node()});
-  for (std::size_t next = 0; next < layers.size();) place(layers[next++], stage, layers, onTop);
+  for (std::size_t next = 0; next < layers.size();) place(layers[next++], stage, layers, onTop, noted);
   // Each object on top comes after all else, with what is lifted within it.
   for (std::size_t top = 0; top < onTop.size(); ++top) {
     layers.assign(1, onTop[top]);
-    for (std::size_t next = 0; next < layers.size();) place(layers[next++], stage, layers, onTop);
+    for (std::size_t next = 0; next < layers.size();) place(layers[next++], stage, layers, onTop, noted);
+  }
+  if (foreseen == nullptr) return;
+  // What is wanted ahead needs no order.
+  foreseen->clear();
+  for (std::size_t next = 0; next < unseen.size(); ++next) {
+    layers.assign(1, unseen[next]);
+    for (std::size_t i = 0; i < layers.size(); ++i) place(layers[i], *foreseen, layers, layers, &unseen, i == 0);
   }
 }
 

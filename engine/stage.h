@@ -61,11 +61,8 @@ struct Placed {
 
 /// Refills `stage` with the scene's active objects that have components, from back to front: in tree order, the
 /// lifted ones after the rest and the ones on top last, both unmasked. An offstage holder and all below it are left
-/// out; what has opacity 0 is not. Arranges the layouts that it passes.
-void collectStage(std::vector<Placed>& stage);
-/// The objects with components of what waits inactive right under an active object, such as a screen or a panel that
-/// can open next, placed as they would be if it were active. What is inactive within them is left out, as is what is
-/// offstage; opacity is not kept.
-void collectForeseen(std::vector<Placed>& found);
+/// out; what has opacity 0 is not. Arranges the layouts that it passes. `foreseen`, when given, gets in the same way
+/// what each inactive foreseen object would place were it active, lifted objects and those on top among the rest.
+void collectStage(std::vector<Placed>& stage, std::vector<Placed>* foreseen = nullptr);
 
 }  // namespace engine

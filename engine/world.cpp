@@ -124,6 +124,8 @@ const std::string& sceneName() { return currentScene; }
 void buildScenesInParts(bool yes) { inParts = yes; }
 bool buildingScene() { return !parts.empty(); }
 
+bool inItsFirstPose() { return parts.empty() && !Lifecycle::startsPending() && !tweens::waitingForTheirFirstStep(); }
+
 void buildNext(std::function<void()> part) {
   if (!partRunning) throw std::logic_error("a part was queued while no scene was being built");
   nextParts.push_back(std::move(part));

@@ -41,6 +41,12 @@ bool buildingScene();
 /// For a part of the scene's building: runs `part` right after this one, and before those queued earlier.
 void buildNext(std::function<void()> part);
 
+/// Whether the scene as it stands is a picture of its moment: built, with everything that the last step made already
+/// in its first pose. What a sequence's call spawns has its creation step in the next step, and a sequence that such a
+/// call starts first moves then too; until that step, they stand as they were made, whole. So a window runs that step
+/// before it draws, or goes on showing the frame before.
+bool inItsFirstPose();
+
 /// The program as freshly started, without any destroy step: no scene, tween or gesture, the clock at 0, and every
 /// static field of a component table back at its first value. Scenes stay registered and the seed is left alone.
 void reset();

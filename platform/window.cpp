@@ -30,10 +30,14 @@ constexpr auto mostWaitingWithNothingShown = std::chrono::seconds(2);
 constexpr auto twoFrames = std::chrono::microseconds(33'333);
 /// Of a frame that waits for pictures, the time to spend on the texts that come with them.
 constexpr auto letteringAhead = std::chrono::milliseconds(6);
+/// What comes in a panel is shown with its pictures, if these come this soon.
+constexpr auto mostWaitingForNewcomer = std::chrono::milliseconds(100);
 /// Longer than any scene takes to build and letter, so that the curtain comes down whatever happens.
 constexpr auto mostBehindCurtain = std::chrono::seconds(2);
 constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
 constexpr auto warmingAheadAPass = std::chrono::milliseconds(5);
+/// What a foreseen screen would show takes a walk of all of it, and a picture wanted ahead is kept for three seconds.
+constexpr auto foreseeingEvery = std::chrono::seconds(1);
 constexpr auto letteringForeseenAPass = std::chrono::milliseconds(2);
 constexpr std::size_t pixelsToConvertABand = 250'000;
 constexpr std::size_t mostConvertingBands = 4;
@@ -93,7 +97,6 @@ void Window::startRenderer() {
   nextScene_.reset();
   paintingAhead_ = false;
   renderer_ = std::make_unique<Renderer>(gpu_ ? static_cast<Canvas&>(*gpu_) : textures_);
-  foreseenLettered_ = false;
   if (!gpu_) renderer_->drawOn(*software_);
   damaged_ = true;
   wholeFrame_ = true;
@@ -120,7 +123,6 @@ void Window::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) engine::pointer::leave();
       damaged_ = true;
-      foreseenLettered_ = false;
       wholeFrame_ = true;
       break;
     default: break;
@@ -193,14 +195,19 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   // While a new scene is built, the window goes on showing the last frame of the one before, moving.
   if (engine::buildingScene()) {
     sceneChanged_ = true;
-    foreseenLettered_ = false;
+    foreseen_.clear();
     return showCurtain({.outcome = Refresh::Outcome::building});
   }
   if (paintingAhead_) return paintAhead();
   if (resting() && step < nextLook_) return {};
   nextLook_ = step + stepsPerLookAtRest;
+  if (holdsForFirstPose()) {
+    return sceneChanged_ ? showCurtain({.outcome = Refresh::Outcome::holding})
+                         : Refresh{.outcome = Refresh::Outcome::holding};
+  }
 
-  engine::collectDrawList(next_, &ahead_);
+  // A look that walks the foreseen screens refills `foreseen_`; the others leave it as it was.
+  engine::collectDrawList(next_, &ahead_, foreseeing(), &foreseen_);
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
@@ -224,8 +231,14 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
       return showCurtain(
           {.outcome = Refresh::Outcome::pictures, .picturesPending = renderer_->picturesPending(next_, width, height)});
     }
+    if (newcomerWaitsForPictures()) {
+      renderer_->letterAhead(next_, width, height, letteringAhead);
+      return {.outcome = Refresh::Outcome::pictures,
+              .picturesPending = renderer_->picturesPending(next_, width, height)};
+    }
     standIns = true;
   }
+  newcomerSince_.reset();
   const bool behindCurtain = sceneChanged_ && !engine::curtain().empty() && !shown_.empty();
   if (behindCurtain) {
     // Behind the curtain, the new scene's texts are lettered too.
@@ -273,6 +286,47 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   return shown;
 }
 
+/// What the last step made stands as it was made, whole, until the next step gives it its first pose. Meanwhile the
+/// frame before stays (the curtain goes on moving), for one look: a step later there is the frame of that moment.
+bool Window::holdsForFirstPose() {
+  if (engine::inItsFirstPose() || heldForFirstPose_) {
+    heldForFirstPose_ = false;
+    return false;
+  }
+  heldForFirstPose_ = true;
+  newcomerComing();
+  return true;
+}
+
+void Window::newcomerComing() {
+  newcomerSince_ = std::chrono::steady_clock::time_point::max();  // from the first look at it
+  // It shows the same pictures and texts at rest as it is made, and its first frame needs them: they are got ready
+  // meanwhile, on the other threads too.
+  engine::collectDrawList(next_, &ahead_);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  renderer_->picturesPending(next_, width, height);
+  renderer_->letterAhead(next_, width, height, letteringAhead);
+}
+
+/// A panel that has just come, or the one that took its place, is not shown without its pictures unless they take
+/// long: meanwhile the frame before stays.
+bool Window::newcomerWaitsForPictures() {
+  if (!newcomerSince_) return false;
+  const auto now = std::chrono::steady_clock::now();
+  // However long the step that gave it its first pose took.
+  if (*newcomerSince_ == std::chrono::steady_clock::time_point::max()) newcomerSince_ = now;
+  return now - *newcomerSince_ < mostWaitingForNewcomer;
+}
+
+bool Window::foreseeing() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - foreseenAt_ < foreseeingEvery) return false;
+  foreseenAt_ = now;
+  return true;
+}
+
 void Window::noteDrawing(std::chrono::steady_clock::duration took) {
   // Quick to rise and slow to fall, for the frames that cost most.
   drawing_ = std::max(took, drawing_ - drawing_ / 32);
@@ -305,12 +359,11 @@ Refresh Window::showCurtain(const Refresh& held) {
   return presentSoftwareFrame();
 }
 
-/// The texts of the screens and panels that can open next are lettered a share a pass, so that the pass that opens one
-/// has only its pictures to draw. Then they are looked up on every pass, so that the frames drawn meanwhile do not let
-/// them go.
+/// The texts of the screens that may be shown next are lettered a share a pass, so that the pass that shows one has
+/// only its pictures to draw. Then they are looked up on every pass, so that the frames drawn meanwhile do not let them
+/// go.
 void Window::letterForeseen(int width, int height) {
-  if (!foreseenLettered_) engine::collectForeseenTexts(foreseen_);
-  foreseenLettered_ = renderer_->letterAhead(foreseen_, width, height, letteringForeseenAPass);
+  renderer_->letterAhead(foreseen_, width, height, letteringForeseenAPass);
 }
 
 /// On the GPU canvas, what the new scene's pictures and texts brought is drawn once off screen, behind the curtain, a

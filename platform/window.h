@@ -24,6 +24,10 @@ class Window {
   /// Draws the scene, unless the window already shows just that, and tells what reached the display. The frame comes
   /// before the next step is `due` if it can.
   Refresh refresh(std::chrono::steady_clock::time_point due);
+  /// Before the step that gives what the last step made its first pose: its first frame is to show its pictures.
+  void newcomerComing();
+  /// Whether it still shows the scene before, while the new one is built or its first frame made ready.
+  bool changingScene() const { return sceneChanged_ || paintingAhead_; }
   /// How many steps may run before the next `refresh` looks at the scene: more than one once it has come to rest.
   int stepsPerLook() const;
   /// Returns as soon as there is input, or at that time.
@@ -51,8 +55,11 @@ class Window {
   Refresh paintAhead();
   Refresh showCurtain(const Refresh& held);
   Refresh refreshOnce(std::chrono::steady_clock::time_point due);
+  bool holdsForFirstPose();
+  bool newcomerWaitsForPictures();
   std::chrono::steady_clock::time_point pictureDeadline(std::chrono::steady_clock::time_point due) const;
   void noteDrawing(std::chrono::steady_clock::duration took);
+  bool foreseeing();
   bool resting() const;
 
   Video video_;
@@ -69,8 +76,7 @@ class Window {
   engine::DrawList ahead_;
   engine::DrawList curtainFrame_;
   engine::DrawList sceneFrame_;    // what `nextScene_` paints
-  engine::DrawList foreseen_;      // the texts of the screens and panels that can open next
-  bool foreseenLettered_ = false;  // all of them, for this scene and this size of window
+  engine::DrawList foreseen_;      // the texts of the screens that may be shown next
   bool sceneProvisional_ = false;  // pictures to have ready before they show
   bool damaged_ = true;
   bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed
@@ -81,8 +87,13 @@ class Window {
   std::chrono::steady_clock::duration serverWait_{};
   std::chrono::steady_clock::time_point lastShownAt_;                  // of the last frame that reached the display
   std::chrono::steady_clock::time_point stillSince_;                   // the last look that found nothing to show
+  std::chrono::steady_clock::time_point foreseenAt_;                   // the last look at what foreseen screens show
   std::chrono::steady_clock::duration drawing_{};                      // what a frame has cost lately, at most
   std::optional<std::chrono::steady_clock::time_point> curtainSince_;  // while the curtain is up
+
+  // What a step made stands whole until the next step gives it its first pose.
+  bool heldForFirstPose_ = false;                                       // the last look showed the frame before instead
+  std::optional<std::chrono::steady_clock::time_point> newcomerSince_;  // when a look first found it
 };
 
 }  // namespace platform

@@ -108,8 +108,36 @@ void buildLastBossSpeech(Object holder) {
       disabled(clickAnywhere(root, {panel, "_クリック時の処理"}, {"タップして次へ", "Tap to go on"}, {0, -490}));
 }
 
-/// Unseen while the stage's defeated boss is shown: the pictures that the next stage opens with, the new backdrop and
-/// each boss that may come with its arrival, at the sizes they are drawn at, so that they are decoded meanwhile.
+/// A picture of the panel, mirrored: the sprite that it has or will ask for, as large as it is drawn at rest.
+struct Mirrored {
+  Ref<Image> image;
+  std::function<std::string()> sprite;
+};
+
+constexpr const char* nextStageAheadName = "次のステージの絵";
+
+void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynamic) {
+  for (const Object child : from.children()) {
+    // What a panel holds ahead is never drawn there.
+    if (!child.active() || child.name() == nextStageAheadName) continue;
+    const float scaled = scale * child.scale();
+    if (const auto image = child.get<Image>(); image && image->enabled()) {
+      std::function<std::string()> sprite = portraitSprite(child);
+      // The defeated boss's picture is given when the panel opens.
+      if (!sprite && child.name() == "ボス画像") sprite = [] { return "ボス/" + game::状態::_現在のボス名; };
+      if (sprite || (!image->sprite.empty() && image->sprite != "blank")) {
+        const auto copy = picture(into, child.name(), image->sprite, {0, 0, child.size().x, child.size().y});
+        copy.object().setScale(scaled);
+        if (sprite) dynamic.push_back({copy, std::move(sprite)});
+      }
+    }
+    mirror(into, child, scaled, dynamic);
+  }
+}
+
+/// Unseen while the stage's defeated boss is shown: the pictures that the next stage opens with, the new backdrop, each
+/// boss that may come with its arrival and the rest of the arrival's panel, at the sizes they are drawn at, so that
+/// they are decoded meanwhile.
 class NextStageAhead : public engine::Script<NextStageAhead> {
   COMPONENT(NextStageAhead);
 
@@ -136,8 +164,8 @@ class NextStageAhead : public engine::Script<NextStageAhead> {
 
 COMPONENT_TABLE(NextStageAhead) {}
 
-void nextStageAhead(Object panel) {
-  const Object ahead = group(panel, "次のステージの絵");
+void nextStageAhead(Object panel, Object arrival) {
+  const Object ahead = group(panel, nextStageAheadName);
   ahead.setOpacity(0);
   ahead.setTakesInput(false);
   const auto backdrop = picture(ahead, "背景", "blank", wholeScreen);
@@ -149,6 +177,8 @@ void nextStageAhead(Object panel) {
     bosses.push_back({arriving, picture(ahead, "盤のボス", "blank", layout::boss)});
   }
   ahead.add<NextStageAhead>(backdrop, std::move(bosses));
+  std::vector<Mirrored> given;  // the boss, which the arrival is given when it opens, is among those above
+  mirror(ahead, arrival, 1, given);
 }
 
 void buildBossDefeat(Object holder, bool hard) {
@@ -181,7 +211,7 @@ void buildBossDefeat(Object holder, bool hard) {
   panel->_出そろう秒数 = rewardEntrance.delay + rewardEntrance.seconds;
   panel->_クリックボタン =
       clickAnywhere(root, {panel, "_次のステージへ"}, {"タップして次のステージへ", "Tap for the next stage"});
-  nextStageAhead(root);
+  nextStageAhead(root, holder.find("ボス登場"));
 }
 
 void buildFinalTurnNotice(Object holder) {
@@ -199,34 +229,6 @@ void buildFinalTurnNotice(Object holder) {
           "Allies on the field do not follow you to the next stage.\nLeftover coins still raise your Trust Level."},
          {0, -104, 1080, 160});
   wayBack(button(sheet, "ボタン", {"わかった", "Got it"}, {0, -286, 460, 120}, {panel, "_クリック"}));
-}
-
-}  // namespace
-
-namespace {
-
-/// A picture of the panel, mirrored: the sprite that it has or will ask for, as large as it is drawn at rest.
-struct Mirrored {
-  Ref<Image> image;
-  std::function<std::string()> sprite;
-};
-
-void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynamic) {
-  for (const Object child : from.children()) {
-    if (!child.active()) continue;
-    const float scaled = scale * child.scale();
-    if (const auto image = child.get<Image>(); image && image->enabled()) {
-      std::function<std::string()> sprite = portraitSprite(child);
-      // The defeated boss's picture is given when the panel opens.
-      if (!sprite && child.name() == "ボス画像") sprite = [] { return "ボス/" + game::状態::_現在のボス名; };
-      if (sprite || (!image->sprite.empty() && image->sprite != "blank")) {
-        const auto copy = picture(into, child.name(), image->sprite, {0, 0, child.size().x, child.size().y});
-        copy.object().setScale(scaled);
-        if (sprite) dynamic.push_back({copy, std::move(sprite)});
-      }
-    }
-    mirror(into, child, scaled, dynamic);
-  }
 }
 
 }  // namespace

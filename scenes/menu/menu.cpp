@@ -27,6 +27,9 @@ void buildMenuScene(Object root) {
   buildCardScreens(screens, menu);
   save->_カードのレベルアップ = menu->_カードのレベルアップ.get<game::カードのレベルアップ>();
   buildNotices(screens, menu);
+  // The screens that the menu goes between have their pictures at hand: in the first frame of each, and of the menu
+  // on the way back.
+  for (const Object screen : {menu->_メニュー画面, menu->_カード確認, menu->_スキル辞典}) screen.setForeseen(true);
   const Object title = buildTitle(root, menu);
   buildLoadingScreens(root, menu);
   buildSaveFailureNotice(root);

@@ -138,38 +138,39 @@ TEST_F(Objects, ALocaliserFillsItsTextUntilItIsSwitchedOffAndItsCopyDoesTheSame)
   EXPECT_EQ(copy->get(), "い");
 }
 
-TEST_F(Objects, TheTextsForeseenAreThoseOfWhatWaitsInactiveUnderWhatShows) {
+TEST_F(Objects, TheTextsWantedAheadAreThoseThatAForeseenScreenWouldShow) {
   const auto label = [](const std::string& name, Object parent) {
     const Object object = Object::create(name, parent);
     object.setSize({100, 40});
     object.add<Text>(Words{name, name}, TextStyle{.size = 20});
     return object;
   };
-  const Object menu = make("menu");
-  label("shown", menu);
-  const Object list = make("list", menu);
+  label("shown", make("menu"));
+  const Object list = make("list");
   list.setScale(0.5F);
   list.setActive(false);
+  list.setForeseen(true);
   label("title", list).setOpacity(0);  // it fades in
   label("later", list).setActive(false);
   const Object holder = make("holder", list);
   holder.setOffstage(true);
   label("template", holder);
-  const Object closed = make("closed");
-  closed.setActive(false);
-  label("inside", make("row", closed));
+  label("closed", make("closed")).parent().setActive(false);
 
-  DrawList foreseen;
-  collectForeseenTexts(foreseen);
-  std::vector<std::string> texts;
-  for (const auto& item : foreseen) {
-    const auto& run = std::get<TextRun>(item);
-    texts.push_back(run.text);
-    EXPECT_EQ(run.style.colour.a, 1);
-    EXPECT_EQ(run.tint.a, 1);
-    EXPECT_EQ(run.transform.xAxis.x, run.text == "title" ? 0.5F : 1);
+  DrawList drawn;
+  DrawList ahead;
+  for (const bool foreseen : {false, true}) {
+    DrawList wanted;
+    collectDrawList(drawn, &ahead, foreseen, &wanted);
+    std::vector<std::string> texts;
+    for (const auto& item : wanted) {
+      const auto& run = std::get<TextRun>(item);
+      texts.push_back(run.text);
+      EXPECT_EQ(run.style.colour.a, 1);  // as it is lettered when it shows
+      EXPECT_EQ(run.transform.xAxis.x, 0.5F);
+    }
+    EXPECT_EQ(texts, foreseen ? std::vector<std::string>{"title"} : std::vector<std::string>{});
   }
-  EXPECT_EQ(texts, std::vector<std::string>({"title", "inside"}));
 }
 
 TEST_F(Objects, ATextSetSmallerInEnglishIsDrawnSoOnlyInEnglish) {

@@ -122,6 +122,51 @@ TEST_F(Tweens, PausingOrKillingFromACallStopsThatVerySequence) {
   EXPECT_EQ(card.opacity(), 1);
 }
 
+// What a window shows after a step: the scene as it stands, unless something in it has yet to take its first pose.
+TEST_F(Tweens, WhatACallMakesTakesItsFirstPoseInTheNextStep) {
+  struct Case {
+    const char* what;
+    std::function<void(Object card)> call;  // run by a sequence's call, on a card that stands whole
+    bool posedAtOnce;
+  };
+  const std::vector<Case> cases{
+      {"a panel, whose creation step waits", [](Object card) { probe("panel", "", card); }, false},
+      {"a sequence that moves it", [](Object card) { play(fadeTo(card, 0, 0.5F)); }, false},
+      {"one that calls, then moves it", [](Object card) { Sequence::start().call([] {}).then(scaleTo(card, 0, 0.5F)); },
+       false},
+      {"one that moves it after a wait", [](Object card) { Sequence::start().wait(0.2F).then(fadeTo(card, 0, 0.5F)); },
+       true},
+      {"one held by a pause before its first step",
+       [](Object card) {
+         play(fadeTo(card, 0, 0.5F));
+         pauseAllTweens();
+       },
+       true},
+      {"a change of the card itself", [](Object card) { card.setOpacity(0.5F); }, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    reset();
+    const Object card = make("card");
+    Sequence::start().wait(0.05F).call([&] { each.call(card); });
+    EXPECT_TRUE(inItsFirstPose());
+    steps(3);
+    EXPECT_EQ(inItsFirstPose(), each.posedAtOnce);
+    step();
+    EXPECT_TRUE(inItsFirstPose());
+  }
+  // What a frame step makes has its creation step, and its sequences their first step, in that same step.
+  reset();
+  const Ref<Probe> maker = probe("maker", "");
+  maker->framing = [&] {
+    maker->rest();
+    probe("panel", "");
+    play(fadeTo(maker.object(), 0, 0.5F));
+  };
+  step();
+  EXPECT_TRUE(inItsFirstPose());
+}
+
 Routine noteAfter(float seconds, std::string word) {
   co_await Wait{seconds};
   note(word);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -13,6 +14,7 @@
 #include "scenes/kit.h"
 #include "scenes/motion.h"
 #include "tools/harness/arranging.h"
+#include "tools/harness/gestures.h"
 #include "tools/harness/program.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 
@@ -129,6 +131,13 @@ TEST(Drawing, WhatStandsTransparentIsListedAheadAndNotDrawn) {
     unseen.setOpacity(0);
     picture(unseen, "soon", "ui/glow", square(0, 0, 100));
     picture(scenes::hidden(group(root, "away")), "inactive", "ui/rays", square(0, 0, 100));
+    // A screen that may come next: what its mask would show, and none of what is hidden within it.
+    const Object next = scenes::hidden(group(root, "next"));
+    next.setForeseen(true);
+    const Object list = scenes::scrollList(next, "list", {0, 0, 400, 200}, 1, {400, 200});
+    picture(list, "first", "ui/round", square(0, 0, 100));
+    picture(list, "below", "ui/halo", square(0, 0, 100));
+    picture(scenes::hidden(group(next, "within")), "hidden", "ui/ribbon", square(0, 0, 100));
   });
   engine::loadScene("fading");
   wait(0.1);
@@ -143,7 +152,42 @@ TEST(Drawing, WhatStandsTransparentIsListedAheadAndNotDrawn) {
     return all;
   };
   EXPECT_EQ(sprites(list), "ui/plate ");
-  EXPECT_EQ(sprites(ahead), "ui/glow ");
+  EXPECT_EQ(sprites(ahead), "ui/glow ui/round ");
+}
+
+/// The sprites that a frame draws, and those that it wants ahead.
+std::pair<std::set<std::string>, std::set<std::string>> spritesNow() {
+  engine::DrawList list;
+  engine::DrawList ahead;
+  engine::collectDrawList(list, &ahead);
+  std::pair<std::set<std::string>, std::set<std::string>> sprites;
+  for (const auto& item : list) {
+    if (const auto* quad = std::get_if<engine::Quad>(&item)) sprites.first.insert(quad->sprite);
+  }
+  for (const auto& item : ahead) sprites.second.insert(std::get<engine::Quad>(item).sprite);
+  return sprites;
+}
+
+TEST(Drawing, EachScreenOfTheMenuHasThePicturesOfItsFirstFrameAheadAndSoHasTheWayBack) {
+  Program program;
+  startRun(program);  // the first launch would go to the tutorial
+  program.restart();
+  press("タイトル画面::_クリック");
+  program.settle();
+  for (const char* opening : {"_カード確認を表示", "_スキル辞典を表示"}) {
+    SCOPED_TRACE(opening);
+    for (const char* handler : {opening, "_メニュー画面を表示"}) {
+      const auto [before, ahead] = spritesNow();
+      press(handler);
+      harness::step();
+      const auto [shown, _] = spritesNow();
+      for (const std::string& sprite : shown) {
+        EXPECT_TRUE(before.contains(sprite) || ahead.contains(sprite)) << handler << ": " << sprite;
+      }
+      EXPECT_GT(shown.size(), 10);
+      program.settle();
+    }
+  }
 }
 
 TEST(Drawing, TheNextStagesPicturesAreAheadWhileTheDefeatedBossIsShown) {

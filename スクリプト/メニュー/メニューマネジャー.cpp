@@ -78,8 +78,12 @@ void メニューマネジャー::onStart() {
   _メニュー画面の処理();
   if (_プレイモード.empty()) _プレイモード = "ノーマル";
   _処理中 = false;
-  // The list is active at first only so that its cards look up their levels.
-  after(0, [this] { _カード確認.setActive(false); });
+  // The list is active at first only so that its cards look up their levels: unseen meanwhile.
+  _カード確認.setOpacity(0);
+  after(0, [this] {
+    _カード確認.setActive(false);
+    _カード確認.setOpacity(1);
+  });
 }
 
 void メニューマネジャー::onFrame() {
