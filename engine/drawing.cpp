@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <type_traits>
 
 #include "engine/table.h"
@@ -39,17 +40,22 @@ const T* as(const Component& component) {
   return component.type().isA(T::classType()) ? static_cast<const T*>(&component) : nullptr;
 }
 
-void addText(DrawList& list, const Placed& placed, const Text& text) {
+/// The text as placed, with its colour opaque, or none where it is empty or falls outside the clip.
+std::optional<TextRun> placedText(const Placed& placed, const Text& text) {
   // With a margin, for a text that spills over its box.
   const Vec2 reach = placed.node->size + Vec2{text.style.size, text.style.size} * 4;
-  if (!overlap(boundsOf(placed.transform, reach), placed.clip)) return;
+  if (!overlap(boundsOf(placed.transform, reach), placed.clip)) return std::nullopt;
   TextRun run = textRunOf(text);
-  if (run.text.empty()) return;
+  if (run.text.empty()) return std::nullopt;
   run.transform = placed.transform;
   run.clip = placed.clip;
   // A fading text keeps one style, so that it is rasterised once.
   run.tint = tinted({.a = std::exchange(run.style.colour.a, 1.0F)}, placed);
-  if (run.tint.a > 0) list.emplace_back(std::move(run));
+  return run;
+}
+
+void addText(DrawList& list, const Placed& placed, const Text& text) {
+  if (auto run = placedText(placed, text); run && run->tint.a > 0) list.emplace_back(std::move(*run));
 }
 
 }  // namespace
@@ -79,7 +85,8 @@ TextRun textRunOf(const Text& text) {
 namespace {
 
 /// `drawers`, when given, gets the node that drew each item.
-void collect(DrawList& list, DrawList* ahead, bool withForeseen, std::vector<const Node*>* drawers) {
+void collect(DrawList& list, DrawList* ahead, bool withForeseen, DrawList* foreseenTexts,
+             std::vector<const Node*>* drawers) {
   static std::vector<Placed> stage;  // kept for their capacity
   static std::vector<Placed> foreseen;
   foreseen.clear();
@@ -113,6 +120,7 @@ void collect(DrawList& list, DrawList* ahead, bool withForeseen, std::vector<con
 
   if (ahead == nullptr) return;
   ahead->clear();
+  if (foreseenTexts != nullptr && withForeseen) foreseenTexts->clear();
   const auto want = [ahead](const Placed& placed) {
     for (const auto& component : placed.node->components) {
       const Image* image = as<Image>(*component);
@@ -127,6 +135,12 @@ void collect(DrawList& list, DrawList* ahead, bool withForeseen, std::vector<con
   for (const Placed& placed : foreseen) {
     if (placed.transform.determinant() != 0 && overlap(boundsOf(placed.transform, placed.node->size), placed.clip)) {
       want(placed);
+    }
+    if (foreseenTexts == nullptr || placed.transform.determinant() == 0) continue;
+    for (const auto& component : placed.node->components) {
+      const Text* text = as<Text>(*component);
+      if (text == nullptr || !component->enabled()) continue;
+      if (auto run = placedText(placed, *text)) foreseenTexts->emplace_back(std::move(*run));
     }
   }
 }
@@ -144,11 +158,13 @@ Curtain lastCurtain;
 
 }  // namespace
 
-void collectDrawList(DrawList& list, DrawList* ahead, bool foreseen) { collect(list, ahead, foreseen, nullptr); }
+void collectDrawList(DrawList& list, DrawList* ahead, bool foreseen, DrawList* foreseenTexts) {
+  collect(list, ahead, foreseen, foreseenTexts, nullptr);
+}
 
 void Curtain::capture() {
   std::vector<const Node*> drawers;
-  collect(items_, nullptr, false, &drawers);
+  collect(items_, nullptr, false, nullptr, &drawers);
   drifts_.clear();
   driftsOf_.assign(items_.size(), {});
   std::vector<std::pair<const Node*, std::size_t>> known;  // each drifting node and its drift

@@ -52,8 +52,10 @@ using DrawList = std::vector<std::variant<Quad, TextRun>>;
 
 /// Refills the list from the current scene. `ahead` gets the pictures of what stands fully transparent, such as a
 /// screen that is about to fade in, so that they can be made ready before they show; with `foreseen`, also those of
-/// what inactive foreseen objects would show, which takes walking all of them.
-void collectDrawList(DrawList& list, DrawList* ahead = nullptr, bool foreseen = true);
+/// what inactive foreseen objects would show, which takes walking all of them, and their texts in `foreseenTexts`
+/// where it is given, untinted.
+void collectDrawList(DrawList& list, DrawList* ahead = nullptr, bool foreseen = true,
+                     DrawList* foreseenTexts = nullptr);
 
 /// A text as it would be drawn in its own units, whether or not it is shown.
 TextRun textRunOf(const Text& text);

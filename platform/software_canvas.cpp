@@ -541,6 +541,25 @@ void SoftwareCanvas::keepUnderlay() {
   lastSharedStrokes_ = shared;
 }
 
+/// A band of rows a thread, as a frame is painted: a fade may cover the whole window.
+void SoftwareCanvas::resample(Resampled& entry, const Stroke& stroke) {
+  static const unsigned cores = std::thread::hardware_concurrency();
+  constexpr int bandRows = 32;
+  const PixelBox& box = stroke.patch.clip;
+  entry.samples = Bitmap(box.right - box.left, box.bottom - box.top);
+  const auto pixels = static_cast<std::size_t>(entry.samples.width) * entry.samples.height;
+  std::atomic<int> nextBand = 0;
+  const auto work = [&] {
+    for (int top = box.top + (bandRows * nextBand++); top < box.bottom; top = box.top + (bandRows * nextBand++)) {
+      samplePatch(
+          {box.left, top, box.right, std::min(top + bandRows, box.bottom)}, box, stroke.patch, *stroke.source,
+          [&entry, &box](int x, int y) { return entry.samples.row(y - box.top) + (x - box.left); }, Copier());
+    }
+  };
+  painters_.run(
+      static_cast<unsigned>(std::clamp<std::size_t>(pixels / pixelsToAThread, 1, std::min(cores, mostThreads))), work);
+}
+
 void SoftwareCanvas::keepResampled() {
   std::vector<Resampled> kept;
   for (std::size_t i = 0; i < std::min(noted_.size(), painted_.size()) && kept.size() < mostResampled; ++i) {
@@ -556,11 +575,7 @@ void SoftwareCanvas::keepResampled() {
     if (known != resampled_.end()) {
       entry = std::move(*known);
     } else {
-      const PixelBox& box = stroke.patch.clip;
-      entry.samples = Bitmap(box.right - box.left, box.bottom - box.top);
-      samplePatch(
-          box, box, stroke.patch, *stroke.source,
-          [&entry, &box](int x, int y) { return entry.samples.row(y - box.top) + (x - box.left); }, Copier());
+      resample(entry, stroke);
     }
     entry.index = i;
     entry.stroke = stroke;

@@ -46,6 +46,7 @@ class SoftwareCanvas : public Canvas {
   void sortByTileRow();
   void keepUnderlay();
   void keepResampled();
+  void resample(Resampled& entry, const Stroke& stroke);
   void findOnlyUnderlay();
   /// What painting the runs takes, in pixels, the underlay's tiles that they need included.
   std::size_t workOf(std::span<const PixelBox> runs) const;

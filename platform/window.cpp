@@ -40,6 +40,7 @@ constexpr auto paintingAheadAPass = std::chrono::milliseconds(5);
 constexpr auto warmingAheadAPass = std::chrono::milliseconds(5);
 /// What a foreseen screen would show takes a walk of all of it, and a picture wanted ahead is kept for three seconds.
 constexpr auto foreseeingEvery = std::chrono::seconds(1);
+constexpr auto letteringForeseenAPass = std::chrono::milliseconds(2);
 constexpr std::size_t pixelsToConvertABand = 250'000;
 constexpr std::size_t mostConvertingBands = 4;
 
@@ -196,6 +197,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
   // While a new scene is built, the window goes on showing the last frame of the one before, moving.
   if (engine::buildingScene()) {
     sceneChanged_ = true;
+    foreseen_.clear();
     return showCurtain({.outcome = Refresh::Outcome::building});
   }
   if (paintingAhead_) return paintAhead();
@@ -206,12 +208,14 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
                          : Refresh{.outcome = Refresh::Outcome::holding};
   }
 
-  engine::collectDrawList(next_, &ahead_, foreseeing());
+  // A look that walks the foreseen screens refills `foreseen_`; the others leave it as it was.
+  engine::collectDrawList(next_, &ahead_, foreseeing(), &foreseen_);
   int width = 0;
   int height = 0;
   SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   // What waits unseen is decoded on the other threads meanwhile.
   renderer_->picturesPending(ahead_, width, height, true);
+  if (!sceneChanged_) letterForeseen(width, height);
   if (!damaged_ && next_ == shown_) {
     // A new scene whose first frame is the one on the display has come.
     if (sceneChanged_ && !engine::curtain().empty()) {
@@ -372,6 +376,13 @@ Refresh Window::showCurtain(const Refresh& held) {
     return {.outcome = Refresh::Outcome::shown, .shownAt = shownAt};
   }
   return presentSoftwareFrame();
+}
+
+/// The texts of the screens that may be shown next are lettered a share a pass, so that the pass that shows one has
+/// only its pictures to draw. Then they are looked up on every pass, so that the frames drawn meanwhile do not let them
+/// go.
+void Window::letterForeseen(int width, int height) {
+  renderer_->letterAhead(foreseen_, width, height, letteringForeseenAPass);
 }
 
 /// On the GPU canvas, what the new scene's pictures and texts brought is drawn once off screen, behind the curtain, a

@@ -54,6 +54,7 @@ class Window {
   Refresh presentSoftwareFrame();
   void presentGpuFrame();
   bool warmUpAhead();
+  void letterForeseen(int width, int height);
   Refresh paintAhead();
   Refresh showCurtain(const Refresh& held);
   Refresh refreshOnce(std::chrono::steady_clock::time_point due);
@@ -78,6 +79,7 @@ class Window {
   engine::DrawList ahead_;
   engine::DrawList curtainFrame_;
   engine::DrawList sceneFrame_;    // what `nextScene_` paints
+  engine::DrawList foreseen_;      // the texts of the screens that may be shown next
   bool sceneProvisional_ = false;  // pictures to have ready before they show
   bool damaged_ = true;
   bool wholeFrame_ = true;      // to be presented in full, rather than what the canvas changed

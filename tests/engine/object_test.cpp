@@ -138,6 +138,41 @@ TEST_F(Objects, ALocaliserFillsItsTextUntilItIsSwitchedOffAndItsCopyDoesTheSame)
   EXPECT_EQ(copy->get(), "い");
 }
 
+TEST_F(Objects, TheTextsWantedAheadAreThoseThatAForeseenScreenWouldShow) {
+  const auto label = [](const std::string& name, Object parent) {
+    const Object object = Object::create(name, parent);
+    object.setSize({100, 40});
+    object.add<Text>(Words{name, name}, TextStyle{.size = 20});
+    return object;
+  };
+  label("shown", make("menu"));
+  const Object list = make("list");
+  list.setScale(0.5F);
+  list.setActive(false);
+  list.setForeseen(true);
+  label("title", list).setOpacity(0);  // it fades in
+  label("later", list).setActive(false);
+  const Object holder = make("holder", list);
+  holder.setOffstage(true);
+  label("template", holder);
+  label("closed", make("closed")).parent().setActive(false);
+
+  DrawList drawn;
+  DrawList ahead;
+  for (const bool foreseen : {false, true}) {
+    DrawList wanted;
+    collectDrawList(drawn, &ahead, foreseen, &wanted);
+    std::vector<std::string> texts;
+    for (const auto& item : wanted) {
+      const auto& run = std::get<TextRun>(item);
+      texts.push_back(run.text);
+      EXPECT_EQ(run.style.colour.a, 1);  // as it is lettered when it shows
+      EXPECT_EQ(run.transform.xAxis.x, 0.5F);
+    }
+    EXPECT_EQ(texts, foreseen ? std::vector<std::string>{"title"} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(Objects, ATextSetSmallerInEnglishIsDrawnSoOnlyInEnglish) {
   const TextStyle style{.size = 60, .minSize = 40, .outline = 6, .englishScale = 0.5F};
   const Ref<Text> text = make("label").add<Text>(Words{"あ", "a"}, style);
