@@ -66,32 +66,34 @@ std::function<bool()> panel(std::string name) {
 
 void endTheTurn(Program&) { endTurn(); }
 
+/// The title, of a player who has done the tutorial.
+void atTheTitle(Program& program) {
+  program.launch();
+  game::メニューマネジャー::_チュートリアル済み = true;
+}
+
+void atTheMenu(Program& program) {
+  atTheTitle(program);
+  press("タイトル画面::_クリック");
+  program.settle();
+}
+
+/// The last life, with every enemy strong enough to take it when the turn ends.
+void beforeTheLastTurnEnds(Program& program) {
+  startRun(program, {.stage = 3, .turn = 4});
+  状態::_ライフポイント = 1;
+  for (const int row : game::全列) putEnemy(row, "", 9);
+  program.settle();
+}
+
 const std::vector<Moment>& moments() {
   static const std::vector<Moment> all{
       {"Title", [](Program&) {}, [](Program&) { scenes::start(); },
        [] { return engine::sceneName() == "メニュー" && onStage("タイトル画面"); }},
-      {"Menu",
-       [](Program& program) {
-         program.launch();
-         game::メニューマネジャー::_チュートリアル済み = true;
-       },
-       [](Program&) { press("タイトル画面::_クリック"); }, [] { return onStage("メニュー画面"); }},
-      {"CardList",
-       [](Program& program) {
-         program.launch();
-         game::メニューマネジャー::_チュートリアル済み = true;
-         press("タイトル画面::_クリック");
-         program.settle();
-       },
-       [](Program&) { press("_カード確認を表示"); }, [] { return onStage("カード確認"); }},
-      {"NewRun",
-       [](Program& program) {
-         program.launch();
-         game::メニューマネジャー::_チュートリアル済み = true;
-         press("タイトル画面::_クリック");
-         program.settle();
-       },
-       [](Program&) { press("_メインゲームへ"); }, [] { return engine::sceneName() == "メインゲーム"; }},
+      {"Menu", atTheTitle, [](Program&) { press("タイトル画面::_クリック"); }, [] { return onStage("メニュー画面"); }},
+      {"CardList", atTheMenu, [](Program&) { press("_カード確認を表示"); }, [] { return onStage("カード確認"); }},
+      {"NewRun", atTheMenu, [](Program&) { press("_メインゲームへ"); },
+       [] { return engine::sceneName() == "メインゲーム"; }},
       {"Tutorial",
        [](Program& program) {
          program.launch();
@@ -123,20 +125,10 @@ const std::vector<Moment>& moments() {
        [](Program&) { press("_次のステージへ"); }, panel("ボス登場")},
       {"GameClear", [](Program& program) { startRun(program, {.stage = 5, .turn = 5}); }, endTheTurn,
        panel("ゲームクリア")},
-      {"GameOver",
-       [](Program& program) {
-         startRun(program, {.stage = 3, .turn = 4});
-         状態::_ライフポイント = 1;
-         for (const int row : game::全列) putEnemy(row, "", 9);
-         program.settle();
-       },
-       endTheTurn, panel("ゲームオーバー")},
+      {"GameOver", beforeTheLastTurnEnds, endTheTurn, panel("ゲームオーバー")},
       {"BackToTheMenu",
        [](Program& program) {
-         startRun(program, {.stage = 3, .turn = 4});
-         状態::_ライフポイント = 1;
-         for (const int row : game::全列) putEnemy(row, "", 9);
-         program.settle();
+         beforeTheLastTurnEnds(program);
          endTurn();
          program.settle();
        },

@@ -141,13 +141,8 @@ Function real(const char* name) {
   return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
 }
 
-}  // namespace
-
-extern "C" {
-
-int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
-  static const auto next = real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
-  const int result = next(window, rects, count);
+/// After the display server took the window's surface: what it took. Passes on what the call returned.
+int surfaceShown(SDL_Window* window, int result) {
   if (watch().on()) {
     const std::scoped_lock held(watch().lock);
     watch().sampleSurface(SDL_GetWindowSurface(window));
@@ -156,15 +151,18 @@ int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int 
   return result;
 }
 
+}  // namespace
+
+extern "C" {
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static const auto next = real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  return surfaceShown(window, next(window, rects, count));
+}
+
 int SDL_UpdateWindowSurface(SDL_Window* window) {
   static const auto next = real<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
-  const int result = next(window);
-  if (watch().on()) {
-    const std::scoped_lock held(watch().lock);
-    watch().sampleSurface(SDL_GetWindowSurface(window));
-    watch().shown();
-  }
-  return result;
+  return surfaceShown(window, next(window));
 }
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
