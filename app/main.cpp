@@ -41,7 +41,7 @@ constexpr int mostStepsAtOnce = 8;
 /// While a scene is being built, each pass builds parts of it for about this long.
 constexpr auto buildingTimeAPass = std::chrono::milliseconds(4);
 
-void runUntilClosed(platform::Window& window) {
+void runUntilClosed(platform::Window& window, engine::SaveStore& saves) {
   using Clock = std::chrono::steady_clock;
   platform::FrameLog log;
   constexpr auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::stepSeconds));
@@ -77,6 +77,8 @@ void runUntilClosed(platform::Window& window) {
     engine::takeFaults();  // they have gone to stderr already
     if (!window.handleEvents()) return;
     const platform::Refresh refresh = window.refresh(due);
+    // What the steps saved goes to the disk once their frame is on its way.
+    saves.writeDeferred();
     stepsPerWait = window.stepsPerLook();
     log.waiting(window.takeServerWait(), refresh);
     platform::Window::waitForInput(due + step * (stepsPerWait - 1));
@@ -112,11 +114,13 @@ int play(bool fullScreen) {
   platform::Speakers speakers;
   platform::LocalGameService gameService(folder);
   engine::SaveStore saves(folder, files);
+  saves.deferWrites(true);
   engine::provide({.device = &device, .gameService = &gameService, .mixer = &speakers, .saves = &saves});
   engine::seedRandom(std::chrono::system_clock::now().time_since_epoch().count());
 
   scenes::start();
-  runUntilClosed(window);
+  runUntilClosed(window, saves);
+  saves.deferWrites(false);  // what the last steps saved
   engine::reset();
   return 0;
 }

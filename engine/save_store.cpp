@@ -112,7 +112,34 @@ bool SaveStore::backupHas(std::string_view key) const { return backup_.has(key);
 
 const Value& SaveStore::backupGet(std::string_view key) const { return backup_[key]; }
 
-void SaveStore::set(std::string_view key, Value value) { cache_.set(key, std::move(value)); }
+SaveStore::~SaveStore() {
+  try {
+    writeDeferred();
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): told on stderr where it could be
+  }
+}
+
+void SaveStore::set(std::string_view key, Value value) {
+  writeDeferred();
+  cache_.set(key, std::move(value));
+}
+
+void SaveStore::deferWrites(bool yes) {
+  deferring_ = yes;
+  if (!yes) writeDeferred();
+}
+
+bool SaveStore::writeDeferred() { return !std::exchange(due_, false) || store(); }
+
+void SaveStore::hold() {
+  writeDeferred();
+  holding_ = true;
+}
+
+bool SaveStore::lastSaveFailed() {
+  writeDeferred();
+  return lastSaveFailed_;
+}
 
 bool SaveStore::write(std::string_view key, Value value) {
   set(key, std::move(value));
@@ -124,6 +151,14 @@ bool SaveStore::flush() {
     waiting_ = true;
     return true;
   }
+  if (deferring_) {
+    due_ = true;  // a later flush would store the same cache
+    return true;
+  }
+  return store();
+}
+
+bool SaveStore::store() {
   if (!mayWrite_) {
     lastSaveFailed_ = true;
     notify({Kind::notKept, ""});
@@ -193,6 +228,7 @@ bool SaveStore::flush() {
 }
 
 bool SaveStore::release() {
+  writeDeferred();
   holding_ = false;
   if (!std::exchange(waiting_, false) && !rejected_) return true;
   return flush();
@@ -346,6 +382,10 @@ std::string SaveStore::keepCopy(const std::string& file) {
 
 void SaveStore::reportDamage(std::string_view problem, bool backupUsed, bool ofRun,
                              const SaveNotice::Change& change) noexcept {
+  try {
+    writeDeferred();  // the cache as it was, before the part is rejected
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): told on stderr where it could be
+  }
   rejected_ = true;
   try {
     std::string outcome;

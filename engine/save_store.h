@@ -61,6 +61,9 @@ class SaveStore {
   static constexpr std::size_t largestFile = std::size_t{4} << 20U;
 
   SaveStore(std::string folder, Files& files);
+  SaveStore(const SaveStore&) = delete;
+  SaveStore& operator=(const SaveStore&) = delete;
+  ~SaveStore();
 
   std::string path() const { return folder_ + "/save.json"; }
   /// Which store this is, of all those made in this process: a new one may well take an old one's place in memory.
@@ -80,15 +83,21 @@ class SaveStore {
   /// Into the cache.
   void set(std::string_view key, Value value);
   /// Stores the cache. A failure is reported on stderr and as a saveFailed notice, and leaves the old file whole.
-  /// While held, it only marks the cache as waiting, and is true.
+  /// While held, it only marks the cache as waiting, and is true; while writes are deferred, it marks the cache as due.
   bool flush();
+  /// For the game's window: a flush only marks the cache as due, and writeDeferred() stores it once the frame of that
+  /// moment is on its way, so that waiting for the disk holds no frame back. Whatever else changes the store or asks
+  /// how the last save went stores what is due first, and so does the store's end.
+  void deferWrites(bool yes);
+  /// Stores the cache if a flush made it due. True when nothing failed.
+  bool writeDeferred();
   /// For a part of save.json that its reader checks only later (the suspended run, when its scene is built): saves
   /// wait in the cache until release(), so that none writes that part back, or rotates the backup away, before the
   /// check has passed or the part has been replaced.
-  void hold() { holding_ = true; }
+  void hold();
   /// Ends a hold, and stores what waits, or a cache that no longer holds a rejected part. True when nothing failed.
   bool release();
-  /// Into the cache and the file at once.
+  /// Into the cache, and flushed.
   bool write(std::string_view key, Value value);
 
   /// For a reader that finds nonsense in a well-formed file: one line on stderr, a notice, and a copy of the file, and
@@ -103,7 +112,7 @@ class SaveStore {
   const std::vector<SaveNotice>& notices() const { return notices_; }
   void clearNotices() { notices_.clear(); }
   /// True while the most recent flush failed (flush() also returns false and adds a saveFailed notice).
-  bool lastSaveFailed() const { return lastSaveFailed_; }
+  bool lastSaveFailed();
 
   /// The backup's values as read at start (an empty record when there is none or it is of no use), so that a reader
   /// whose part of save.json was rejected can try the backup's copy of that part before giving it up.
@@ -115,6 +124,8 @@ class SaveStore {
   std::optional<std::string> bytesOf(const SaveNotice& notice) const noexcept;
 
  private:
+  /// What flush() does when it neither holds nor defers.
+  bool store();
   enum class Outcome : std::uint8_t { missing, used, refused };
 
   std::string backupPath() const { return folder_ + "/save.backup.json"; }
@@ -147,6 +158,8 @@ class SaveStore {
   bool lastSaveFailed_ = false;
   bool saveUsed_ = false;   // save.json's values are the cache's
   bool holding_ = false;    // see hold()
+  bool deferring_ = false;  // see deferWrites()
+  bool due_ = false;        // a flush was deferred
   bool waiting_ = false;    // a save was asked for while held
   bool rejected_ = false;   // save.json holds a part that a reader rejected: it is no backup for later saves
   std::string saveCopy_;    // the copy aside of save.json as it is now, if one was made

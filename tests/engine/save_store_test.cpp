@@ -161,6 +161,57 @@ TEST_F(SaveStoreTest, ValuesKeepTheirTypesAndReachTheFileOnlyWhenFlushed) {
   for (const auto& [key, value] : values) EXPECT_TRUE(reopened.has(key) && reopened.get(key) == value) << key;
 }
 
+// The game's window defers its saves until the frame of their moment is on its way; the file must still hold each
+// flushed cache before anything else can change it or ask how it went, and before the store ends.
+TEST_F(SaveStoreTest, ADeferredSaveLandsBeforeAnythingElseTouchesTheStore) {
+  const std::vector<std::pair<std::string, std::function<void(SaveStore&)>>> touches{
+      {"writeDeferred", [](SaveStore& store) { EXPECT_TRUE(store.writeDeferred()); }},
+      {"set", [](SaveStore& store) { store.set("later", 1); }},
+      {"write", [](SaveStore& store) { store.write("later", 1); }},
+      {"lastSaveFailed", [](SaveStore& store) { EXPECT_FALSE(store.lastSaveFailed()); }},
+      {"hold", [](SaveStore& store) { store.hold(); }},
+      {"a rejected value", [](SaveStore& store) {
+         int later = 0;
+         CaptureStderr();
+         store.read("text", later);
+         GetCapturedStderr();
+       }},
+      {"no longer deferring", [](SaveStore& store) { store.deferWrites(false); }},
+      {"the store's end", [](SaveStore&) {}},
+  };
+  for (const auto& [touch, touching] : touches) {
+    SCOPED_TRACE(touch);
+    put("save.json", R"({"format":1,"values":{"text":"a","turn":1}})");
+    {
+      SaveStore store = open();
+      store.deferWrites(true);
+      store.set("turn", 2);
+      EXPECT_TRUE(store.flush());
+      EXPECT_TRUE(store.flush()) << "a second flush stores the same cache";
+      EXPECT_EQ(open().get("turn"), 1) << "not yet";
+      touching(store);
+      if (touch != "the store's end") {
+        EXPECT_EQ(open().get("turn"), 2);
+        EXPECT_FALSE(open().has("later")) << "what came after the flush was stored with it";
+      }
+    }
+    EXPECT_EQ(open().get("turn"), 2);
+  }
+
+  // Save & Quit asks how the save went before it quits: a save that fails keeps the game open.
+  FailingFiles files;
+  SaveStore store(folder.path(), files);
+  store.deferWrites(true);
+  store.set("turn", 3);
+  store.flush();
+  files.arm(0, FailingFiles::How::fromThenOn);
+  CaptureStderr();
+  EXPECT_TRUE(store.lastSaveFailed());
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("could not save"));
+  ASSERT_FALSE(store.notices().empty());
+  EXPECT_EQ(store.notices().back().kind, SaveNotice::Kind::saveFailed);
+}
+
 TEST_F(SaveStoreTest, WhereverAWriteGoesWrongTheNextStartHasTheOldOrTheNewSave) {
   using How = FailingFiles::How;
   for (const How how : {How::once, How::fromThenOn, How::powerCut}) {
