@@ -119,17 +119,17 @@ SaveStore::~SaveStore() {
   }
 }
 
-void SaveStore::set(std::string_view key, Value value) {
-  writeDeferred();
-  cache_.set(key, std::move(value));
-}
+void SaveStore::set(std::string_view key, Value value) { cache_.set(key, std::move(value)); }
 
 void SaveStore::deferWrites(bool yes) {
   deferring_ = yes;
   if (!yes) writeDeferred();
 }
 
-bool SaveStore::writeDeferred() { return !std::exchange(due_, false) || store(); }
+bool SaveStore::writeDeferred() {
+  std::optional<std::string> bytes = std::exchange(due_, std::nullopt);
+  return !bytes || store(std::move(bytes));
+}
 
 void SaveStore::hold() {
   writeDeferred();
@@ -152,13 +152,20 @@ bool SaveStore::flush() {
     return true;
   }
   if (deferring_) {
-    due_ = true;  // a later flush would store the same cache
-    return true;
+    try {
+      due_ = bytes();  // what is set later waits for a flush of its own
+      return true;
+    } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): told as it is told below
+    }
   }
   return store();
 }
 
-bool SaveStore::store() {
+std::string SaveStore::bytes() const {
+  return fmt::format("{{\"format\":{},\"values\":{}}}\n", formatVersion, json::write(cache_));
+}
+
+bool SaveStore::store(std::optional<std::string> flushed) {
   if (!mayWrite_) {
     lastSaveFailed_ = true;
     notify({Kind::notKept, ""});
@@ -168,7 +175,7 @@ bool SaveStore::store() {
   std::string_view problem;
   std::error_code code;
   try {
-    const std::string bytes = fmt::format("{{\"format\":{},\"values\":{}}}\n", formatVersion, json::write(cache_));
+    const std::string bytes = flushed ? std::move(*flushed) : this->bytes();
     files_->createFolder(folder_);
     // A fresh name each time: whatever lies at an older one, a link or a folder, is neither followed nor in the way.
     for (int attempt = 1; temporary.empty(); ++attempt) {

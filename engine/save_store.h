@@ -83,11 +83,11 @@ class SaveStore {
   /// Into the cache.
   void set(std::string_view key, Value value);
   /// Stores the cache. A failure is reported on stderr and as a saveFailed notice, and leaves the old file whole.
-  /// While held, it only marks the cache as waiting, and is true; while writes are deferred, it marks the cache as due.
+  /// While held, it only marks the cache as waiting, and is true; while writes are deferred, it takes the cache down to be stored.
   bool flush();
-  /// For the game's window: a flush only marks the cache as due, and writeDeferred() stores it once the frame of that
-  /// moment is on its way, so that waiting for the disk holds no frame back. Whatever else changes the store or asks
-  /// how the last save went stores what is due first, and so does the store's end.
+  /// For the game's window: a flush only takes down the cache as it is, and writeDeferred() stores that once the frame
+  /// of that moment is on its way, so that waiting for the disk holds no frame back. A hold, a release, a rejected
+  /// value or a question of how the last save went stores what is due first, and so does the store's end.
   void deferWrites(bool yes);
   /// Stores the cache if a flush made it due. True when nothing failed.
   bool writeDeferred();
@@ -124,8 +124,9 @@ class SaveStore {
   std::optional<std::string> bytesOf(const SaveNotice& notice) const noexcept;
 
  private:
-  /// What flush() does when it neither holds nor defers.
-  bool store();
+  /// What flush() does when it neither holds nor defers: stores the cache, or what it held when it was flushed.
+  bool store(std::optional<std::string> flushed = std::nullopt);
+  std::string bytes() const;
   enum class Outcome : std::uint8_t { missing, used, refused };
 
   std::string backupPath() const { return folder_ + "/save.backup.json"; }
@@ -159,7 +160,7 @@ class SaveStore {
   bool saveUsed_ = false;   // save.json's values are the cache's
   bool holding_ = false;    // see hold()
   bool deferring_ = false;  // see deferWrites()
-  bool due_ = false;        // a flush was deferred
+  std::optional<std::string> due_;  // the cache as a deferred flush found it
   bool waiting_ = false;    // a save was asked for while held
   bool rejected_ = false;   // save.json holds a part that a reader rejected: it is no backup for later saves
   std::string saveCopy_;    // the copy aside of save.json as it is now, if one was made

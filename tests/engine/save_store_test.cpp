@@ -162,18 +162,16 @@ TEST_F(SaveStoreTest, ValuesKeepTheirTypesAndReachTheFileOnlyWhenFlushed) {
 }
 
 // The game's window defers its saves until the frame of their moment is on its way; the file must still hold each
-// flushed cache before anything else can change it or ask how it went, and before the store ends.
-TEST_F(SaveStoreTest, ADeferredSaveLandsBeforeAnythingElseTouchesTheStore) {
+// flushed cache, as it was at the flush, before anything can ask how it went, and before the store ends.
+TEST_F(SaveStoreTest, ADeferredSaveLandsAsItWasFlushed) {
   const std::vector<std::pair<std::string, std::function<void(SaveStore&)>>> touches{
       {"writeDeferred", [](SaveStore& store) { EXPECT_TRUE(store.writeDeferred()); }},
-      {"set", [](SaveStore& store) { store.set("later", 1); }},
-      {"write", [](SaveStore& store) { store.write("later", 1); }},
       {"lastSaveFailed", [](SaveStore& store) { EXPECT_FALSE(store.lastSaveFailed()); }},
       {"hold", [](SaveStore& store) { store.hold(); }},
       {"a rejected value", [](SaveStore& store) {
-         int later = 0;
+         int text = 0;
          CaptureStderr();
-         store.read("text", later);
+         store.read("text", text);
          GetCapturedStderr();
        }},
       {"no longer deferring", [](SaveStore& store) { store.deferWrites(false); }},
@@ -187,15 +185,23 @@ TEST_F(SaveStoreTest, ADeferredSaveLandsBeforeAnythingElseTouchesTheStore) {
       store.deferWrites(true);
       store.set("turn", 2);
       EXPECT_TRUE(store.flush());
-      EXPECT_TRUE(store.flush()) << "a second flush stores the same cache";
+      store.set("later", 1);
       EXPECT_EQ(open().get("turn"), 1) << "not yet";
       touching(store);
-      if (touch != "the store's end") {
-        EXPECT_EQ(open().get("turn"), 2);
-        EXPECT_FALSE(open().has("later")) << "what came after the flush was stored with it";
-      }
+      if (touch != "the store's end") EXPECT_EQ(open().get("turn"), 2);
     }
     EXPECT_EQ(open().get("turn"), 2);
+    EXPECT_FALSE(open().has("later")) << "what was set after the flush was stored with it";
+  }
+
+  {
+    SaveStore store = open();
+    store.deferWrites(true);
+    store.write("turn", 3);
+    store.write("turn", 4);
+    EXPECT_EQ(open().get("turn"), 2);
+    EXPECT_TRUE(store.writeDeferred());
+    EXPECT_EQ(open().get("turn"), 4) << "the later flush replaces the earlier";
   }
 
   // Save & Quit asks how the save went before it quits: a save that fails keeps the game open.
