@@ -41,7 +41,7 @@ constexpr int mostStepsAtOnce = 8;
 /// While a scene is being built, each pass builds parts of it for about this long.
 constexpr auto buildingTimeAPass = std::chrono::milliseconds(4);
 
-void runUntilClosed(platform::Window& window, engine::SaveStore& saves) {
+void runUntilClosed(platform::Window& window, engine::SaveStore& saves, platform::Speakers& speakers) {
   using Clock = std::chrono::steady_clock;
   platform::FrameLog log;
   constexpr auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::stepSeconds));
@@ -65,11 +65,15 @@ void runUntilClosed(platform::Window& window, engine::SaveStore& saves) {
     } else if (window.holdsNewScene()) {
       due = now + step;  // and no step is owed for the wait
     } else {
-      for (due = std::max(due, now - step * (most - 1)); due <= now; due += step) engine::step();
+      // A step that changes scene leaves the rest of the pass to the curtain: the old scene goes, and the new one is
+      // built, a few parts a pass from the next one on.
+      for (due = std::max(due, now - step * (most - 1)); due <= now && !engine::buildingScene(); due += step) {
+        engine::step();
+      }
       // What the last step made takes its first pose in the next one, which is run now rather than a frame late: the
       // game goes on a step ahead of the clock, so that no frame is missed for it. A new scene's first frame need not
       // hurry: the scene before goes on moving meanwhile.
-      if (!engine::inItsFirstPose() && !window.changingScene()) {
+      if (!engine::buildingScene() && !engine::inItsFirstPose() && !window.changingScene()) {
         window.newcomerComing();
         engine::step();
       }
@@ -77,8 +81,10 @@ void runUntilClosed(platform::Window& window, engine::SaveStore& saves) {
     engine::takeFaults();  // they have gone to stderr already
     if (!window.handleEvents()) return;
     const platform::Refresh refresh = window.refresh(due);
-    // What the steps saved goes to the disk once their frame is on its way.
+    // Once their frame is on its way, what the steps saved goes to the disk, and the sounds that they asked for and
+    // that have been decoded since start.
     saves.writeDeferred();
+    speakers.update();
     stepsPerWait = window.stepsPerLook();
     log.waiting(window.takeServerWait(), refresh);
     platform::Window::waitForInput(due + step * (stepsPerWait - 1));
@@ -119,7 +125,7 @@ int play(bool fullScreen) {
   engine::seedRandom(std::chrono::system_clock::now().time_since_epoch().count());
 
   scenes::start();
-  runUntilClosed(window, saves);
+  runUntilClosed(window, saves, speakers);
   saves.deferWrites(false);  // what the last steps saved
   engine::reset();
   return 0;

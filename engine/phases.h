@@ -4,7 +4,9 @@
 
 #include <exception>
 #include <initializer_list>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/table.h"
@@ -77,11 +79,18 @@ namespace tree {
 Object createRoot();
 /// Runs the last hooks of the object and all below it, then removes them.
 void dismantle(Object object);
+/// The same, a share at a time: marks the object and all below it as leaving, and returns them, each before what it
+/// holds. Then takeLeave() each, in that order, and remove() each, in the other order, so that each goes as a leaf.
+std::vector<Object> leaving(Object object);
+void takeLeave(std::span<const Object> leaving);
+void remove(std::span<const Object> leaving);
 void removeDoomed();
 bool removalsPending();
 void removeTwins();
 /// A removed component may still be in the middle of a call, so it is only freed here, between the phases.
 void freeRemovedComponents();
+/// As many as that, the last removed first, once what the routines held of them is gone; true while some are left.
+bool freeSomeRemovedComponents(std::size_t most);
 }  // namespace tree
 
 namespace tweens {

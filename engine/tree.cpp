@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ranges>
 
 #include "engine/phases.h"
 #include "engine/world.h"
@@ -181,15 +182,28 @@ Object createRoot() {
 }
 
 void dismantle(Object object) {
-  if (!object) return;
-  std::vector<Object> leaving;
+  const std::vector<Object> all = leaving(object);
+  takeLeave(all);
+  // One by one, because a destroy step may have moved some of them elsewhere.
+  for (const Object each : all) removeAtOnce(each);
+}
+
+std::vector<Object> leaving(Object object) {
+  std::vector<Object> all;
+  if (!object) return all;
   forEachInTree(*object.node(), [&](Node& node) {
     node.leaving = true;
-    leaving.emplace_back(&node);
+    all.emplace_back(&node);
   });
+  return all;
+}
+
+void takeLeave(std::span<const Object> leaving) {
   for (const Object each : leaving) Lifecycle::takeLeave(each);
-  // One by one, because a destroy step may have moved some of them elsewhere.
-  for (const Object each : leaving) removeAtOnce(each);
+}
+
+void remove(std::span<const Object> leaving) {
+  for (const Object each : std::views::reverse(leaving)) removeAtOnce(each);
 }
 
 void removeDoomed() {
@@ -209,6 +223,13 @@ void freeRemovedComponents() {
   if (removedComponents.empty()) return;
   routines::sweep();  // their frames may refer to these components
   removedComponents.clear();
+}
+
+bool freeSomeRemovedComponents(std::size_t most) {
+  if (removedComponents.empty()) return false;
+  routines::sweep();
+  removedComponents.resize(removedComponents.size() - std::min(most, removedComponents.size()));
+  return !removedComponents.empty();
 }
 
 }  // namespace tree

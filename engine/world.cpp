@@ -4,7 +4,9 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "engine/drawing.h"
@@ -17,6 +19,9 @@ namespace {
 
 /// A bug in a frame step comes back sixty times a second.
 constexpr std::size_t mostFaults = 100;
+/// Of the scene that is left while the next is built in parts: objects, and then components, a part.
+constexpr std::size_t objectsAPart = 500;
+constexpr std::size_t componentsAPart = 2000;
 
 std::int64_t frames = 0;
 Object root;
@@ -45,6 +50,32 @@ void clearScene() {
   pointer::forgetGesture();
 }
 
+void freeInParts() {
+  if (tree::freeSomeRemovedComponents(componentsAPart)) buildNext(freeInParts);
+}
+
+/// As dismantling the scene and clearing it do, a part at a time, in the parts to come.
+void leaveInParts() {
+  const auto leaving = std::make_shared<const std::vector<Object>>(tree::leaving(root));
+  const std::span<const Object> all = *leaving;
+  const auto share = [&](std::size_t from) { return all.subspan(from, std::min(objectsAPart, all.size() - from)); };
+  for (std::size_t from = 0; from < all.size(); from += objectsAPart) {
+    parts.emplace_back([leaving, part = share(from)] { tree::takeLeave(part); });
+  }
+  // From the last, so that each goes as a leaf and no part removes much more than its share.
+  for (std::size_t from = all.size(); from > 0;) {
+    from -= std::min(objectsAPart, from);
+    parts.emplace_back([leaving, part = share(from)] { tree::remove(part); });
+  }
+  parts.emplace_back([] {
+    removeAtOnce(root);
+    tree::removeTwins();
+    killAllTweens();
+    tree::removeDoomed();
+    freeInParts();
+  });
+}
+
 void runNextPart() {
   std::function<void()> part = std::move(parts.front());
   parts.pop_front();
@@ -68,17 +99,23 @@ void changeScene(const std::string& name) {
     reportFault(fmt::format("there is no scene \"{}\"", name));
     return;
   }
-  // A window goes on showing the scene that is left, moving, while the next one is built a part at a time.
+  const auto begin = [name] {
+    clearScene();
+    if (provided().mixer != nullptr) mixer().stopMusic();
+    currentScene = name;
+    Lifecycle::startBuilding();
+  };
+  // A window goes on showing the scene that is left, moving, while that goes and the next one is built, a part at a
+  // time.
   if (inParts) {
     captureCurtain();
+    leaveInParts();
+    parts.emplace_back(begin);
   } else {
     dropCurtain();
+    tree::dismantle(root);
+    begin();
   }
-  tree::dismantle(root);
-  clearScene();
-  if (provided().mixer != nullptr) mixer().stopMusic();
-  currentScene = name;
-  Lifecycle::startBuilding();
   parts.emplace_back([build = builder->second] { build(sceneRoot()); });
   parts.emplace_back([] { runSceneCreatedHooks(0); });
   parts.emplace_back([] {

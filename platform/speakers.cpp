@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content.h"
@@ -14,6 +15,8 @@ namespace {
 
 // Five rows that make one sound in the same step would add up to a single, distorted one.
 constexpr Uint64 sameMoment = 12;  // milliseconds
+// A sound that took longer to decode than this is no longer heard with what it was for.
+constexpr Uint64 latestStart = 250;  // milliseconds
 
 bool isMusic(const std::string& clip) { return clip.starts_with("music/"); }
 
@@ -43,6 +46,60 @@ Speakers::Output::~Output() {
   Mix_Quit();
 }
 
+Speakers::Speakers() : decoder_([this](const std::stop_token& stop) { decodeSounds(stop); }) {}
+
+Speakers::~Speakers() = default;
+
+void Speakers::decodeSounds(const std::stop_token& stop) {
+  for (;;) {
+    std::string clip;
+    {
+      std::unique_lock lock(mutex_);
+      if (!wake_.wait(lock, stop, [this] { return !toDecode_.empty(); })) return;
+      clip = toDecode_.front();
+    }
+    Decoded decoded{.clip = clip, .chunk = Chunk(Mix_LoadWAV(fileOf(clip).c_str()))};
+    if (!decoded.chunk) decoded.error = SDL_GetError();  // the thread's own
+    {
+      const std::scoped_lock lock(mutex_);
+      toDecode_.pop_front();
+      decoded_.push_back(std::move(decoded));
+    }
+    wake_.notify_all();
+  }
+}
+
+void Speakers::update() {
+  std::vector<Decoded> decoded;
+  {
+    const std::scoped_lock lock(mutex_);
+    decoded.swap(decoded_);
+  }
+  if (decoded.empty()) return;
+  for (Decoded& each : decoded) {
+    decoding_.erase(each.clip);
+    Sound& sound = sounds_[each.clip];
+    sound.bytes = sizeof sound + (each.chunk ? each.chunk->alen : 0);
+    sound.chunk = std::move(each.chunk);
+    if (!sound.chunk) reportUnplayable(each.clip, each.error.c_str());
+  }
+  const Uint64 now = SDL_GetTicks64();
+  std::erase_if(requests_, [&](const Request& request) {
+    if (decoding_.contains(request.clip)) return false;
+    Sound& sound = sounds_[request.clip];
+    if (sound.chunk && now - request.at <= latestStart) playChunk(request.clip, *sound.chunk, request.oneShot);
+    return true;
+  });
+  sounds_.trim();
+}
+
+void Speakers::settle() {
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [this] { return toDecode_.empty(); });
+  lock.unlock();
+  update();
+}
+
 std::vector<int> Speakers::channelsOf(const std::string& clip) const {
   std::vector<int> channels;
   for (int channel = 0; channel < channelCount; ++channel) {
@@ -55,16 +112,28 @@ void Speakers::startSound(const std::string& clip, bool oneShot) {
   if (!output_.open) return;
   Sound& sound = sounds_[clip];
   if (sound.bytes == 0) {
-    sound.chunk.reset(Mix_LoadWAV(fileOf(clip).c_str()));
-    sound.bytes = sizeof sound + (sound.chunk ? sound.chunk->alen : 0);
-    if (!sound.chunk) reportUnplayable(clip, SDL_GetError());
+    // Asked for again while it is decoded, it is still heard once.
+    if (std::ranges::find(requests_, clip, &Request::clip) == requests_.end()) {
+      requests_.push_back({clip, oneShot, SDL_GetTicks64()});
+    }
+    if (decoding_.insert(clip).second) {
+      {
+        const std::scoped_lock lock(mutex_);
+        toDecode_.push_back(clip);
+      }
+      wake_.notify_all();
+    }
+    return;
   }
-  if (!sound.chunk) return;
+  if (sound.chunk) playChunk(clip, *sound.chunk, oneShot);
+  sounds_.trim();
+}
+
+void Speakers::playChunk(const std::string& clip, Mix_Chunk& chunk, bool oneShot) {
   int channel = Mix_GroupAvailable(-1);
   if (channel < 0) channel = Mix_GroupOldest(-1);
-  channel = Mix_PlayChannel(channel, sound.chunk.get(), 0);
+  channel = Mix_PlayChannel(channel, &chunk, 0);
   if (channel >= 0) voices_[channel] = {clip, oneShot, SDL_GetTicks64()};
-  sounds_.trim();
 }
 
 void Speakers::updateStream() {
@@ -111,6 +180,7 @@ void Speakers::playOneShot(const std::string& clip) {
 
 void Speakers::pause(const std::string& clip) {
   for (const int channel : channelsOf(clip)) Mix_Pause(channel);
+  std::erase_if(requests_, [&](const Request& request) { return request.clip == clip; });
   std::erase(music_, clip);
   updateStream();
 }
@@ -128,7 +198,7 @@ void Speakers::stopMusic() {
 }
 
 bool Speakers::playing(const std::string& clip) const {
-  return std::ranges::count(music_, clip) > 0 ||
+  return std::ranges::count(music_, clip) > 0 || std::ranges::count(requests_, clip, &Request::clip) > 0 ||
          std::ranges::any_of(channelsOf(clip), [](int channel) { return Mix_Paused(channel) == 0; });
 }
 

@@ -116,23 +116,28 @@ struct Mirrored {
 
 constexpr const char* nextStageAheadName = "次のステージの絵";
 
-void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynamic) {
-  for (const Object child : from.children()) {
-    // What a panel holds ahead is never drawn there.
-    if (!child.active() || child.name() == nextStageAheadName) continue;
-    const float scaled = scale * child.scale();
-    if (const auto image = child.get<Image>(); image && image->enabled()) {
-      std::function<std::string()> sprite = portraitSprite(child);
-      // The defeated boss's picture is given when the panel opens.
-      if (!sprite && child.name() == "ボス画像") sprite = [] { return "ボス/" + game::状態::_現在のボス名; };
-      if (sprite || (!image->sprite.empty() && image->sprite != "blank")) {
-        const auto copy = picture(into, child.name(), image->sprite, {0, 0, child.size().x, child.size().y});
-        copy.object().setScale(scaled);
-        if (sprite) dynamic.push_back({copy, std::move(sprite)});
-      }
+void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynamic);
+
+/// The object and what it holds.
+void mirrorOne(Object into, Object object, float scale, std::vector<Mirrored>& dynamic) {
+  // What a panel holds ahead is never drawn there.
+  if (!object.active() || object.name() == nextStageAheadName) return;
+  const float scaled = scale * object.scale();
+  if (const auto image = object.get<Image>(); image && image->enabled()) {
+    std::function<std::string()> sprite = portraitSprite(object);
+    // The defeated boss's picture is given when the panel opens.
+    if (!sprite && object.name() == "ボス画像") sprite = [] { return "ボス/" + game::状態::_現在のボス名; };
+    if (sprite || (!image->sprite.empty() && image->sprite != "blank")) {
+      const auto copy = picture(into, object.name(), image->sprite, {0, 0, object.size().x, object.size().y});
+      copy.object().setScale(scaled);
+      if (sprite) dynamic.push_back({copy, std::move(sprite)});
     }
-    mirror(into, child, scaled, dynamic);
   }
+  mirror(into, object, scaled, dynamic);
+}
+
+void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynamic) {
+  for (const Object child : from.children()) mirrorOne(into, child, scale, dynamic);
 }
 
 /// Unseen while the stage's defeated boss is shown: the pictures that the next stage opens with, the new backdrop, each
@@ -248,6 +253,19 @@ void buildEndOfStageAhead(Object board, Object holder) {
     if (!lastTurn) return;
     for (const auto& [image, sprite] : dynamic) image->sprite = sprite();
   });
+}
+
+void buildTurnAhead(Object board, Object enemies, Object bossSkills) {
+  const Object ahead = group(board, "ターンの絵");
+  ahead.setOpacity(0);
+  ahead.setTakesInput(false);
+  std::vector<Mirrored> dynamic;
+  // One with an ability has every part that an enemy comes in with.
+  const std::vector<Object> kinds = enemies.children();
+  const auto withAbility = std::ranges::find_if(kinds, [](Object enemy) { return enemy.find("効果あり").active(); });
+  if (withAbility != kinds.end()) mirrorOne(ahead, *withAbility, 1, dynamic);
+  const std::vector<Object> cards = bossSkills.children();
+  if (!cards.empty()) mirrorOne(ahead, cards.front(), 1, dynamic);
 }
 
 void buildStagePanels(Object holder) {

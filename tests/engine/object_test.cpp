@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -261,6 +262,43 @@ TEST_F(Frames, ASceneIsLeftBeforeTheNextIsCreated) {
   loadScene("scene");
   steps(30);
   EXPECT_EQ(notes(), "first.destroy second.destroy built second.created first.created second.shown second.start");
+}
+
+// Left while the next is built in parts, a large scene goes a share a step; as when it goes at once, each object takes
+// its leave while all the others are still there, and nothing of it is left.
+TEST_F(Frames, ASceneLeftInPartsTakesLeaveOfAllBeforeAnyGoes) {
+  constexpr int count = 1500;
+  std::vector<Object> objects;
+  int destroyed = 0;
+  registerScene("many", [&](Object root) {
+    const Object group = make("group", root);
+    for (int i = 0; i < count; ++i) {
+      const Ref<Probe> leaf = probe("leaf", "", i % 3 == 0 ? root : group);
+      leaf->destroying = [&] {
+        ++destroyed;
+        EXPECT_TRUE(std::ranges::all_of(objects, &Object::operator bool)) << "one went before all had taken leave";
+      };
+      objects.push_back(leaf.object());
+    }
+  });
+  registerScene("empty", [](Object) {});
+  for (const bool inParts : {false, true}) {
+    SCOPED_TRACE(inParts ? "in parts" : "whole");
+    buildScenesInParts(inParts);
+    objects.clear();
+    loadScene("many");
+    for (step(); buildingScene();) step();
+    destroyed = 0;
+    loadScene("empty");
+    step();
+    int parts = 0;
+    for (; buildingScene(); ++parts) step();
+    EXPECT_EQ(destroyed, count);
+    EXPECT_TRUE(std::ranges::none_of(objects, &Object::operator bool));
+    EXPECT_EQ(sceneRoot().childCount(), 0);
+    EXPECT_EQ(parts > 6, inParts) << parts;
+  }
+  buildScenesInParts(false);
 }
 
 TEST_F(Frames, ASceneBuiltInPartsRunsAsOneBuiltWholeAStepAPartAndNoFrameMeanwhile) {

@@ -29,6 +29,34 @@ TEST(Speakers, KnowWhatIsPlayingWithAndWithoutADevice) {
   }
 }
 
+// A sound is decoded on the speakers' own thread the first time, and is heard from the next update.
+TEST(Speakers, DecodeASoundAwayFromTheFrameAndStartItOnce) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Speakers speakers;
+    speakers.playOneShot("sounds/run/1");
+    speakers.playOneShot("sounds/run/1");
+    EXPECT_TRUE(speakers.playing("sounds/run/1")) << "as soon as it is asked for";
+    speakers.settle();
+    EXPECT_TRUE(speakers.playing("sounds/run/1"));
+    speakers.stop("sounds/run/1");
+    EXPECT_FALSE(speakers.playing("sounds/run/1"));
+
+    // Stopped while it is decoded, it is not heard.
+    speakers.play("sounds/run/2");
+    speakers.stop("sounds/run/2");
+    speakers.settle();
+    EXPECT_FALSE(speakers.playing("sounds/run/2"));
+
+    testing::internal::CaptureStderr();
+    speakers.playOneShot("sounds/no such sound");
+    speakers.settle();
+    EXPECT_FALSE(speakers.playing("sounds/no such sound"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot play \"sounds/no such sound\""), std::string::npos);
+  }
+  SDL_Quit();
+}
+
 TEST(LocalGameService, KeepsEachAchievementOnceAcrossStarts) {
   const std::string folder = testing::TempDir() + "five-rows-achievements-" + std::to_string(getpid());
   for (const char* identifier : {"stage12", "stage1", "stage12", "stage1"}) {
