@@ -122,12 +122,25 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: engine::pointer::wheel(event.wheel.preciseY); break;
     case SDL_KEYDOWN: handleKey(event.key); break;
     case SDL_RENDER_DEVICE_RESET: startRenderer(); break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) engine::pointer::leave();
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
+    default: break;
+  }
+}
+
+void Window::handleWindowEvent(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_LEAVE: engine::pointer::leave(); break;
+    // What the pointer, the focus or the window's place do leaves what it shows as it was: painting it all again
+    // would take the time of a few frames at once, at a large size.
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_MOVED: break;
+    default:
       damaged_ = true;
       wholeFrame_ = true;
       break;
-    default: break;
   }
 }
 

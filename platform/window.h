@@ -47,6 +47,7 @@ class Window {
   };
 
   void handle(const SDL_Event& event);
+  void handleWindowEvent(Uint8 event);
   void handleButton(const SDL_MouseButtonEvent& event);
   void handleKey(const SDL_KeyboardEvent& event);
   void movePointer(int x, int y);

@@ -140,6 +140,20 @@ void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynami
   for (const Object child : from.children()) mirrorOne(into, child, scale, dynamic);
 }
 
+/// The panel's texts as they stand, in their boxes and styles, as large as they are drawn at rest.
+void mirrorTexts(Object into, Object from, float scale) {
+  for (const Object child : from.children()) {
+    if (!child.active() || child.name() == nextStageAheadName) continue;
+    const float scaled = scale * child.scale();
+    if (const auto text = child.get<Text>(); text && text->enabled() && !text->get().empty()) {
+      label(into, child.name(), text->words(), {0, 0, child.size().x, child.size().y}, text->style)
+          .object()
+          .setScale(scaled);
+    }
+    mirrorTexts(into, child, scaled);
+  }
+}
+
 /// Unseen while the stage's defeated boss is shown: the pictures that the next stage opens with, the new backdrop, each
 /// boss that may come with its arrival and the rest of the arrival's panel, at the sizes they are drawn at, so that
 /// they are decoded meanwhile.
@@ -243,13 +257,18 @@ void buildEndOfStageAhead(Object board, Object holder) {
   ahead.setOpacity(0);
   ahead.setTakesInput(false);
   const Object pictures = group(ahead, "絵");
+  // Unseen and foreseen: lettered a little a pass, as the screens of the menu are.
+  const Object texts = group(board, "ステージの終わりの文字");
+  texts.setActive(false);
   std::vector<Mirrored> dynamic;
   for (const char* panel : {"ボス撃退", "ボス撃退ハードモード", "ゲームクリア"}) {
     mirror(pictures, holder.find(panel), 1, dynamic);
+    mirrorTexts(texts, holder.find(panel), 1);
   }
-  animate(ahead, [pictures, dynamic](Object, float) {
+  animate(ahead, [pictures, texts, dynamic](Object, float) {
     const bool lastTurn = game::状態::_ターン数 >= (game::状態::_ステージ番号 == 6 ? 3 : 5);
     pictures.setActive(lastTurn);
+    texts.setForeseen(lastTurn);
     if (!lastTurn) return;
     for (const auto& [image, sprite] : dynamic) image->sprite = sprite();
   });

@@ -208,7 +208,7 @@ TEST(Drawing, TheNextStagesPicturesAreAheadWhileTheDefeatedBossIsShown) {
     EXPECT_EQ(std::ranges::count(sprites, sprite), sprite == "背景/5" ? 1 : 2) << sprite;
 }
 
-TEST(Drawing, TheStagesLastTurnHasThePicturesOfThePanelsThatEndItAhead) {
+TEST(Drawing, TheStagesLastTurnHasThePicturesAndTextsOfThePanelsThatEndItAhead) {
   Program program;
   const auto ahead = [] {
     engine::DrawList list;
@@ -218,9 +218,21 @@ TEST(Drawing, TheStagesLastTurnHasThePicturesOfThePanelsThatEndItAhead) {
     for (const auto& item : ahead) sprites.push_back(std::get<engine::Quad>(item).sprite);
     return sprites;
   };
+  // As the window letters them ahead, a little a pass.
+  const auto texts = [] {
+    engine::DrawList list;
+    engine::DrawList ahead;
+    engine::DrawList foreseen;
+    engine::collectDrawList(list, &ahead, true, &foreseen);
+    std::vector<std::string> lettered;
+    for (const auto& item : foreseen) lettered.push_back(std::get<engine::TextRun>(item).text);
+    return lettered;
+  };
   startRun(program, {.stage = 2, .turn = 4, .boss = "ドドロ"});
   EXPECT_EQ(std::ranges::count(ahead(), "進行パネル/トロフィー"), 0);
+  EXPECT_EQ(std::ranges::count(texts(), "ボス撃退！"), 0);
   startRun(program, {.stage = 2, .turn = 5, .boss = "ドドロ"});
+  EXPECT_GT(std::ranges::count(texts(), "ボス撃退！"), 0);
   const std::vector<std::string> sprites = ahead();
   for (const std::string& sprite :
        std::vector<std::string>{"進行パネル/トロフィー", "進行パネル/目回し",
