@@ -74,6 +74,8 @@ class Text : public Script<Text> {
   void setNumber(int value);
   /// Worked out whenever the text is read or drawn, so hidden texts cost nothing.
   void follow(Source source);
+  /// Whether it follows a source.
+  bool live() const { return static_cast<bool>(source_); }
 
   TextStyle style;
   /// Drawn, in order, in the text's runs of two or more blanks (or of wide blanks) instead of at their own places.

@@ -140,12 +140,13 @@ void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynami
   for (const Object child : from.children()) mirrorOne(into, child, scale, dynamic);
 }
 
-/// The panel's texts as they stand, in their boxes and styles, as large as they are drawn at rest.
+/// The panel's texts that are set, in their boxes and styles, as large as they are drawn at rest.
 void mirrorTexts(Object into, Object from, float scale) {
   for (const Object child : from.children()) {
     if (!child.active() || child.name() == nextStageAheadName) continue;
     const float scaled = scale * child.scale();
-    if (const auto text = child.get<Text>(); text && text->enabled() && !text->get().empty()) {
+    // A live text is known only when the panel opens.
+    if (const auto text = child.get<Text>(); text && text->enabled() && !text->live() && !text->get().empty()) {
       label(into, child.name(), text->words(), {0, 0, child.size().x, child.size().y}, text->style)
           .object()
           .setScale(scaled);
