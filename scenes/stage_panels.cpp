@@ -1,4 +1,5 @@
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -275,7 +276,7 @@ void buildEndOfStageAhead(Object board, Object holder) {
   });
 }
 
-void buildTurnAhead(Object board, Object enemies, Object bossSkills) {
+void buildTurnAhead(Object board, Object enemies, Object bossSkills, Object skills) {
   const Object ahead = group(board, "ターンの絵");
   ahead.setOpacity(0);
   ahead.setTakesInput(false);
@@ -286,6 +287,13 @@ void buildTurnAhead(Object board, Object enemies, Object bossSkills) {
   if (withAbility != kinds.end()) mirrorOne(ahead, *withAbility, 1, dynamic);
   const std::vector<Object> cards = bossSkills.children();
   if (!cards.empty()) mirrorOne(ahead, cards.front(), 1, dynamic);
+  // A skill of each rarity, whose frame is its own.
+  std::set<std::string> frames;
+  for (const Object skill : skills.children()) {
+    if (const auto frame = skill.find("フレーム").get<Image>(); frame && frames.insert(frame->sprite).second) {
+      mirrorOne(ahead, skill, 1, dynamic);
+    }
+  }
 }
 
 void buildStagePanels(Object holder) {
