@@ -4,6 +4,7 @@
 #endif
 
 #include <chrono>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -65,6 +66,7 @@ void runUntilClosed(platform::Window& window) {
     } else if (window.holdsNewScene()) {
       due = now + step;  // and no step is owed for the wait
     } else {
+      const std::uint64_t made = engine::creationStepsRun();
       for (due = std::max(due, now - step * (most - 1)); due <= now; due += step) engine::step();
       // What the last step made takes its first pose in the next one, which is run now rather than a frame late: the
       // game goes on a step ahead of the clock, so that no frame is missed for it. A new scene's first frame need not
@@ -72,6 +74,9 @@ void runUntilClosed(platform::Window& window) {
       if (!engine::inItsFirstPose() && !window.changingScene()) {
         window.newcomerComing();
         engine::step();
+      } else if (engine::creationStepsRun() != made && !window.changingScene()) {
+        // What a routine or a tap made took its first pose in the step that made it: it has come all the same.
+        window.newcomerPosed();
       }
     }
     engine::takeFaults();  // they have gone to stderr already

@@ -321,6 +321,11 @@ void Window::newcomerComing() {
   renderer_->letterAhead(next_, width, height, letteringAhead);
 }
 
+void Window::newcomerPosed() {
+  // The next look draws it, and sets its pictures on their way then, all at once.
+  newcomerSince_ = std::chrono::steady_clock::time_point::max();
+}
+
 /// A panel that has just come, or the one that took its place, is not shown without its pictures unless they take
 /// long: meanwhile the frame before stays.
 bool Window::newcomerWaitsForPictures() {
