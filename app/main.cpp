@@ -4,6 +4,7 @@
 #endif
 
 #include <chrono>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -65,6 +66,7 @@ void runUntilClosed(platform::Window& window, engine::SaveStore& saves, platform
     } else if (window.holdsNewScene()) {
       due = now + step;  // and no step is owed for the wait
     } else {
+      const std::uint64_t made = engine::creationStepsRun();
       // A step that changes scene leaves the rest of the pass to the curtain: the old scene goes, and the new one is
       // built, a few parts a pass from the next one on.
       for (due = std::max(due, now - step * (most - 1)); due <= now && !engine::buildingScene(); due += step) {
@@ -76,6 +78,9 @@ void runUntilClosed(platform::Window& window, engine::SaveStore& saves, platform
       if (!engine::buildingScene() && !engine::inItsFirstPose() && !window.changingScene()) {
         window.newcomerComing();
         engine::step();
+      } else if (engine::creationStepsRun() != made && !engine::buildingScene() && !window.changingScene()) {
+        // What a routine or a tap made took its first pose in the step that made it: it has come all the same.
+        window.newcomerPosed();
       }
     }
     engine::takeFaults();  // they have gone to stderr already

@@ -27,6 +27,7 @@ std::size_t settling = 0;     // how many of those an outer call of settle() is 
 std::vector<Entry> starting;  // may hold a component twice
 std::vector<Entry> framed;
 std::vector<Entry> joining;  // `framed`, before the next frame steps
+std::uint64_t started = 0;   // creation steps run, ever
 
 void runHook(Component& component, void (Component::*hook)()) {
   guarded(Lifecycle::typeOf(component).name, component.object(), [&] { (component.*hook)(); });
@@ -144,6 +145,7 @@ void Lifecycle::runStartSteps() {
       if (!object || !component->shown_ || component->started_) continue;
       component->started_ = true;
       component->order_ = ++lastOrder;
+      ++started;
       runHook(*component, &Component::onStart);
       listForFrames(*component);
     }
@@ -174,6 +176,8 @@ void Lifecycle::takeLeave(Object object) {
     if (component.wasActive_) runHook(component, &Component::onDestroy);
   }
 }
+
+std::uint64_t Lifecycle::startsRun() { return started; }
 
 bool Lifecycle::startsPending() {
   return std::ranges::any_of(starting, [](const Entry& entry) { return entry.object && entry.component->shown_; });

@@ -55,6 +55,8 @@ struct Lifecycle {
   /// The hiding and destroy steps.
   static void takeLeave(Object object);
   static bool startsPending();
+  /// How many creation steps have run since the program started.
+  static std::uint64_t startsRun();
   static void reset();
 
  private:

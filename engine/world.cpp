@@ -162,6 +162,7 @@ void buildScenesInParts(bool yes) { inParts = yes; }
 bool buildingScene() { return !parts.empty(); }
 
 bool inItsFirstPose() { return parts.empty() && !Lifecycle::startsPending() && !tweens::waitingForTheirFirstStep(); }
+std::uint64_t creationStepsRun() { return Lifecycle::startsRun(); }
 
 void buildNext(std::function<void()> part) {
   if (!partRunning) throw std::logic_error("a part was queued while no scene was being built");

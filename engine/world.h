@@ -46,6 +46,10 @@ void buildNext(std::function<void()> part);
 /// call starts first moves then too; until that step, they stand as they were made, whole. So a window runs that step
 /// before it draws, or goes on showing the frame before.
 bool inItsFirstPose();
+/// How many creation steps have run so far. What a frame step, a routine, a delayed call or a tap makes has its
+/// creation step, and its sequences their first step, in the step that made it: it is in its first pose at once, and
+/// a rise of this count is how a window tells that it has just come.
+std::uint64_t creationStepsRun();
 
 /// The program as freshly started, without any destroy step: no scene, tween or gesture, the clock at 0, and every
 /// static field of a component table back at its first value. Scenes stay registered and the seed is left alone.

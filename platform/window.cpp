@@ -334,6 +334,13 @@ void Window::newcomerComing() {
   renderer_->letterAhead(next_, width, height, letteringAhead);
 }
 
+void Window::newcomerPosed() {
+  // The next look draws it, and sets its pictures on their way then, all at once. Holding a display that stands still
+  // costs no motion; while something moves, a frame waits no longer than two frames' time, as any frame does. What
+  // comes while an earlier one waits for its pictures waits with it, and no longer.
+  if (!newcomerSince_ && stillSince_ >= lastShownAt_) newcomerSince_ = std::chrono::steady_clock::time_point::max();
+}
+
 /// A panel that has just come, or the one that took its place, is not shown without its pictures unless they take
 /// long: meanwhile the frame before stays.
 bool Window::newcomerWaitsForPictures() {

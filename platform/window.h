@@ -26,6 +26,9 @@ class Window {
   Refresh refresh(std::chrono::steady_clock::time_point due);
   /// Before the step that gives what the last step made its first pose: its first frame is to show its pictures.
   void newcomerComing();
+  /// After steps that made something and gave it its first pose in the same step: on a display that stands still, its
+  /// first frame is to show its pictures too.
+  void newcomerPosed();
   /// Whether it still shows the scene before, while the new one is built or its first frame made ready.
   bool changingScene() const { return sceneChanged_ || paintingAhead_; }
   /// Whether the new scene stands in its first pose until its first frame reaches the display: its clock starts then,

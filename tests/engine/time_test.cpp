@@ -167,6 +167,51 @@ TEST_F(Tweens, WhatACallMakesTakesItsFirstPoseInTheNextStep) {
   EXPECT_TRUE(inItsFirstPose());
 }
 
+Routine callAfterAWait(float seconds, std::function<void()> call) {
+  co_await Wait{seconds};
+  call();
+}
+
+// What a frame step, a routine or a delayed call makes is in its first pose after the step that made it, so a window
+// cannot tell by the pose that it has just come: the count of creation steps rises in that step, and in no step that
+// makes nothing.
+TEST_F(Tweens, WhatAStepMakesAndPosesAtOnceRaisesTheCountOfCreationSteps) {
+  struct Case {
+    const char* what;
+    std::function<void(std::function<void()> make)> arrange;  // to make a panel a few steps later
+  };
+  const std::vector<Case> cases{
+      {"a frame step",
+       [](std::function<void()> make) {
+         const Ref<Probe> maker = probe("maker", "");
+         maker->framing = [maker, make] {
+           if (++maker->count < 3) return;
+           maker->rest();
+           make();
+         };
+       }},
+      {"a routine", [](std::function<void()> make) { startRoutine(sceneRoot(), callAfterAWait(0.05F, make)); }},
+      {"a delayed call", [](std::function<void()> make) { callAfter(sceneRoot(), 0.05F, make); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    reset();
+    bool made = false;
+    each.arrange([&made] {
+      made = true;
+      play(fadeTo(probe("panel", "").object(), 0, 0.5F));
+    });
+    step();  // in which the maker has its own creation step
+    for (int frame = 0; frame < 10 && !made; ++frame) {
+      const std::uint64_t before = creationStepsRun();
+      step();
+      EXPECT_TRUE(inItsFirstPose());
+      EXPECT_EQ(creationStepsRun() > before, made) << "step " << frame;
+    }
+    EXPECT_TRUE(made);
+  }
+}
+
 Routine noteAfter(float seconds, std::string word) {
   co_await Wait{seconds};
   note(word);
