@@ -68,7 +68,7 @@ void buildTemplates(bool tutorial) {
     buildStagePanels(盤面._進行パネル一覧);
     buildEndingPanels(盤面._進行パネル一覧);
     buildEndOfStageAhead(盤面._ゲーム画面, 盤面._進行パネル一覧);
-    buildTurnAhead(盤面._ゲーム画面, 盤面._敵一覧, 盤面._ボススキル一覧, 盤面._スキル一覧);
+    buildTurnAhead(盤面._ゲーム画面, 盤面._敵一覧, 盤面._ボススキル一覧, 盤面._スキル一覧, 盤面._進行パネル一覧);
   });
   engine::buildNext([] {
     for (const Object effect : buildEffects(盤面._エフェクト一覧)) effect.add<game::エフェクトの削除>();

@@ -129,7 +129,8 @@ void mirrorOne(Object into, Object object, float scale, std::vector<Mirrored>& d
     // The defeated boss's picture is given when the panel opens.
     if (!sprite && object.name() == "ボス画像") sprite = [] { return "ボス/" + game::状態::_現在のボス名; };
     if (sprite || (!image->sprite.empty() && image->sprite != "blank")) {
-      const auto copy = picture(into, object.name(), image->sprite, {0, 0, object.size().x, object.size().y});
+      // Under a name of its own, so that nothing that looks for the panel's objects finds it.
+      const auto copy = picture(into, "先の絵", image->sprite, {0, 0, object.size().x, object.size().y});
       copy.object().setScale(scaled);
       if (sprite) dynamic.push_back({copy, std::move(sprite)});
     }
@@ -148,7 +149,7 @@ void mirrorTexts(Object into, Object from, float scale) {
     const float scaled = scale * child.scale();
     // A live text is known only when the panel opens.
     if (const auto text = child.get<Text>(); text && text->enabled() && !text->live() && !text->get().empty()) {
-      label(into, child.name(), text->words(), {0, 0, child.size().x, child.size().y}, text->style)
+      label(into, "先の文字", text->words(), {0, 0, child.size().x, child.size().y}, text->style)
           .object()
           .setScale(scaled);
     }
@@ -276,11 +277,18 @@ void buildEndOfStageAhead(Object board, Object holder) {
   });
 }
 
-void buildTurnAhead(Object board, Object enemies, Object bossSkills, Object skills) {
+void buildTurnAhead(Object board, Object enemies, Object bossSkills, Object skills, Object panels) {
   const Object ahead = group(board, "ターンの絵");
   ahead.setOpacity(0);
   ahead.setTakesInput(false);
   std::vector<Mirrored> dynamic;
+  // The boss's arrival, which a new run's board opens after standing bare for a moment.
+  mirror(ahead, panels.find("ボス登場"), 1, dynamic);
+  animate(ahead, [dynamic](Object, float) {
+    for (const auto& [image, sprite] : dynamic) {
+      image->sprite = game::状態::_現在のボス名.empty() ? "blank" : sprite();
+    }
+  });
   // One with an ability has every part that an enemy comes in with.
   const std::vector<Object> kinds = enemies.children();
   const auto withAbility = std::ranges::find_if(kinds, [](Object enemy) { return enemy.find("効果あり").active(); });
