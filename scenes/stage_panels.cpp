@@ -15,6 +15,7 @@
 #include "スクリプト/イベントスクリプト/特殊/ラスボス登場.h"
 #include "スクリプト/イベントスクリプト/特殊/最終ターン.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
 
 namespace scenes {
 
@@ -282,26 +283,30 @@ void buildTurnAhead(Object board, Object enemies, Object bossSkills, Object skil
   ahead.setOpacity(0);
   ahead.setTakesInput(false);
   std::vector<Mirrored> dynamic;
-  // The boss's arrival, which a new run's board opens after standing bare for a moment.
-  mirror(ahead, panels.find("ボス登場"), 1, dynamic);
-  animate(ahead, [dynamic](Object, float) {
-    for (const auto& [image, sprite] : dynamic) {
-      image->sprite = game::状態::_現在のボス名.empty() ? "blank" : sprite();
-    }
-  });
   // One with an ability has every part that an enemy comes in with.
   const std::vector<Object> kinds = enemies.children();
   const auto withAbility = std::ranges::find_if(kinds, [](Object enemy) { return enemy.find("効果あり").active(); });
   if (withAbility != kinds.end()) mirrorOne(ahead, *withAbility, 1, dynamic);
   const std::vector<Object> cards = bossSkills.children();
   if (!cards.empty()) mirrorOne(ahead, cards.front(), 1, dynamic);
-  // A skill of each rarity, whose frame is its own.
+
+  // Until the run's start is over: the boss's arrival, which a new run's board opens after standing bare for a moment
+  // (each later stage's comes ahead with the boss's defeat), and the first skills' cards, a skill of each rarity, whose
+  // frame is its own.
+  const Object start = group(ahead, "始まり");
+  mirror(start, panels.find("ボス登場"), 1, dynamic);
   std::set<std::string> frames;
   for (const Object skill : skills.children()) {
     if (const auto frame = skill.find("フレーム").get<Image>(); frame && frames.insert(frame->sprite).second) {
-      mirrorOne(ahead, skill, 1, dynamic);
+      mirrorOne(start, skill, 1, dynamic);
     }
   }
+  animate(ahead, [start, dynamic](Object, float) {
+    start.setActive(game::状態::_スタート処理中 || game::チュートリアルマネジャー::_チュートリアル中);
+    for (const auto& [image, sprite] : dynamic) {
+      image->sprite = game::状態::_現在のボス名.empty() ? "blank" : sprite();
+    }
+  });
 }
 
 void buildStagePanels(Object holder) {
