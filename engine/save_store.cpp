@@ -389,8 +389,9 @@ std::string SaveStore::keepCopy(const std::string& file) {
 
 void SaveStore::reportDamage(std::string_view problem, bool backupUsed, bool ofRun,
                              const SaveNotice::Change& change) noexcept {
+  // The cache as it was, before the part is rejected.
   try {
-    writeDeferred();  // the cache as it was, before the part is rejected
+    writeDeferred();
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): told on stderr where it could be
   }
   rejected_ = true;

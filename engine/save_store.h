@@ -83,7 +83,8 @@ class SaveStore {
   /// Into the cache.
   void set(std::string_view key, Value value);
   /// Stores the cache. A failure is reported on stderr and as a saveFailed notice, and leaves the old file whole.
-  /// While held, it only marks the cache as waiting, and is true; while writes are deferred, it takes the cache down to be stored.
+  /// While held, it only marks the cache as waiting, and is true; while writes are deferred, it takes the cache down to
+  /// be stored.
   bool flush();
   /// For the game's window: a flush only takes down the cache as it is, and writeDeferred() stores that once the frame
   /// of that moment is on its way, so that waiting for the disk holds no frame back. A hold, a release, a rejected
@@ -157,14 +158,14 @@ class SaveStore {
   std::error_code shut_;     // why the folder cannot be written, if it cannot: nothing in it is moved aside
   bool notKeptDue_ = false;  // notKept is yet to be told, after what loading found
   bool lastSaveFailed_ = false;
-  bool saveUsed_ = false;   // save.json's values are the cache's
-  bool holding_ = false;    // see hold()
-  bool deferring_ = false;  // see deferWrites()
+  bool saveUsed_ = false;           // save.json's values are the cache's
+  bool holding_ = false;            // see hold()
+  bool deferring_ = false;          // see deferWrites()
   std::optional<std::string> due_;  // the cache as a deferred flush found it
-  bool waiting_ = false;    // a save was asked for while held
-  bool rejected_ = false;   // save.json holds a part that a reader rejected: it is no backup for later saves
-  std::string saveCopy_;    // the copy aside of save.json as it is now, if one was made
-  std::string backupCopy_;  // and of the backup
+  bool waiting_ = false;            // a save was asked for while held
+  bool rejected_ = false;           // save.json holds a part that a reader rejected: it is no backup for later saves
+  std::string saveCopy_;            // the copy aside of save.json as it is now, if one was made
+  std::string backupCopy_;          // and of the backup
   std::map<std::string, int, std::less<>> nextNumber_;  // by kind: below it, every name was taken
 };
 

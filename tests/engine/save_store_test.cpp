@@ -168,7 +168,8 @@ TEST_F(SaveStoreTest, ADeferredSaveLandsAsItWasFlushed) {
       {"writeDeferred", [](SaveStore& store) { EXPECT_TRUE(store.writeDeferred()); }},
       {"lastSaveFailed", [](SaveStore& store) { EXPECT_FALSE(store.lastSaveFailed()); }},
       {"hold", [](SaveStore& store) { store.hold(); }},
-      {"a rejected value", [](SaveStore& store) {
+      {"a rejected value",
+       [](SaveStore& store) {
          int text = 0;
          CaptureStderr();
          store.read("text", text);
