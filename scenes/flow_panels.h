@@ -11,9 +11,9 @@ void buildEndingPanels(Object holder);
 /// Unseen on the board during the last turn of a stage: the pictures of the panels that end it, at the sizes they are
 /// drawn at, so that they are decoded before it ends. After both of the above.
 void buildEndOfStageAhead(Object board, Object holder);
-/// Unseen on the board: the boss's arrival, and the parts that every enemy, every boss skill card and every skill card
-/// of a rarity are drawn with, whichever they are, so that the start of a run, which brings them all at once, finds
-/// them decoded. After the stage panels.
+/// Unseen on the board: the parts that every enemy and every boss skill card are drawn with, whichever they are, and
+/// until the run's start is over, the boss's arrival and a card of the first skills, so that the start of a run, which
+/// brings them all at once, finds them decoded. After the stage panels.
 void buildTurnAhead(Object board, Object enemies, Object bossSkills, Object skills, Object panels);
 /// The three skill choices that start a run, and the notice of a learnt skill.
 void buildFirstSkillPanels(Object holder);

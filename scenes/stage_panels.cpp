@@ -1,5 +1,4 @@
 #include <array>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -291,16 +290,13 @@ void buildTurnAhead(Object board, Object enemies, Object bossSkills, Object skil
   if (!cards.empty()) mirrorOne(ahead, cards.front(), 1, dynamic);
 
   // Until the run's start is over: the boss's arrival, which a new run's board opens after standing bare for a moment
-  // (each later stage's comes ahead with the boss's defeat), and the first skills' cards, a skill of each rarity, whose
-  // frame is its own.
+  // (each later stage's comes ahead with the boss's defeat), and a card of the first skills, which are common ones.
   const Object start = group(ahead, "始まり");
   mirror(start, panels.find("ボス登場"), 1, dynamic);
-  std::set<std::string> frames;
-  for (const Object skill : skills.children()) {
-    if (const auto frame = skill.find("フレーム").get<Image>(); frame && frames.insert(frame->sprite).second) {
-      mirrorOne(start, skill, 1, dynamic);
-    }
-  }
+  const std::vector<Object> kindsOfSkill = skills.children();
+  const auto common =
+      std::ranges::find_if(kindsOfSkill, [](Object skill) { return rarityOf(skill.name()) == "コモン"; });
+  if (common != kindsOfSkill.end()) mirrorOne(start, *common, 1, dynamic);
   animate(ahead, [start, dynamic](Object, float) {
     start.setActive(game::状態::_スタート処理中 || game::チュートリアルマネジャー::_チュートリアル中);
     for (const auto& [image, sprite] : dynamic) {
