@@ -42,7 +42,14 @@ constexpr int mostStepsAtOnce = 8;
 /// While a scene is being built, each pass builds parts of it for about this long.
 constexpr auto buildingTimeAPass = std::chrono::milliseconds(4);
 
-void runUntilClosed(platform::Window& window, engine::SaveStore& saves, platform::Speakers& speakers) {
+/// What the game's steps leave to do once their frame is on its way.
+struct AfterTheFrame {
+  engine::SaveStore& saves;
+  platform::LocalGameService& gameService;
+  platform::Speakers& speakers;
+};
+
+void runUntilClosed(platform::Window& window, const AfterTheFrame& after) {
   using Clock = std::chrono::steady_clock;
   platform::FrameLog log;
   constexpr auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(engine::stepSeconds));
@@ -86,10 +93,11 @@ void runUntilClosed(platform::Window& window, engine::SaveStore& saves, platform
     engine::takeFaults();  // they have gone to stderr already
     if (!window.handleEvents()) return;
     const platform::Refresh refresh = window.refresh(due);
-    // Once their frame is on its way, what the steps saved goes to the disk, and the sounds that they asked for and
-    // that have been decoded since start.
-    saves.writeDeferred();
-    speakers.update();
+    // Once their frame is on its way, what the steps saved, and the achievements that they earned, go to the disk, and
+    // the sounds that they asked for and that have been decoded since start.
+    after.saves.writeDeferred();
+    after.gameService.writeDeferred();
+    after.speakers.update();
     stepsPerWait = window.stepsPerLook();
     log.waiting(window.takeServerWait(), refresh);
     platform::Window::waitForInput(due + step * (stepsPerWait - 1));
@@ -126,12 +134,15 @@ int play(bool fullScreen) {
   platform::LocalGameService gameService(folder);
   engine::SaveStore saves(folder, files);
   saves.deferWrites(true);
+  gameService.deferWrites(true);
   engine::provide({.device = &device, .gameService = &gameService, .mixer = &speakers, .saves = &saves});
   engine::seedRandom(std::chrono::system_clock::now().time_since_epoch().count());
 
   scenes::start();
-  runUntilClosed(window, saves, speakers);
-  saves.deferWrites(false);  // what the last steps saved
+  runUntilClosed(window, {.saves = saves, .gameService = gameService, .speakers = speakers});
+  // What the last steps saved and earned.
+  saves.deferWrites(false);
+  gameService.deferWrites(false);
   engine::reset();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <system_error>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -14,8 +15,24 @@ void LocalGameService::signIn(Done done) {
 }
 
 void LocalGameService::reportAchievement(const std::string& identifier, Done done) {
+  if (deferring_) {
+    due_.emplace_back(identifier, std::move(done));
+    return;
+  }
   const bool kept = keep(identifier);
   if (done) done(kept);
+}
+
+void LocalGameService::deferWrites(bool yes) {
+  deferring_ = yes;
+  if (!yes) writeDeferred();
+}
+
+void LocalGameService::writeDeferred() {
+  for (auto& [identifier, done] : std::exchange(due_, {})) {
+    const bool kept = keep(identifier);
+    if (done) done(kept);
+  }
 }
 
 bool LocalGameService::keep(const std::string& identifier) const {

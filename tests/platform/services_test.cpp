@@ -57,6 +57,27 @@ TEST(Speakers, DecodeASoundAwayFromTheFrameAndStartItOnce) {
   SDL_Quit();
 }
 
+// The game's window keeps them once the frame of that moment is on its way, and the last ones as it closes.
+TEST(LocalGameService, KeepsADeferredAchievementAfterTheFrameOrAtTheEnd) {
+  const std::string folder = testing::TempDir() + "five-rows-deferred-" + std::to_string(getpid());
+  const auto earned = [&] { return platform::SystemFiles::real().read(folder + "/achievements.txt").value_or(""); };
+  {
+    LocalGameService service(folder);
+    service.deferWrites(true);
+    int answers = 0;
+    service.reportAchievement("stage1", [&](bool kept) { answers += kept ? 1 : 100; });
+    EXPECT_EQ(earned(), "");
+    EXPECT_EQ(answers, 0);
+    service.writeDeferred();
+    EXPECT_EQ(earned(), "stage1\n");
+    EXPECT_EQ(answers, 1);
+    service.reportAchievement("stage2", {});
+    service.deferWrites(false);
+    EXPECT_EQ(earned(), "stage1\nstage2\n");
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST(LocalGameService, KeepsEachAchievementOnceAcrossStarts) {
   const std::string folder = testing::TempDir() + "five-rows-achievements-" + std::to_string(getpid());
   for (const char* identifier : {"stage12", "stage1", "stage12", "stage1"}) {
