@@ -342,20 +342,15 @@ void Window::newcomerPosed() {
 }
 
 /// A panel that has just come, or the one that took its place, is not shown without its pictures unless they take
-/// long: meanwhile the frame before stays. But no longer than its frame can still come within two frames' time: of
-/// the last frame while something moves, or of the pass that woke for it on a display that stood still, which leaves
-/// it one pass. Then it comes with what is in, and the rest a frame or two later, as it fades in.
+/// long: meanwhile the frame before stays. While something moves, no longer than the next pass can still draw it in
+/// two frames' time: then it comes with what is in, and the rest a frame or two later, as it fades in.
 bool Window::newcomerWaitsForPictures(std::chrono::steady_clock::time_point due) {
   if (!newcomerSince_) return false;
   const auto now = std::chrono::steady_clock::now();
   // However long the step that gave it its first pose took.
-  if (*newcomerSince_ == std::chrono::steady_clock::time_point::max()) {
-    newcomerSince_ = now;
-    newcomerHeld_ = 0;
-  }
+  if (*newcomerSince_ == std::chrono::steady_clock::time_point::max()) newcomerSince_ = now;
   const bool moving = lastShownAt_ > stillSince_;
-  if (moving ? due + drawing_ > lastShownAt_ + twoFrames : newcomerHeld_ > 0) return false;
-  ++newcomerHeld_;
+  if (moving && due + drawing_ > lastShownAt_ + twoFrames) return false;
   return now - *newcomerSince_ < mostWaitingForNewcomer;
 }
 

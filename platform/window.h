@@ -101,7 +101,6 @@ class Window {
   // What a step made stands whole until the next step gives it its first pose.
   bool heldForFirstPose_ = false;                                       // the last look showed the frame before instead
   std::optional<std::chrono::steady_clock::time_point> newcomerSince_;  // when a look first found it
-  int newcomerHeld_ = 0;                                                // passes that it held the frame before
 };
 
 }  // namespace platform
