@@ -253,7 +253,7 @@ Refresh Window::refreshOnce(std::chrono::steady_clock::time_point due) {
       return showCurtain(
           {.outcome = Refresh::Outcome::pictures, .picturesPending = renderer_->picturesPending(next_, width, height)});
     }
-    if (newcomerWaitsForPictures(due)) {
+    if (newcomerWaitsForPictures()) {
       renderer_->letterAhead(next_, width, height, letteringAhead);
       return {.outcome = Refresh::Outcome::pictures,
               .picturesPending = renderer_->picturesPending(next_, width, height)};
@@ -342,15 +342,12 @@ void Window::newcomerPosed() {
 }
 
 /// A panel that has just come, or the one that took its place, is not shown without its pictures unless they take
-/// long: meanwhile the frame before stays. While something moves, no longer than the next pass can still draw it in
-/// two frames' time: then it comes with what is in, and the rest a frame or two later, as it fades in.
-bool Window::newcomerWaitsForPictures(std::chrono::steady_clock::time_point due) {
+/// long: meanwhile the frame before stays.
+bool Window::newcomerWaitsForPictures() {
   if (!newcomerSince_) return false;
   const auto now = std::chrono::steady_clock::now();
   // However long the step that gave it its first pose took.
   if (*newcomerSince_ == std::chrono::steady_clock::time_point::max()) newcomerSince_ = now;
-  const bool moving = lastShownAt_ > stillSince_;
-  if (moving && due + drawing_ > lastShownAt_ + twoFrames) return false;
   return now - *newcomerSince_ < mostWaitingForNewcomer;
 }
 

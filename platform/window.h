@@ -63,7 +63,7 @@ class Window {
   Refresh showCurtain(const Refresh& held);
   Refresh refreshOnce(std::chrono::steady_clock::time_point due);
   bool holdsForFirstPose();
-  bool newcomerWaitsForPictures(std::chrono::steady_clock::time_point due);
+  bool newcomerWaitsForPictures();
   std::chrono::steady_clock::time_point pictureDeadline(std::chrono::steady_clock::time_point due) const;
   void noteDrawing(std::chrono::steady_clock::duration took);
   bool foreseeing();
