@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/content.h"
+#include "platform/sdl.h"
 
 namespace platform {
 
@@ -182,13 +183,7 @@ bool Pictures::Workers::awaitJobsEnded(std::uint64_t count, std::chrono::steady_
 }
 
 void Pictures::Workers::work(const std::stop_token& stop) {
-  // SDL keeps its error text in storage of each thread, which it frees by itself only for threads that it made.
-  struct ThreadStorage {
-    ThreadStorage() = default;
-    ThreadStorage(const ThreadStorage&) = delete;
-    ThreadStorage& operator=(const ThreadStorage&) = delete;
-    ~ThreadStorage() { SDL_TLSCleanup(); }
-  } const freedOnExit;
+  const SdlThreadStorage freedOnExit;
   for (;;) {
     std::function<void()> job;
     {

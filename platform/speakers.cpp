@@ -51,6 +51,7 @@ Speakers::Speakers() : decoder_([this](const std::stop_token& stop) { decodeSoun
 Speakers::~Speakers() = default;
 
 void Speakers::decodeSounds(const std::stop_token& stop) {
+  const SdlThreadStorage freedOnExit;
   for (;;) {
     std::string clip;
     {
