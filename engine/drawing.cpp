@@ -69,6 +69,10 @@ void Painter::quad(const std::string& sprite, Vec2 centre, Vec2 size, float degr
   list_.emplace_back(Quad{sprite, size, transform, tinted(colour, placed_), blend, placed_.clip});
 }
 
+float movingTextZoom(float zoom, float usualZoom) {
+  return usualZoom * std::exp2(std::max(std::ceil(std::log2(zoom / usualZoom / 1.25F)), 0.0F));
+}
+
 TextRun textRunOf(const Text& text) {
   TextRun run{.text = text.get(), .style = text.style, .size = text.object().size()};
   if (!isJapanese()) {

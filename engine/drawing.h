@@ -47,6 +47,10 @@ struct TextRun {
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
+/// The zoom that a text drawn at `zoom` while it grows or shrinks towards `usualZoom` is lettered at, to be stretched
+/// from: the usual one, doubled as often as it takes to come within a quarter above `zoom`.
+float movingTextZoom(float zoom, float usualZoom);
+
 /// One frame's picture in world units, from back to front. Equal lists look the same.
 using DrawList = std::vector<std::variant<Quad, TextRun>>;
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/drawing.h"
 #include "platform/fonts.h"
 
 namespace platform {
@@ -92,8 +93,7 @@ Lettering::Lettered Lettering::get(const engine::TextRun& run, float zoom, float
   const bool settled = exact.wantedIn == frame_ - 1;
   exact.wantedIn = frame_;
   if (!exact.texture && !exactly) {
-    const float doublings = std::max(std::ceil(std::log2(zoom / usualZoom / 1.25F)), 0.0F);
-    Raster& stretched = rasterAt(key, usualZoom * std::exp2(doublings));
+    Raster& stretched = rasterAt(key, engine::movingTextZoom(zoom, usualZoom));
     // A text that has come to rest is lettered at its own size, but only so many a frame: until its turn comes, the
     // stretched one that it was drawn with stands in.
     if (!settled || (stretched.texture && settlingSpent_ >= settlingAFrame)) raster = &stretched;

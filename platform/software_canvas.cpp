@@ -546,13 +546,17 @@ void SoftwareCanvas::resample(Resampled& entry, const Stroke& stroke) {
   static const unsigned cores = std::thread::hardware_concurrency();
   constexpr int bandRows = 32;
   const PixelBox& box = stroke.patch.clip;
-  entry.samples = Bitmap(box.right - box.left, box.bottom - box.top);
-  const auto pixels = static_cast<std::size_t>(entry.samples.width) * entry.samples.height;
+  const int width = box.right - box.left;
+  const auto pixels = static_cast<std::size_t>(width) * (box.bottom - box.top);
+  entry.samples = {.width = width, .pixels = std::make_unique_for_overwrite<Pixel[]>(pixels)};
   std::atomic<int> nextBand = 0;
   const auto work = [&] {
     for (int top = box.top + (bandRows * nextBand++); top < box.bottom; top = box.top + (bandRows * nextBand++)) {
+      const int bottom = std::min(top + bandRows, box.bottom);
+      // What the stroke does not cover within its clip stays clear.
+      std::fill(entry.samples.row(top - box.top), entry.samples.row(bottom - box.top), Pixel{0});
       samplePatch(
-          {box.left, top, box.right, std::min(top + bandRows, box.bottom)}, box, stroke.patch, *stroke.source,
+          {box.left, top, box.right, bottom}, box, stroke.patch, *stroke.source,
           [&entry, &box](int x, int y) { return entry.samples.row(y - box.top) + (x - box.left); }, Copier());
     }
   };

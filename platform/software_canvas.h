@@ -34,11 +34,21 @@ class SoftwareCanvas : public Canvas {
     friend bool operator==(const Stroke&, const Stroke&) = default;
   };
 
+  /// Pixels left unset as they are made: the threads that fill them in are the first to touch them, so that the memory
+  /// that a fade over the whole window takes is brought in by all of them rather than one.
+  struct Samples {
+    int width = 0;
+    std::unique_ptr<Pixel[]> pixels;
+
+    Pixel* row(int y) { return pixels.get() + (static_cast<std::ptrdiff_t>(y) * width); }
+    const Pixel* row(int y) const { return pixels.get() + (static_cast<std::ptrdiff_t>(y) * width); }
+  };
+
   /// A stroke that changes in nothing but its tint, such as a text that fades, with what it samples kept.
   struct Resampled {
     std::size_t index = 0;  // in `noted_`
     Stroke stroke;
-    Bitmap samples;  // over its clip, untinted
+    Samples samples;  // over its clip, untinted
   };
 
   /// Within each tile, what differs from the last frame; then those of a row of tiles that meet, joined into runs.

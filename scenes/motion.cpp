@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/drawing.h"
 #include "engine/table.h"
@@ -29,6 +30,12 @@ class Motion : public engine::Script<Motion, engine::Drifting> {
   }
   void onShown() override { shownAt_ = engine::now(); }
   void onFrame() override { pose_(object(), static_cast<float>(engine::now() - shownAt_)); }
+
+  /// Of a template, which keeps its pose for its copies: the pose that its copies are shown in.
+  std::optional<Pose> firstPose() const {
+    if (!drift_) return std::nullopt;
+    return drift_(0);
+  }
 
   std::function<Pose(double)> drift() const override {
     if (!drift_) return {};
@@ -92,6 +99,12 @@ Object flourish(Parent object, Entrance entrance, Sway sway) {
                 .opacity = 1 - left};
   });
   return object;
+}
+
+float entranceScale(Object object) {
+  const auto motion = object.get<Motion>();
+  const std::optional<Pose> first = motion ? motion->firstPose() : std::nullopt;
+  return first && first->scale && object.scale() != 0 ? *first->scale / object.scale() : 1;
 }
 
 float progress(float seconds, float from, float to) { return std::clamp((seconds - from) / (to - from), 0.0F, 1.0F); }

@@ -39,6 +39,9 @@ struct Sway {
 /// Starts when the object is shown. Returns the object.
 Object flourish(Parent object, Entrance entrance, Sway sway = {});
 
+/// How many times its size at rest the entrance of a `flourish` starts it at, or 1.
+float entranceScale(Object object);
+
 /// From 0 before `from` to 1 after `to`.
 float progress(float seconds, float from, float to);
 

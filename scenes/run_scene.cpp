@@ -68,7 +68,12 @@ void buildTemplates(bool tutorial) {
     buildStagePanels(盤面._進行パネル一覧);
     buildEndingPanels(盤面._進行パネル一覧);
     buildEndOfStageAhead(盤面._ゲーム画面, 盤面._進行パネル一覧);
-    buildTurnAhead(盤面._ゲーム画面, 盤面._敵一覧, 盤面._ボススキル一覧, 盤面._スキル一覧, 盤面._進行パネル一覧);
+    buildTurnAhead(盤面._ゲーム画面, {.enemies = 盤面._敵一覧,
+                                      .bossSkills = 盤面._ボススキル一覧,
+                                      .skills = 盤面._スキル一覧,
+                                      .skillDisplays = 盤面._スキル情報一覧,
+                                      .cards = 盤面._カード一覧,
+                                      .panels = 盤面._進行パネル一覧});
   });
   engine::buildNext([] {
     for (const Object effect : buildEffects(盤面._エフェクト一覧)) effect.add<game::エフェクトの削除>();

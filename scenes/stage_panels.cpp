@@ -1,8 +1,11 @@
 #include <array>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/content.h"
+#include "engine/drawing.h"
 #include "engine/table.h"
 #include "scenes/ceremony.h"
 #include "scenes/flow_panels.h"
@@ -14,6 +17,7 @@
 #include "スクリプト/イベントスクリプト/特殊/ラスボス登場.h"
 #include "スクリプト/イベントスクリプト/特殊/最終ターン.h"
 #include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
 
 namespace scenes {
@@ -142,16 +146,37 @@ void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynami
   for (const Object child : from.children()) mirrorOne(into, child, scale, dynamic);
 }
 
-/// The panel's texts that are set, in their boxes and styles, as large as they are drawn at rest.
+/// The pictures that every card shares, whichever it is, one of each at the size a card is drawn: the face, each
+/// card's own, is left out.
+void mirrorCardParts(Object into, Object cards) {
+  std::set<std::string> seen;
+  const std::function<void(Object, float)> walk = [&](Object object, float scale) {
+    if (!object.active() || object.name() == "キャラ画像") return;
+    const float scaled = scale * object.scale();
+    if (const auto image = object.get<Image>(); image && image->enabled() && !image->sprite.empty() &&
+                                                image->sprite != "blank" && seen.insert(image->sprite).second) {
+      picture(into, "先の絵", image->sprite, {0, 0, object.size().x, object.size().y}).object().setScale(scaled);
+    }
+    for (const Object child : object.children()) walk(child, scaled);
+  };
+  for (const Object card : cards.children()) walk(card, 1);
+}
+
+/// The panel's texts that are set, in their boxes and styles, as large as they are drawn at rest, and those that come
+/// in larger also as large as they are lettered for their first frames.
 void mirrorTexts(Object into, Object from, float scale) {
   for (const Object child : from.children()) {
     if (!child.active() || child.name() == nextStageAheadName) continue;
     const float scaled = scale * child.scale();
     // A live text is known only when the panel opens.
     if (const auto text = child.get<Text>(); text && text->enabled() && !text->live() && !text->get().empty()) {
-      label(into, "先の文字", text->words(), {0, 0, child.size().x, child.size().y}, text->style)
-          .object()
-          .setScale(scaled);
+      // One that comes in larger is lettered too as its first frames stretch it from.
+      const float growing = engine::movingTextZoom(entranceScale(child), 1);
+      for (const float size : growing > 1 ? std::vector{1.0F, growing} : std::vector{1.0F}) {
+        label(into, "先の文字", text->words(), {0, 0, child.size().x, child.size().y}, text->style)
+            .object()
+            .setScale(scaled * size);
+      }
     }
     mirrorTexts(into, child, scaled);
   }
@@ -277,7 +302,8 @@ void buildEndOfStageAhead(Object board, Object holder) {
   });
 }
 
-void buildTurnAhead(Object board, Object enemies, Object bossSkills, Object skills, Object panels) {
+void buildTurnAhead(Object board, const TurnAheadHolders& holders) {
+  const auto& [enemies, bossSkills, skills, skillDisplays, cards, panels] = holders;
   const Object ahead = group(board, "ターンの絵");
   ahead.setOpacity(0);
   ahead.setTakesInput(false);
@@ -286,19 +312,30 @@ void buildTurnAhead(Object board, Object enemies, Object bossSkills, Object skil
   const std::vector<Object> kinds = enemies.children();
   const auto withAbility = std::ranges::find_if(kinds, [](Object enemy) { return enemy.find("効果あり").active(); });
   if (withAbility != kinds.end()) mirrorOne(ahead, *withAbility, 1, dynamic);
-  const std::vector<Object> cards = bossSkills.children();
-  if (!cards.empty()) mirrorOne(ahead, cards.front(), 1, dynamic);
+  const std::vector<Object> bossCards = bossSkills.children();
+  if (!bossCards.empty()) mirrorOne(ahead, bossCards.front(), 1, dynamic);
 
   // Until the run's start is over: the boss's arrival, which a new run's board opens after standing bare for a moment
-  // (each later stage's comes ahead with the boss's defeat), and a card of the first skills, which are common ones.
+  // (each later stage's comes ahead with the boss's defeat); the first skills' panel, a skill on offer there, which is
+  // a common one, and one on the board; and what the first hand's cards are drawn with, which is dealt after them.
   const Object start = group(ahead, "始まり");
+  start.setActive(false);  // until the first frame tells, lest a resumed run decode it all
   mirror(start, panels.find("ボス登場"), 1, dynamic);
-  const std::vector<Object> kindsOfSkill = skills.children();
-  const auto common =
-      std::ranges::find_if(kindsOfSkill, [](Object skill) { return rarityOf(skill.name()) == "コモン"; });
-  if (common != kindsOfSkill.end()) mirrorOne(start, *common, 1, dynamic);
+  mirror(start, panels.find("初期スキル習得1"), 1, dynamic);
+  const auto common = [](Object holder) {
+    const std::vector<Object> kinds = holder.children();
+    const auto found = std::ranges::find_if(kinds, [](Object skill) { return rarityOf(skill.name()) == "コモン"; });
+    return found == kinds.end() ? Object{} : *found;
+  };
+  for (const Object skill : {common(skills), common(skillDisplays)}) {
+    if (skill) mirrorOne(start, skill, 1, dynamic);
+  }
+  mirrorCardParts(start, cards);
   animate(ahead, [start, dynamic](Object, float) {
-    start.setActive(game::状態::_スタート処理中 || game::チュートリアルマネジャー::_チュートリアル中);
+    // Every board starts so for a moment, but only a new run's goes on to these.
+    const bool newRun = game::状態::_スタート処理中 && !game::セーブとロードの処理::_途中再開用セーブデータあり &&
+                        game::状態::_ステージ番号 == 1 && game::状態::_ターン数 == 1;
+    start.setActive(newRun || game::チュートリアルマネジャー::_チュートリアル中);
     for (const auto& [image, sprite] : dynamic) {
       image->sprite = game::状態::_現在のボス名.empty() ? "blank" : sprite();
     }

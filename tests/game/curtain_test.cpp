@@ -233,6 +233,21 @@ TEST(Drawing, TheStagesLastTurnHasThePicturesAndTextsOfThePanelsThatEndItAhead) 
   EXPECT_EQ(std::ranges::count(texts(), "ボス撃退！"), 0);
   startRun(program, {.stage = 2, .turn = 5, .boss = "ドドロ"});
   EXPECT_GT(std::ranges::count(texts(), "ボス撃退！"), 0);
+  {
+    // The clear's heading grows in from twice its size, and its first frames are stretched from a lettering as large.
+    engine::DrawList list;
+    engine::DrawList ahead;
+    engine::DrawList foreseen;
+    engine::collectDrawList(list, &ahead, true, &foreseen);
+    std::set<float> zooms;
+    for (const auto& item : foreseen) {
+      const auto& run = std::get<engine::TextRun>(item);
+      if (run.text == "ゲームクリア！")
+        zooms.insert(std::round(std::sqrt(std::abs(run.transform.determinant())) * 100));
+    }
+    ASSERT_EQ(zooms.size(), 2U);
+    EXPECT_EQ(*zooms.rbegin(), 2 * *zooms.begin());
+  }
   const std::vector<std::string> sprites = ahead();
   for (const std::string& sprite :
        std::vector<std::string>{"進行パネル/トロフィー", "進行パネル/目回し",

@@ -191,8 +191,11 @@ TEST(SoftwareCanvas, PaintsAsPlainFilteringDoesWholeOrInPartsFromFrameToFrame) {
                   .tint = 0xf0f0f0f0,
                   .clip = {0, 0, width, height}};
       if (frame >= 20) panel.placement = {{150, 0}, {0, 90}, {120, 100}};  // at rest, pixel on pixel
-      // Then it fades, as a panel that goes.
-      if (frame >= 24) panel.tint = (0xf0 - (0x18 * static_cast<std::uint32_t>(frame - 24))) * 0x01010101U;
+      // Then it fades, as a panel that goes, turned a little: its corners leave some of what it covers bare.
+      if (frame >= 24) {
+        panel.placement = {{148, 26}, {-16, 89}, {120, 100}};
+        panel.tint = (0xf0 - (0x18 * static_cast<std::uint32_t>(frame - 24))) * 0x01010101U;
+      }
       patches.push_back(panel);
     }
     // A backdrop over much of the board or all of it, or a flat one: what is under them changes.
