@@ -146,15 +146,15 @@ void mirror(Object into, Object from, float scale, std::vector<Mirrored>& dynami
   for (const Object child : from.children()) mirrorOne(into, child, scale, dynamic);
 }
 
-/// The pictures that every card shares, whichever it is, one of each at the size a card is drawn: the face, each
-/// card's own, is left out.
+/// The pictures that every card shares, whichever it is, one of each at the size a card is drawn, those that only some
+/// cards show too (a levelled card's badge): the face, each card's own, is left out.
 void mirrorCardParts(Object into, Object cards) {
   std::set<std::string> seen;
   const std::function<void(Object, float)> walk = [&](Object object, float scale) {
     if (!object.active() || object.name() == "キャラ画像") return;
     const float scaled = scale * object.scale();
-    if (const auto image = object.get<Image>(); image && image->enabled() && !image->sprite.empty() &&
-                                                image->sprite != "blank" && seen.insert(image->sprite).second) {
+    if (const auto image = object.get<Image>();
+        image && !image->sprite.empty() && image->sprite != "blank" && seen.insert(image->sprite).second) {
       picture(into, "先の絵", image->sprite, {0, 0, object.size().x, object.size().y}).object().setScale(scaled);
     }
     for (const Object child : object.children()) walk(child, scaled);

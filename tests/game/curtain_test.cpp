@@ -16,6 +16,8 @@
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "tools/harness/program.h"
+#include "スクリプト/ゲームマネジャー.h"
+#include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 
 namespace harness {
@@ -254,6 +256,37 @@ TEST(Drawing, TheStagesLastTurnHasThePicturesAndTextsOfThePanelsThatEndItAhead) 
                                 "リーダー/" + game::メニューマネジャー::リーダー名(), "ボス/ドドロ"}) {
     EXPECT_GT(std::ranges::count(sprites, sprite), 0) << sprite;
   }
+}
+
+TEST(Drawing, ANewRunsStartHasItsFirstSkillsAndFirstHandAheadAndAResumedBoardNot) {
+  Program program;
+  const auto ahead = [](const std::string& sprite) {
+    engine::DrawList list;
+    engine::DrawList ahead;
+    engine::collectDrawList(list, &ahead);
+    return std::ranges::count_if(ahead,
+                                 [&](const auto& item) { return std::get<engine::Quad>(item).sprite == sprite; });
+  };
+  // A skill as it is offered, a card's frame and the badge of a levelled one.
+  const std::vector<std::string> wanted{"枠/情報-コモン", "枠/カード-コモン", "盤/レベル"};
+  program.launch();
+  game::メニューマネジャー::_チュートリアル済み = true;
+  press("タイトル画面::_クリック");
+  program.settle();
+  press("_メインゲームへ");
+  program.settle();
+  ASSERT_EQ(engine::sceneName(), "メインゲーム");
+  ASSERT_TRUE(game::状態::_スタート処理中);
+  for (const std::string& sprite : wanted) EXPECT_GT(ahead(sprite), 0) << sprite;
+
+  // The same run resumed from its save: its board starts so too for a moment, and goes on to none of them.
+  startRun(program);
+  autosave(program);
+  game::セーブとロードの処理::_ロードする = true;
+  engine::loadScene("メインゲーム");
+  wait(0.2F);
+  ASSERT_TRUE(game::状態::_スタート処理中);
+  for (const std::string& sprite : wanted) EXPECT_EQ(ahead(sprite), 0) << sprite;
 }
 
 }  // namespace
