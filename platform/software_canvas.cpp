@@ -568,6 +568,8 @@ void SoftwareCanvas::keepResampled() {
   std::vector<Resampled> kept;
   for (std::size_t i = 0; i < std::min(noted_.size(), painted_.size()) && kept.size() < mostResampled; ++i) {
     const Stroke& stroke = noted_[i];
+    // One that lies wholly outside its clip has nothing to keep.
+    if (isEmpty(stroke.patch.clip)) continue;
     const bool fading = stroke.source == painted_[i].source && onlyTintDiffers(stroke.patch, painted_[i].patch);
     // Kept too while the fade holds still for a frame.
     const auto known = std::ranges::find_if(resampled_, [&stroke](const Resampled& resampled) {

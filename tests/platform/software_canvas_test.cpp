@@ -238,6 +238,24 @@ TEST(SoftwareCanvas, PaintsAsPlainFilteringDoesWholeOrInPartsFromFrameToFrame) {
   }
 }
 
+TEST(SoftwareCanvas, AFadeThatLiesOutsideItsClipPaintsNothing) {
+  engine::Random dice;
+  SoftwareCanvas canvas;
+  const Picture picture = anyPicture(dice, canvas, 64, 40);
+  const Bitmap plain(width, height, toPixel(engine::rgb(0)));
+  // Below the stroke, and to its right.
+  for (const PixelBox clip : {PixelBox{0, 260, width, 280}, PixelBox{360, 0, width, height}}) {
+    for (int frame = 0; frame < 4; ++frame) {
+      canvas.begin(width, height);
+      canvas.draw({.texture = picture.texture.get(),
+                   .placement = {{300, 0}, {0, 200}, {50, 40}},
+                   .tint = (0xf0 - (0x20 * static_cast<std::uint32_t>(frame))) * 0x01010101U,
+                   .clip = clip});
+      ASSERT_TRUE(canvas.frame().pixels == plain.pixels) << "frame " << frame;
+    }
+  }
+}
+
 TEST(SoftwareCanvas, PaintsNothingOfWhatAnOpaqueBackdropHides) {
   engine::Random dice;
   SoftwareCanvas canvas;
