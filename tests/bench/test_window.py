@@ -45,7 +45,7 @@ class Intervals(unittest.TestCase):
 
 class Report(unittest.TestCase):
     def report(self, *rows, marks=(("title-to-board", 0.1), ("turn-end", 0.3)), end=0.5):
-        return bench.shown_report([("stage-4", log(*rows), list(marks), end)])
+        return bench.shown_report([("stage-4", log(*rows), list(marks), end, None)])
 
     def test_tell_each_moment_and_the_game_apart_and_every_stretch_with_what_held_it(self):
         lines = self.report(
