@@ -22,7 +22,8 @@ out of its moment where
 
 A still is a stretch of over two frames (33.3 ms) with no frame handed to the display, over which the game's process
 used a third of a core or more, all its threads together: the longest such stretch between two frames, or after the
-last one until the watcher's last note, and then those before and after it within the same gap. It is told from the
+last one until the watcher's last note, less any 10 ms at either end in which the process used less, and then those
+before and after it within the same gap. It is told from the
 process's CPU time that the watcher notes beside each frame and every 10 ms, not from what the game logs.
 """
 
@@ -125,10 +126,19 @@ def stills(noted, until=None):
     frames = [i for i, each in enumerate(noted) if each.kind != NOTE]
     found = []
 
+    def idle(points, i):
+        """Whether the process used less than WORKING of a core from the point `i` to the next."""
+        return points[i + 1][1] - points[i][1] < WORKING * (points[i + 1][0] - points[i][0])
+
     def within(points, frame):
         if (best := longest_working(points)) is None:
             return
         i, j = best
+        # Without the screen's rest on either side, which the work within may make up for.
+        while i < j and idle(points, i):
+            i += 1
+        while j > i and idle(points, j - 1):
+            j -= 1
         if (points[j][0] - points[i][0]) * 1000 <= STILL_MS:
             return
         within(points[:i + 1], frame)
