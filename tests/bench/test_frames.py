@@ -130,6 +130,9 @@ class Stills(unittest.TestCase):
             "two spells of work in a gap, a second apart":
                 (watched([0, 17, 2017], lambda ms: 1.0 if 220 <= ms < 420 or 1420 <= ms < 1620 else 0.0),
                  [(220, 420, 100), (1420, 1620, 100)]),
+            "a burst of 30 ms, and later 50 ms at 40 %":
+                (watched([0, 17, 1017], lambda ms: 1.0 if 220 <= ms < 250 else 0.4 if 800 <= ms < 850 else 0.0),
+                 [(800, 850, 40)]),
             "working after the last frame, until the last note": (watched([0, 17], lambda ms: 0.5, 120),
                                                                   [(17, 120, 50)]),
             "from a watcher that did not note the CPU time":

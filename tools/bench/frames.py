@@ -122,7 +122,8 @@ def longest_working(points):
 def stills(noted, until=None):
     """Each still from the first frame on, in order. `noted` holds the records of one file; those after `until` are
     left out. Records without the CPU time tell none."""
-    noted = [each for each in noted if each.cpu is not None and (until is None or each.shown <= until)]
+    noted = sorted((each for each in noted if each.cpu is not None and (until is None or each.shown <= until)),
+                   key=lambda each: each.shown)
     frames = [i for i, each in enumerate(noted) if each.kind != NOTE]
     found = []
 
@@ -131,19 +132,22 @@ def stills(noted, until=None):
         return points[i + 1][1] - points[i][1] < WORKING * (points[i + 1][0] - points[i][0])
 
     def within(points, frame):
-        if (best := longest_working(points)) is None:
+        if (best := longest_working(points)) is None or best[0] == best[1]:
             return
         i, j = best
         # Without the screen's rest on either side, which the work within may make up for.
-        while i < j and idle(points, i):
-            i += 1
-        while j > i and idle(points, j - 1):
-            j -= 1
-        if (points[j][0] - points[i][0]) * 1000 <= STILL_MS:
+        start, end = i, j
+        while start < end and idle(points, start):
+            start += 1
+        while end > start and idle(points, end - 1):
+            end -= 1
+        if (points[end][0] - points[start][0]) * 1000 <= STILL_MS:
+            within(points[:i + 1], frame)  # none within the longest, but there may be one on either side
+            within(points[j:], frame)
             return
-        within(points[:i + 1], frame)
-        found.append(Still(points[i][0], points[j][0], points[j][1] - points[i][1], frame))
-        within(points[j:], frame)
+        within(points[:start + 1], frame)
+        found.append(Still(points[start][0], points[end][0], points[end][1] - points[start][1], frame))
+        within(points[end:], frame)
 
     for number, (since, next_frame) in enumerate(zip(frames, frames[1:] + [len(noted) - 1])):
         gap = noted[since:next_frame + 1]

@@ -119,10 +119,11 @@ class Watch {
     kind_ = rendererFrame;
   }
 
-  /// The frame sampled last went to the display just now, or at `nanoseconds` of the steady clock.
-  void shown(std::uint64_t nanoseconds = steadyNanoseconds()) {
+  /// The frame sampled last went to the display just now, or at `nanoseconds` of the steady clock, when the process
+  /// had used `cpu` nanoseconds.
+  void shown(std::uint64_t nanoseconds = steadyNanoseconds(), std::uint64_t cpu = processCpuNanoseconds()) {
     if (samples_.empty()) return;
-    write(nanoseconds, kind_, samples_);
+    write(nanoseconds, cpu, kind_, samples_);
     samples_.clear();
   }
 
@@ -132,11 +133,12 @@ class Watch {
   /// Every 10 ms until the watch ends, a note of the process's CPU time with no frame. The lock is held to write.
   void noteUntilStopped() {
     std::unique_lock held(lock);
-    while (!woken_.wait_for(held, noteEvery, [this] { return stopping_; })) write(steadyNanoseconds(), noteOnly, {});
+    while (!woken_.wait_for(held, noteEvery, [this] { return stopping_; })) {
+      write(steadyNanoseconds(), processCpuNanoseconds(), noteOnly, {});
+    }
   }
 
-  void write(std::uint64_t nanoseconds, std::uint32_t kind, const std::vector<Uint8>& samples) {
-    const std::uint64_t cpu = processCpuNanoseconds();
+  void write(std::uint64_t nanoseconds, std::uint64_t cpu, std::uint32_t kind, const std::vector<Uint8>& samples) {
     const bool frame = kind != noteOnly;
     const auto columns = static_cast<std::uint16_t>(frame ? grid_.columns : 0);
     const auto rows = static_cast<std::uint16_t>(frame ? grid_.rows : 0);
@@ -194,9 +196,10 @@ Function real(const char* name) {
 int surfaceShown(SDL_Window* window, int result) {
   if (watch().on()) {
     const std::uint64_t shownAt = steadyNanoseconds();
+    const std::uint64_t cpu = processCpuNanoseconds();
     const std::scoped_lock held(watch().lock);
     watch().sampleSurface(SDL_GetWindowSurface(window));
-    watch().shown(shownAt);
+    watch().shown(shownAt, cpu);
   }
   return result;
 }
