@@ -1,8 +1,10 @@
 """How the window bench reads the frame log: what reached the display, and what held it."""
 
+import os
 import unittest
 from importlib.machinery import SourceFileLoader
 from pathlib import Path
+from unittest import mock
 
 bench = SourceFileLoader("window", str(Path(__file__).resolve().parents[2] / "tools/bench/window")).load_module()
 
@@ -45,7 +47,7 @@ class Intervals(unittest.TestCase):
 
 class Report(unittest.TestCase):
     def report(self, *rows, marks=(("title-to-board", 0.1), ("turn-end", 0.3)), end=0.5):
-        return bench.shown_report([("stage-4", log(*rows), list(marks), end)])
+        return bench.shown_report([("stage-4", log(*rows), list(marks), end, None)])
 
     def test_tell_each_moment_and_the_game_apart_and_every_stretch_with_what_held_it(self):
         lines = self.report(
@@ -67,6 +69,22 @@ class Report(unittest.TestCase):
     def test_say_so_when_nothing_held_a_frame(self):
         self.assertEqual(self.report(shown(110), shown(127), rest(144), shown(400), shown(417))[-1],
                          "no stretch over two frames while something moved")
+
+
+class Environment(unittest.TestCase):
+    def test_put_an_ld_preload_given_after_the_watcher(self):
+        cases = {"none given": ([], "watch.so"), "one given": (["given.so"], "watch.so:given.so"),
+                 "two given": (["a.so", "b.so"], "watch.so:a.so:b.so")}
+        for name, (given, expected) in cases.items():
+            with self.subTest(name):
+                bench.GIVEN_PRELOAD[:] = given
+                try:
+                    with mock.patch.dict(os.environ):
+                        os.environ.pop("LD_PRELOAD", None)
+                        self.assertEqual(bench.game_environment(["watch.so"])["LD_PRELOAD"], expected)
+                        self.assertEqual(bench.game_environment().get("LD_PRELOAD"), ":".join(given) or None)
+                finally:
+                    bench.GIVEN_PRELOAD.clear()
 
 
 if __name__ == "__main__":

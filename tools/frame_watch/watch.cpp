@@ -1,11 +1,15 @@
 // Preloaded into the game (LD_PRELOAD) by tools/bench/window, this notes what every frame handed to the display shows:
 // a grid of its pixels, sampled where the display server gets them, so that the bench can tell a black frame or one
-// out of its moment without trusting the game's own account of what it drew.
+// out of its moment without trusting the game's own account of what it drew. Beside each it notes the CPU time that
+// the whole process has used, and a thread of its own notes that time every 10 ms as well, so that the bench can tell
+// a screen standing still while the game works, between two frames or after the last, whatever the game logs.
 //
 // FIVE_ROWS_WATCH names the file to write; FIVE_ROWS_WATCH_GRID=COLUMNSxROWS sets the grid (64x36 by default; the
-// window's own size keeps every pixel). Each frame is a record of little-endian fields: the steady clock's nanoseconds
-// just after the display took it (u64), 0 for a window surface or 1 for a renderer (u32), the grid's columns and rows
-// (u16 each), the frame's width and height in pixels (u32 each), then the grid's samples, RGB, row by row from the top.
+// window's own size keeps every pixel). The file begins with the 8 bytes "FRWATCH2", then a record for each frame and
+// each of the thread's notes, of little-endian fields: the steady clock's nanoseconds just after the display took the
+// frame (u64), 0 for a window surface, 1 for a renderer or 2 for a note with no frame (u32), the grid's columns and
+// rows (u16 each), the frame's width and height in pixels (u32 each), the process's CPU time in nanoseconds, all its
+// threads together, at the same moment (u64), then the grid's samples, RGB, row by row from the top: none for a note.
 // tools/bench/frames.py reads it.
 
 #include <SDL.h>
@@ -13,14 +17,35 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
+
+constexpr char fileMark[] = "FRWATCH2";
+constexpr std::uint32_t surfaceFrame = 0;
+constexpr std::uint32_t rendererFrame = 1;
+constexpr std::uint32_t noteOnly = 2;
+constexpr auto noteEvery = std::chrono::milliseconds(10);
+
+std::uint64_t steadyNanoseconds() {
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
+
+std::uint64_t processCpuNanoseconds() {
+  timespec used{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0;
+  return (static_cast<std::uint64_t>(used.tv_sec) * 1'000'000'000U) + static_cast<std::uint64_t>(used.tv_nsec);
+}
 
 struct Grid {
   int columns = 64;
@@ -33,15 +58,26 @@ class Watch {
     const char* path = std::getenv("FIVE_ROWS_WATCH");
     if (path == nullptr || *path == '\0') return;
     file_ = std::fopen(path, "wb");
+    if (file_ == nullptr) return;
+    std::fwrite(fileMark, 1, sizeof fileMark - 1, file_);
     if (const char* grid = std::getenv("FIVE_ROWS_WATCH_GRID")) {
       if (std::sscanf(grid, "%dx%d", &grid_.columns, &grid_.rows) != 2 || grid_.columns <= 0 || grid_.rows <= 0) {
         grid_ = {};
       }
     }
+    noting_ = std::thread([this] { noteUntilStopped(); });
   }
   Watch(const Watch&) = delete;
   Watch& operator=(const Watch&) = delete;
   ~Watch() {
+    if (noting_.joinable()) {
+      {
+        const std::scoped_lock held(lock);
+        stopping_ = true;
+      }
+      woken_.notify_all();
+      noting_.join();
+    }
     if (file_ != nullptr) std::fclose(file_);
   }
 
@@ -61,7 +97,7 @@ class Watch {
       }
     }
     SDL_UnlockSurface(surface);
-    kind_ = 0;
+    kind_ = surfaceFrame;
   }
 
   /// What the renderer is about to present, a row of samples at a time.
@@ -80,33 +116,45 @@ class Watch {
       for (int column = 0; column < grid_.columns; ++column) put(line[static_cast<std::size_t>(x(column))], format);
     }
     SDL_FreeFormat(format);
-    kind_ = 1;
+    kind_ = rendererFrame;
   }
 
-  void shown() {
+  /// The frame sampled last went to the display just now, or at `nanoseconds` of the steady clock, when the process
+  /// had used `cpu` nanoseconds.
+  void shown(std::uint64_t nanoseconds = steadyNanoseconds(), std::uint64_t cpu = processCpuNanoseconds()) {
     if (samples_.empty()) return;
-    const auto nanoseconds = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
-    const std::uint32_t kind = kind_;
-    const auto columns = static_cast<std::uint16_t>(grid_.columns);
-    const auto rows = static_cast<std::uint16_t>(grid_.rows);
-    const auto width = static_cast<std::uint32_t>(width_);
-    const auto height = static_cast<std::uint32_t>(height_);
-    std::fwrite(&nanoseconds, sizeof nanoseconds, 1, file_);
-    std::fwrite(&kind, sizeof kind, 1, file_);
-    std::fwrite(&columns, sizeof columns, 1, file_);
-    std::fwrite(&rows, sizeof rows, 1, file_);
-    std::fwrite(&width, sizeof width, 1, file_);
-    std::fwrite(&height, sizeof height, 1, file_);
-    std::fwrite(samples_.data(), 1, samples_.size(), file_);
-    std::fflush(file_);  // a game that is killed keeps what it showed
+    write(nanoseconds, cpu, kind_, samples_);
     samples_.clear();
   }
 
   std::mutex lock;
 
  private:
+  /// Every 10 ms until the watch ends, a note of the process's CPU time with no frame. The lock is held to write.
+  void noteUntilStopped() {
+    std::unique_lock held(lock);
+    while (!woken_.wait_for(held, noteEvery, [this] { return stopping_; })) {
+      write(steadyNanoseconds(), processCpuNanoseconds(), noteOnly, {});
+    }
+  }
+
+  void write(std::uint64_t nanoseconds, std::uint64_t cpu, std::uint32_t kind, const std::vector<Uint8>& samples) {
+    const bool frame = kind != noteOnly;
+    const auto columns = static_cast<std::uint16_t>(frame ? grid_.columns : 0);
+    const auto rows = static_cast<std::uint16_t>(frame ? grid_.rows : 0);
+    const auto width = static_cast<std::uint32_t>(frame ? width_ : 0);
+    const auto height = static_cast<std::uint32_t>(frame ? height_ : 0);
+    std::fwrite(&nanoseconds, sizeof nanoseconds, 1, file_);
+    std::fwrite(&kind, sizeof kind, 1, file_);
+    std::fwrite(&columns, sizeof columns, 1, file_);
+    std::fwrite(&rows, sizeof rows, 1, file_);
+    std::fwrite(&width, sizeof width, 1, file_);
+    std::fwrite(&height, sizeof height, 1, file_);
+    std::fwrite(&cpu, sizeof cpu, 1, file_);
+    std::fwrite(samples.data(), 1, samples.size(), file_);
+    std::fflush(file_);  // a game that is killed keeps what it showed
+  }
+
   void begin(int width, int height) {
     width_ = width;
     height_ = height;
@@ -127,8 +175,11 @@ class Watch {
   Grid grid_;
   int width_ = 0;
   int height_ = 0;
-  std::uint32_t kind_ = 0;
+  std::uint32_t kind_ = surfaceFrame;
   std::vector<Uint8> samples_;
+  bool stopping_ = false;
+  std::condition_variable woken_;
+  std::thread noting_;  // last, so that it starts once the rest is made
 };
 
 Watch& watch() {
@@ -144,9 +195,11 @@ Function real(const char* name) {
 /// After the display server took the window's surface: what it took. Passes on what the call returned.
 int surfaceShown(SDL_Window* window, int result) {
   if (watch().on()) {
+    const std::uint64_t shownAt = steadyNanoseconds();
+    const std::uint64_t cpu = processCpuNanoseconds();
     const std::scoped_lock held(watch().lock);
     watch().sampleSurface(SDL_GetWindowSurface(window));
-    watch().shown();
+    watch().shown(shownAt, cpu);
   }
   return result;
 }
