@@ -471,6 +471,15 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
             "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
   EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
 
+  // Flags of the cards' levels from the backup: a line of their own says so, as the line of the copies promises.
+  plantWithBackup(edited(R"("_にわか":true)", R"("_にわか":"yes")"), good);
+  CaptureStderr();
+  program.restart();
+  GetCapturedStderr();
+  EXPECT_THAT(titleLine(),
+              HasSubstr("ほかは save.json\u00a0のままです\nカードのレベルの一部はバックアップの内容に戻りました"));
+  EXPECT_TRUE(game::カードのグレード::レベルアップ済み("コモン-にわか"));
+
   // Where save.json is of no use, the values come from the backup, and the rejected part is the backup's.
   plantWithBackup(good.substr(0, good.size() / 2), both);
   CaptureStderr();
