@@ -412,8 +412,10 @@ void SaveStore::reportDamage(std::string_view problem, bool backupUsed, bool ofR
     tell("part of {} is damaged and is skipped ({}){}", saveUsed_ ? path() : backupPath(), problem, outcome);
     // The player is told of the file that the values came from, and of its copy.
     const std::string& told = saveUsed_ ? saveCopy_ : backupCopy_;
+    // Beside save.json in use, the backup is set aside too, and named apart from it.
+    const std::string beside = saveUsed_ && !backupCopy_.empty() ? nameOf(backupCopy_) : "";
     notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, told.empty() ? "" : nameOf(told), !saveUsed_, false,
-            ofRun, change});
+            ofRun, change, beside});
   } catch (const std::bad_alloc&) {
     tell("part of the save is damaged and is skipped; no copy could be kept for want of memory");
     notify({backupUsed ? Kind::partFromBackup : Kind::partDamaged, "", !saveUsed_, false, ofRun});

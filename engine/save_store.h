@@ -26,8 +26,9 @@ struct SaveNotice {
     notKept,          // nothing can be saved in this folder: progress will not be kept
     saveFailed,       // the last save failed (full disk, read-only folder, ...); the old save is whole
     firstSaveFailed,  // the last save failed, and there is no earlier save
-    partDamaged,      // a reader rejected a part of save.json, and went on without it; a copy is kept as keptAs
-    partFromBackup,   // likewise, and the backup's copy of the part is used
+    partDamaged,      // a reader rejected a part of save.json, and went on without it; a copy is kept as keptAs,
+                      // and one of the backup as backupKeptAs
+    partFromBackup,   // likewise, and the backup's copy of that part alone is used
     linkReplaced,     // save.json was a link to keptAs; a save put a file of its own in its place
     missing,          // save.json is a link to keptAs, where there is nothing; it stays until a save replaces it
     missingReplaced,  // save.json was a link to keptAs, where there was nothing; a save put a file in its place
@@ -38,6 +39,8 @@ struct SaveNotice {
     std::string part;  // its key
     std::string was;
     std::string now;
+    std::string held;        // what the file held, shortened and safe to show, whatever it was
+    std::string backupHeld;  // what the backup held, where its value was refused as well; empty where it had none
 
     friend bool operator==(const Change&, const Change&) = default;
   };
@@ -47,6 +50,7 @@ struct SaveNotice {
   bool leftInPlace = false;  // the file could not be moved aside, and keptAs is its own name
   bool ofRun = false;        // of a rejected part: it was the suspended run, which a hold() waits on
   Change change;             // of a rejected part: the value, where the reader tells it
+  std::string backupKeptAs;  // of a rejected part of save.json: the copy of the backup that is kept, if one was made
 
   friend bool operator==(const SaveNotice&, const SaveNotice&) = default;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content.h"
+#include "engine/json.h"
 #include "engine/save_store.h"
 #include "engine/table.h"
 #include "engine/world.h"
@@ -48,8 +49,13 @@ const char* 名前(const SaveNotice& 知らせ) {
     case SaveNotice::Kind::firstSaveFailed: return "firstSaveFailed";
     case SaveNotice::Kind::partDamaged:
       if (控え) return 名あり ? "backupPartDamaged" : "backupPartSkipped";
-      return 名あり ? "partDamaged" : "partSkipped";
-    case SaveNotice::Kind::partFromBackup: return 名あり ? "partFromBackup" : "partSkippedFromBackup";
+      [[fallthrough]];
+    case SaveNotice::Kind::partFromBackup: {
+      // Each copy that is kept, save.json's and the backup's, is named.
+      const bool 控えも = !知らせ.backupKeptAs.empty();
+      if (名あり) return 控えも ? "partDamagedBackupKept" : "partDamaged";
+      return 控えも ? "partSkippedBackupKept" : "partSkipped";
+    }
     case SaveNotice::Kind::linkReplaced: return "linkReplaced";
     case SaveNotice::Kind::missingReplaced: return "missingReplaced";
     case SaveNotice::Kind::saveFailed: break;
@@ -176,7 +182,7 @@ std::optional<Words> 戻った進み具合(const SaveNotice& 知らせ) {
     return Words{fmt::format(fmt::runtime(文面.ja), 名.ja, 他.ja...),
                  fmt::format(fmt::runtime(文面.en), 名.en, 他.en...)};
   };
-  // What it held is told only of a count: a leader or a mode that the game rejected has no name.
+  // What it held is named only of a count: a leader or a mode that the game rejected has no name.
   const std::optional<Words> 前 = 数 ? 値の名(値.part, 数, 値.was) : std::nullopt;
   const std::optional<Words> 今 = 値の名(値.part, 数, 値.now);
   if (知らせ.kind == SaveNotice::Kind::partFromBackup) {
@@ -184,12 +190,27 @@ std::optional<Words> 戻った進み具合(const SaveNotice& 知らせ) {
     if (今) return 名で("progressToBackupValue", *今);
     return 名で("progressToBackup");
   }
-  if (今) return 名で("progressReset", *今);
-  return 名で("progressAfresh");
+  // A value that nothing was made of is quoted as the file held it, and the backup's too where it was refused as well.
+  const Words 元{値.held, 値.held};
+  const Words 控え{値.backupHeld, 値.backupHeld};
+  const bool 控えも = !値.backupHeld.empty();
+  if (今) return 控えも ? 名で("progressResetWithBackup", 元, 控え, *今) : 名で("progressReset", 元, *今);
+  return 控えも ? 名で("progressAfreshWithBackup", 元, 控え) : 名で("progressAfresh", 元);
 }
 
-Words 一行(const SaveNotice& 知らせ) {
-  Words 行 = 文(名前(知らせ), 知らせ.keptAs);
+/// A sentence of the game's that takes in another, in each language.
+Words 包んで(const char* 知らせ, const Words& 中) {
+  const Words 型 = engine::content("セーブの知らせ", 知らせ)["text"].asWords();
+  return {fmt::format(fmt::runtime(型.ja), 中.ja), fmt::format(fmt::runtime(型.en), 中.en)};
+}
+
+/// `控えから取った`: of the notices told together, one took a value of the progress from the backup, so that the
+/// line that names the copies says how little came from it, whichever notice gives that line.
+Words 一行(const SaveNotice& 知らせ, bool 控えから取った = false) {
+  Words 行 = 文(名前(知らせ), 知らせ.keptAs, 知らせ.backupKeptAs);
+  const bool 控えの一部 = 知らせ.kind == SaveNotice::Kind::partFromBackup ||
+                          (控えから取った && 知らせ.kind == SaveNotice::Kind::partDamaged && !知らせ.ofBackup);
+  if (控えの一部) 行 = 包んで(知らせ.ofRun ? "onlyRunFromBackup" : "onlyNamedFromBackup", 行);
   if (const auto 続き = 戻った進み具合(知らせ)) {
     行.ja += "\n" + 続き->ja;
     行.en += "\n" + 続き->en;
@@ -265,16 +286,62 @@ std::string 数として(const engine::Value& 値) {
   return 誤り == std::errc() && 終わり == 字.data() + 字.size() && !字.empty() ? std::to_string(数) : "";
 }
 
+/// Of a character in a value from a file: whether it could end a line, hide the text around it, or turn it about.
+bool 動かす字(char32_t 字) {
+  return 字 < 0x20 || (字 >= 0x7f && 字 <= 0x9f) || 字 == 0x61c || 字 == 0x180e || (字 >= 0x200b && 字 <= 0x200f) ||
+         (字 >= 0x2028 && 字 <= 0x202e) || (字 >= 0x2060 && 字 <= 0x206f) || 字 == 0xfeff ||
+         (字 >= 0xfff9 && 字 <= 0xfffb);
+}
+
+/// What a rejected value held, as the player may read it: as the file writes it, cut short, and with every character
+/// that could end the line, hide the text around it or turn it about written out as its number.
+std::string 見せられる形(const engine::Value& 値) {
+  constexpr std::size_t 最長 = 20;  // characters, the ellipsis among them
+  std::string 書いた形;
+  try {
+    書いた形 = engine::json::write(値);  // UTF-8 throughout: whatever was not is replaced
+  } catch (const std::exception&) {
+    return "…";
+  }
+  std::vector<std::string> 字々;
+  for (std::size_t 場所 = 0; 場所 < 書いた形.size() && 字々.size() <= 最長;) {
+    const auto 先頭 = static_cast<unsigned char>(書いた形[場所]);
+    const std::size_t 長さ = std::min<std::size_t>(先頭 < 0xc0   ? 1
+                                                   : 先頭 < 0xe0 ? 2
+                                                   : 先頭 < 0xf0 ? 3
+                                                                 : 4,
+                                                   書いた形.size() - 場所);
+    char32_t 字 = 長さ == 1 ? 先頭 : 先頭 & (0x3fU >> (長さ - 1));
+    for (std::size_t i = 1; i < 長さ; ++i) 字 = (字 << 6U) | (static_cast<unsigned char>(書いた形[場所 + i]) & 0x3fU);
+    字々.push_back(動かす字(字) ? fmt::format("\\u{:04x}", static_cast<std::uint32_t>(字))
+                                : 書いた形.substr(場所, 長さ));
+    場所 += 長さ;
+  }
+  if (字々.size() > 最長) {
+    字々.resize(最長 - 1);
+    字々.emplace_back("…");
+  }
+  std::string 形;
+  for (const std::string& 一字 : 字々) 形 += 一字;
+  return 形;
+}
+
 }  // namespace
 
-SaveNotice::Change 戻った値(const std::string& キー, const engine::Value& 前, const engine::Value& 今) {
-  if (engine::content("セーブの項目", キー)["count"] == engine::Value(true)) return {キー, 数として(前), 数として(今)};
-  // What it holds now has passed the checks; what it held, of the wrong type or out of range, is not told.
-  if (今.isBool()) return {キー, "", 今.asBool() ? "true" : "false"};
-  if (今.isString()) return {キー, "", 今.asString()};
+SaveNotice::Change 戻った値(const std::string& キー, const engine::Value& 前, const engine::Value& 今,
+                            const engine::Value* 断った控え) {
+  SaveNotice::Change 値{キー, "", "", 見せられる形(前), 断った控え ? 見せられる形(*断った控え) : ""};
+  if (engine::content("セーブの項目", キー)["count"] == engine::Value(true)) {
+    値.was = 数として(前);
+    値.now = 数として(今);
+    return 値;
+  }
+  // What it holds now has passed the checks; what it held, of the wrong type or out of range, has no name.
+  if (今.isBool()) 値.now = 今.asBool() ? "true" : "false";
+  if (今.isString()) 値.now = 今.asString();
   if (キー == "使用リーダー" && 今.isInt() && 今.asInt() >= 0 && 今.asInt() < std::ssize(engine::content("リーダー")))
-    return {キー, "", std::to_string(今.asInt())};
-  return {キー, "", ""};
+    値.now = std::to_string(今.asInt());
+  return 値;
 }
 
 std::optional<Words> 始まりの知らせ() {
@@ -284,9 +351,12 @@ std::optional<Words> 始まりの知らせ() {
   std::optional<Words> 全部;
   // Line by line, so that several rejected values under one notice of the copy each add only their own line.
   std::vector<std::string> 見た行;
+  const bool 控えから取った = std::ranges::any_of(saves().notices(), [](const SaveNotice& 知らせ) {
+    return 知らせ.kind == SaveNotice::Kind::partFromBackup && !知らせ.ofRun;
+  });
   for (const SaveNotice& 知らせ : saves().notices()) {
     if (その場で告げる(知らせ)) continue;
-    const Words 行 = 一行(知らせ);
+    const Words 行 = 一行(知らせ, 控えから取った);
     std::string_view ja = 行.ja;
     std::string_view en = 行.en;
     while (!ja.empty()) {

@@ -17,8 +17,10 @@ void 始まりの知らせを読み直す();
 /// The title has told them: what the store finds from now on, the note at the top tells.
 void 始まりの知らせを終える();
 
-/// For a rejected value of the progress: its key, and what it held and holds now, as the notice can show them.
-engine::SaveNotice::Change 戻った値(const std::string& キー, const engine::Value& 前, const engine::Value& 今);
+/// For a rejected value of the progress: its key, and what it held and holds now, as the notice can show them;
+/// `断った控え`, the backup's value where that was refused as well.
+engine::SaveNotice::Change 戻った値(const std::string& キー, const engine::Value& 前, const engine::Value& 今,
+                                    const engine::Value* 断った控え = nullptr);
 
 /// Tells the player for a few seconds, without stopping the play, that a save has failed, or what became of a part of
 /// the save that was checked after the title.

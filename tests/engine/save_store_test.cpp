@@ -597,8 +597,10 @@ TEST_F(SaveStoreTest, ARejectedPartNeverReplacesTheGoodBackup) {
   EXPECT_EQ(bytesOf("save.damaged-1.json"), bad);
   EXPECT_EQ(bytesOf("save.damaged-2.json"), good);
   EXPECT_EQ(bytesOf("save.damaged-3.json"), "missing") << "each file is copied once";
-  const std::vector<SaveNotice> told{{SaveNotice::Kind::partFromBackup, "save.damaged-1.json"},
-                                     {SaveNotice::Kind::partFromBackup, "save.damaged-1.json"}};
+  // Each names both copies, the backup's apart from save.json's.
+  const SaveNotice copied{
+      SaveNotice::Kind::partFromBackup, "save.damaged-1.json", false, false, false, {}, "save.damaged-2.json"};
+  const std::vector<SaveNotice> told{copied, copied};
   EXPECT_EQ(store.notices(), told);
 
   store.set("run", store.backupGet("run"));

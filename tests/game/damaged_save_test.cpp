@@ -381,8 +381,12 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
        "ストーリーの進み具合はバックアップの内容に戻りました"},
       {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":2)", "wrong type; the backup's value", 2,
        "ストーリーの進み具合はバックアップの内容に戻りました"},
+      // A value that is refused is quoted as the file held it, and the backup's where that was refused as well.
       {"進行度", R"("進行度":0)", R"("進行度":-1)", R"("進行度":9)", R"("進行度" cannot be -1)", 0,
-       "ストーリーの進み具合は使えない値だったため、初めの状態にしました"},
+       "ストーリーの進み具合は -1\u00a0で、バックアップの 9\u00a0も使えない値だったため、初めの状態にしました"},
+      {"進行度", R"("進行度":0)", R"("進行度":-1)", R"("進行度のない控え":0)", R"("進行度" cannot be -1)", 0,
+       "save.damaged-2.json\u00a0として残しました\n"
+       "ストーリーの進み具合は -1\u00a0で、使えない値だったため、初めの状態にしました"},
       {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":5)", R"("使用リーダー":3)", "cannot be 5; the backup's",
        3, "選んだリーダーはバックアップの" + leader + "に戻りました"},
       {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":5)", R"("使用リーダー":3)", "cannot be 5; the backup's",
@@ -398,20 +402,27 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
        true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"イージー")",
        R"("プレイモード" cannot be イージー)", "ノーマル",
-       "The chosen mode held a value that cannot be used; it is Normal Mode now", true},
+       R"(The chosen mode held "イージー", which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)",
+       true},
+      // Quoted cut short, and with nothing in it that could break the line, or turn the text about, as it is.
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"\u202e\u0085\nEasy mode that is none of ours")",
+       R"("モードのない控え":0)", "cannot be", "ノーマル",
+       R"(The chosen mode held "\u202e\u0085\nEasy mode that…, which cannot be used; it is Normal Mode now)", true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
-       "セーブデータ "
-       "save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残し、バックアップの内容で続けます\n"
+       "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
+       "save.damaged-2.json\u00a0として残しました。バックアップから取ったのは下に挙げたものだけで、ほかは "
+       "save.json\u00a0のままです\n"
        "ノーマルモードのクリア回数は3でしたが、バックアップの1に戻りました"},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
-       "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup's copy is used\n"
+       "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup as "
+       "save.damaged-2.json. Only what is named below comes from the backup; the rest is as in save.json\n"
        "Normal Mode's clear count went back from 3 to 1, as in the backup",
        true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":[3])",
        R"("ノーマルモードクリア数":"1")", "wrong type", 0,
-       "ノーマルモードのクリア回数は使えない値だったため、0にしました"},
+       "ノーマルモードのクリア回数は [3]\u00a0で、バックアップの \"1\"\u00a0も使えない値だったため、0にしました"},
       {"チュートリアル済み", R"("チュートリアル済み":true)", R"("チュートリアル済み":"yes")",
        R"("チュートリアル済み":true)", "wrong type; the backup's value", true,
        "The tutorial's completion went back to “yes”, as in the backup", true},
@@ -443,19 +454,31 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
     EXPECT_EQ(program.savedValues()[key], kept) << "and the saves keep it";
   }
 
-  // Two values of one file: the copy is told once, and each value on a line of its own.
+  // Two values of one file, one refused in the backup too and one taken from it: the copies are told once, with how
+  // little came from the backup, and each value on a line of its own.
   std::string both = edited(R"("ハードモードクリア数":0)", R"("ハードモードクリア数":"2")");
   const std::string normal = R"("ノーマルモードクリア数":0)";
   both.replace(both.find(normal), normal.size(), R"("ノーマルモードクリア数":"3")");
-  plantWithBackup(both, good);
+  plantWithBackup(both, edited(normal, R"("ノーマルモードクリア数":[1])"));
   CaptureStderr();
   program.restart();
   GetCapturedStderr();
   EXPECT_EQ(titleLine(),
-            "セーブデータ "
-            "save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残し、バックアップの内容で続けます\n"
-            "ノーマルモードのクリア回数は3でしたが、バックアップの0に戻りました\n"
+            "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
+            "save.damaged-2.json\u00a0として残しました。バックアップから取ったのは下に挙げたものだけで、ほかは "
+            "save.json\u00a0のままです\n"
+            "ノーマルモードのクリア回数は \"3\"\u00a0で、バックアップの [1]\u00a0も使えない値だったため、0にしました\n"
             "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
+  EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
+
+  // Flags of the cards' levels from the backup: a line of their own says so, as the line of the copies promises.
+  plantWithBackup(edited(R"("_にわか":true)", R"("_にわか":"yes")"), good);
+  CaptureStderr();
+  program.restart();
+  GetCapturedStderr();
+  EXPECT_THAT(titleLine(),
+              HasSubstr("ほかは save.json\u00a0のままです\nカードのレベルの一部はバックアップの内容に戻りました"));
+  EXPECT_TRUE(game::カードのグレード::レベルアップ済み("コモン-にわか"));
 
   // Where save.json is of no use, the values come from the backup, and the rejected part is the backup's.
   plantWithBackup(good.substr(0, good.size() / 2), both);
@@ -464,7 +487,7 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.backup.json is damaged and is skipped"));
   EXPECT_THAT(titleLine(), HasSubstr("バックアップのセーブデータ save.backup.json\u00a0の一部が壊れていたため、"
                                      "save.damaged-2.json\u00a0として残しました\n"
-                                     "ノーマルモードのクリア回数は使えない値だったため、0にしました"));
+                                     "ノーマルモードのクリア回数は \"3\"\u00a0で、使えない値だったため、0にしました"));
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
@@ -595,7 +618,10 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
   const engine::ScratchFolder elsewhere;
   const std::string linked = elsewhere.path() + "/synced-save.json";
   const std::string wentBack = "ステージ5・ターン4のデータでしたが、バックアップのステージ5・ターン2から続けます";
-  const std::string fromBackup = "\u00a0として残し、バックアップの内容で続けます";
+  const std::string fromBackup = "\u00a0として残しました。バックアップから取ったのはランだけです";
+  const std::string bothKept =
+      "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
+      "save.damaged-2.json";
   // The board's note of a rejected run says what it cost, as the title does, where the stage and turn can be made out.
   const std::string noBossAt4 = edited('"' + 状態::_現在のボス名 + '"', R"("誰か")");
   const std::string stage7At4 = edited(R"("_ステージ番号":5)", R"("_ステージ番号":7)");
@@ -613,26 +639,23 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        backup(noBossAt4, older),
        {noBossAt4, older},
        "",
-       "セーブデータ "
-       "save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残し、バックアップの内容で続けます\n" +
-           wentBack,
+       bothKept + fromBackup + "\n" + wentBack,
        5,
        2},
       {"the same in English",
        backup(inEnglish(noBossAt4), inEnglish(older)),
        {inEnglish(noBossAt4), inEnglish(older)},
        "",
-       "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup's copy is used\nIt "
-       "held stage "
-       "5, turn 4, so the run goes on from stage 5, turn 2",
+       "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup as "
+       "save.damaged-2.json. Only the run is the backup's\nIt held stage 5, turn 4, so the run goes on from stage 5, "
+       "turn 2",
        5,
        2},
       {"a run with no such boss and a backup without a run",
        backup(noBossAt4, edited(R"("ロードする":true)", R"("ロードする":false)")),
        {noBossAt4},
        "",
-       "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として残しました\n"
-       "ステージ5・ターン4の途中だったランは、続きから遊べません",
+       bothKept + "\u00a0として残しました\nステージ5・ターン4の途中だったランは、続きから遊べません",
        1,
        1},
       {"stage 7 and an older backup: only the stage and turn played now",
@@ -651,7 +674,7 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        },
        {stage7, good},
        "",
-       "save.damaged-301.json" + fromBackup},
+       "save.damaged-301.json\u00a0として、バックアップも save.damaged-302.json" + fromBackup},
       {"a cut backup beside a good save",
        backup(good, cut),
        {cut},

@@ -32,6 +32,11 @@ bool 控えから(const std::string& キー, T& 値, 検査 合う) {
   return true;
 }
 
+/// The backup's value of the key, where it has one that was refused as well; nothing where its value is used.
+const engine::Value* 断った控え(const std::string& キー, bool 控えの値) {
+  return !控えの値 && saves().backupHas(キー) ? &saves().backupGet(キー) : nullptr;
+}
+
 /// Says what was wrong with the save, and goes on with the backup's value, or else with one that the game can be
 /// played with.
 template <class T, class 検査>
@@ -41,7 +46,7 @@ void 直す(const std::string& キー, T& 値, T 代わり, 検査 合う) {
   const bool 控えの値 = 控えから(キー, 値, 合う);
   if (!控えの値) 値 = std::move(代わり);
   saves().reportDamage(問題 + (控えの値 ? 控えを使う : ""), 控えの値, false,
-                       戻った値(キー, 前, engine::FieldTraits<T>::toValue(値)));
+                       戻った値(キー, 前, engine::FieldTraits<T>::toValue(値), 断った控え(キー, 控えの値)));
 }
 
 void 範囲を確かめる(const std::string& キー, int& 値, int 上限) {
@@ -55,8 +60,9 @@ template <class T>
 void 読む(const std::string& キー, T& 値) {
   if (!saves().has(キー) || engine::FieldTraits<T>::fromValue(saves().get(キー), 値)) return;
   const bool 控えの値 = 控えから(キー, 値, [](const T&) { return true; });
-  saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値,
-                       false, 戻った値(キー, saves().get(キー), engine::FieldTraits<T>::toValue(値)));
+  saves().reportDamage(
+      "\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値, false,
+      戻った値(キー, saves().get(キー), engine::FieldTraits<T>::toValue(値), 断った控え(キー, 控えの値)));
   saves().set(キー, engine::FieldTraits<T>::toValue(値));
 }
 
@@ -84,9 +90,11 @@ void カードのグレードを読み込む() {
     if (控え.has(項目.name) && 項目.write(nullptr, 控え[項目.name])) 控えを使った = true;
   }
   if (!無傷) {
+    // Where some flags are the backup's, the notice names them apart from the rest of the save.
     saves().reportDamage(std::string("\"カードのグレード\" holds a value of the wrong type") +
                              (控えを使った ? "; the backup's flags are used where they fit" : ""),
-                         控えを使った);
+                         控えを使った, false,
+                         控えを使った ? engine::SaveNotice::Change{"カードのグレード"} : engine::SaveNotice::Change{});
   }
 
   int& 数 = カードのグレード::_レベルアップしたカード数;
@@ -105,7 +113,7 @@ void 進行状況を読み込む() {
     if (項目.classWide && 項目.saved && saves().has(キー) && !項目.write(nullptr, saves().get(キー))) {
       const bool 控えの値 = saves().backupHas(キー) && 項目.write(nullptr, saves().backupGet(キー));
       saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値,
-                           false, 戻った値(キー, saves().get(キー), 項目.read(nullptr)));
+                           false, 戻った値(キー, saves().get(キー), 項目.read(nullptr), 断った控え(キー, 控えの値)));
     }
   }
   読む("カードのアップグレード可能数", 状態::_カードのアップグレード可能数);
