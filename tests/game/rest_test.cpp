@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <ranges>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/drawing.h"
+#include "engine/world.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
+#include "tools/harness/screen.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
 #include "スクリプト/盤面.h"
 
@@ -43,6 +50,8 @@ TEST(Screens, ComeToRestWhenLeftAlone) {
          program.launch();
          game::メニューマネジャー::_チュートリアル済み = true;
          press("タイトル画面::_クリック");
+         // It is left alone from when it shows, as the title ends.
+         while (findByPath("タイトル画面").active()) step();
        }},
       {"board", [](Program& program) { startCrowdedRun(program); }},
       {"settings panel",
@@ -76,6 +85,112 @@ TEST(Screens, OfEveryPanelComeToRestWhenLeftAlone) {
     startRun(program, {.leader = 4});
     openPanel(program, panel);
     expectAtRestAfter(panel == "ゲームクリア" ? 70 : 16);  // the confetti rains for a minute
+  }
+}
+
+/// The menu of a player who has done the tutorial.
+void atTheMenu(Program& program) {
+  program.launch();
+  game::メニューマネジャー::_チュートリアル済み = true;
+  press("タイトル画面::_クリック");
+  program.settle();
+}
+
+/// What the loading screen draws: all from its backdrop on, which hides the menu behind it.
+engine::DrawList loadingScreenDrawing() {
+  engine::DrawList list = drawList();
+  std::size_t backdrop = list.size();
+  while (backdrop > 0) {
+    const auto* quad = std::get_if<engine::Quad>(&list[--backdrop]);
+    if (quad != nullptr && quad->sprite == "メニュー/背景") break;
+  }
+  list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(backdrop));
+  return list;
+}
+
+/// Of the frames from now until the condition holds: how many were drawn, and in how many of those the loading screen
+/// looked just as it did in the frame before.
+std::pair<int, int> framesAndStillsUntil(const std::function<bool()>& until) {
+  int frames = 0;
+  int stills = 0;
+  for (engine::DrawList before = loadingScreenDrawing(); !until() && frames < 60 * 60; ++frames) {
+    step();
+    if (until()) break;
+    engine::DrawList now = loadingScreenDrawing();
+    if (now == before) ++stills;
+    before = std::move(now);
+  }
+  return {frames, stills};
+}
+
+// The loading screen waits at opacity 0 from the menu's start; its fruit have not bobbed their time away meanwhile,
+// whatever the player did before starting.
+TEST(Screens, ANewRunsLoadingScreenMovesInEveryFrameHoweverLongTheMenuWasOpen) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> visits{
+      {"reading the menu", {}},
+      {"card list", {"_カード確認を表示"}},
+      {"skill list", {"_スキル辞典を表示"}},
+      {"options", {"_オプションを表示"}},
+      {"all of them", {"_カード確認を表示", "_スキル辞典を表示", "_オプションを表示"}},
+  };
+  for (const auto& [visit, handlers] : visits) {
+    SCOPED_TRACE(visit);
+    Program program;
+    atTheMenu(program);
+    wait(handlers.empty() ? 20 : 12);
+    for (const char* handler : handlers) {
+      press(handler);
+      wait(8.0 / static_cast<double>(handlers.size()));
+      press("_メニュー画面を表示");
+      program.settle();
+    }
+    wait(1);
+    press("_メインゲームへ");
+    ASSERT_GT(findByPath("ロード画面").opacity(), 0);
+    ASSERT_GT(loadingScreenDrawing().size(), 8U);  // the mayor, what he says, "Loading" and the fruit
+    const auto [frames, stills] = framesAndStillsUntil([] { return engine::sceneName() == "メインゲーム"; });
+    EXPECT_GT(frames, 30);
+    EXPECT_EQ(stills, 0) << "of " << frames << " frames";
+  }
+}
+
+// Where the next scene is built a part at a time, the window goes on showing the loading screen from the curtain.
+TEST(Screens, ANewRunsLoadingScreenMovesOnBehindTheCurtain) {
+  Program program;
+  atTheMenu(program);
+  wait(20);
+  engine::buildScenesInParts(true);
+  press("_メインゲームへ");
+  while (engine::sceneName() != "メインゲーム") step();
+  ASSERT_FALSE(engine::curtain().empty());
+  engine::DrawList before;
+  engine::curtain().frameAfter(0, before);
+  for (int frame = 1; frame <= 60; ++frame) {
+    engine::DrawList now;
+    engine::curtain().frameAfter(frame * engine::stepSeconds, now);
+    EXPECT_FALSE(now == before) << "frame " << frame;
+    before = std::move(now);
+  }
+  while (engine::buildingScene()) step();
+  engine::buildScenesInParts(false);
+}
+
+// What is shown by its opacity moves for its time whenever it is shown, comes to rest as what is always shown does,
+// and while unseen keeps nothing from resting.
+TEST(Screens, WhatIsShownByItsOpacityMovesEachTimeItIsShown) {
+  Program program;
+  atTheMenu(program);
+  const Object screen = findByPath("ロード画面");
+  ASSERT_EQ(screen.opacity(), 0);
+  expectAtRestAfter(16);
+  for (const char* showing : {"first", "second"}) {
+    SCOPED_TRACE(showing);
+    screen.setOpacity(1);
+    const auto [frames, stills] = framesAndStillsUntil([start = engine::now()] { return engine::now() - start > 9; });
+    EXPECT_EQ(stills, 0) << "of " << frames << " frames";
+    expectAtRestAfter(6);
+    screen.setOpacity(0);
+    wait(20);
   }
 }
 
