@@ -34,21 +34,23 @@ class Motion : public engine::Script<Motion, engine::Drifting> {
   }
   void onShown() override {
     seen_ = false;
-    held_ = 0;
+    seconds_ = 0;
     unseenAt_ = engine::now();
   }
   /// Its clock runs while it can be seen, from when it could first be: one that is kept at opacity 0 (or under an
-  /// ancestor that is) until it is wanted has not spent its motion meanwhile, and stands still. Seen again after that,
-  /// it starts over, as it does when it is shown again.
+  /// ancestor that is) until it is wanted has not spent its motion meanwhile. Unseen again, it stands still, and seen
+  /// once more, it starts over, as it does when it is shown again.
   void onFrame() override {
     const double now = engine::now();
-    if (canBeSeen()) {
-      if (!std::exchange(seen_, true)) shownAt_ = unseenAt_;
+    const bool seen = object().seenInTree(ownsOpacity_);
+    if (seen && !seen_) shownAt_ = unseenAt_;
+    seen_ = seen;
+    if (seen) {
+      seconds_ = now - shownAt_;
     } else {
-      if (std::exchange(seen_, false)) held_ = unseenAt_ - shownAt_;
       unseenAt_ = now;
     }
-    pose_(object(), static_cast<float>(seen_ ? now - shownAt_ : held_));
+    pose_(object(), static_cast<float>(seconds_));
   }
 
   /// Of a template, which keeps its pose for its copies: the pose that its copies are shown in.
@@ -60,7 +62,7 @@ class Motion : public engine::Script<Motion, engine::Drifting> {
   /// Asked of what is drawn, which can be seen: one that has only just come into view starts now.
   std::function<Pose(double)> drift() const override {
     if (!drift_) return {};
-    return [pose = drift_, since = seen_ ? engine::now() - shownAt_ : 0](double seconds) {
+    return [pose = drift_, since = seen_ ? seconds_ : 0](double seconds) {
       return pose(static_cast<float>(since + seconds));
     };
   }
@@ -72,21 +74,13 @@ class Motion : public engine::Script<Motion, engine::Drifting> {
     if (pose.opacity) self.setOpacity(*pose.opacity);
   }
 
-  /// Active, as it is in its frame steps, and with an opacity above 0 all the way up.
-  bool canBeSeen() const {
-    for (Object above = ownsOpacity_ ? object().parent() : object(); above; above = above.parent()) {
-      if (above.opacity() <= 0) return false;
-    }
-    return true;
-  }
-
   std::function<void(Object, float)> pose_;
   std::function<Pose(float)> drift_;  // for a pose worked out from the clock alone
   bool ownsOpacity_ = false;
   bool seen_ = false;
   double unseenAt_ = 0;  // the last step in which it could not be seen
-  double shownAt_ = 0;   // where its clock stands at 0
-  double held_ = 0;      // where its clock stands while it cannot be seen
+  double shownAt_ = 0;   // when its clock stood at 0
+  double seconds_ = 0;   // where its clock stands, and stays while it cannot be seen
 };
 
 COMPONENT_TABLE(Motion) {}

@@ -13,6 +13,8 @@
 
 #include "engine/drawing.h"
 #include "engine/world.h"
+#include "scenes/kit.h"
+#include "scenes/motion.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "tools/harness/screen.h"
@@ -191,6 +193,26 @@ TEST(Screens, WhatIsShownByItsOpacityMovesEachTimeItIsShown) {
     expectAtRestAfter(6);
     screen.setOpacity(0);
     wait(20);
+  }
+}
+
+// Unseen, a motion's clock stands still rather than starting over, so that what fades out what it stands in stays out.
+TEST(Screens, WhatAMotionFadesOutStaysOut) {
+  Program program;
+  engine::registerScene("fading", [](Object root) {
+    const Object screen = scenes::group(root, "画面");
+    scenes::picture(screen, "背景", "ui/plate", scenes::wholeScreen);
+    scenes::animate(scenes::group(screen, "幕"),
+                    [screen](Object, float seconds) { screen.setOpacity(1 - scenes::progress(seconds, 0.5F, 1)); });
+  });
+  engine::loadScene("fading");
+  wait(0.25);
+  const Object screen = findByPath("画面");
+  EXPECT_EQ(screen.opacity(), 1);
+  wait(1);
+  for (int frame = 0; frame < 300; ++frame) {
+    step();
+    ASSERT_EQ(screen.opacity(), 0) << "frame " << frame;
   }
 }
 
