@@ -53,7 +53,7 @@ TEST(Screens, ComeToRestWhenLeftAlone) {
          game::メニューマネジャー::_チュートリアル済み = true;
          press("タイトル画面::_クリック");
          // It is left alone from when it shows, as the title ends.
-         while (findByPath("タイトル画面").active()) step();
+         for (int frame = 0; frame < 60 * 10 && findByPath("タイトル画面").active(); ++frame) step();
        }},
       {"board", [](Program& program) { startCrowdedRun(program); }},
       {"settings panel",
