@@ -112,6 +112,13 @@ void Object::setWorldPosition(Vec2 position) const {
 
 float Object::opacity() const { return read(*this, &Node::opacity); }
 void Object::setOpacity(float opacity) const { write(*this, &Node::opacity, std::clamp(opacity, 0.0F, 1.0F)); }
+bool Object::seenInTree(bool above) const {
+  if (!*this || !node_->activeInTree) return false;
+  for (const Node* node = above ? node_->parent : node_; node != nullptr; node = node->parent) {
+    if (node->opacity <= 0) return false;
+  }
+  return true;
+}
 bool Object::takesInput() const { return read(*this, &Node::takesInput); }
 void Object::setTakesInput(bool takes) const { write(*this, &Node::takesInput, takes); }
 bool Object::lifted() const { return read(*this, &Node::lifted); }

@@ -78,6 +78,9 @@ class Object {
   // Every object is an opacity group for its descendants. Opacity 0 alone does not stop hits.
   float opacity() const;
   void setOpacity(float opacity) const;
+  /// Active in the tree, and with an opacity above 0 itself and all the way up: what is seen unless it is covered or
+  /// out of view. `above` starts the climb at its parent, for an object whose own opacity tells nothing.
+  bool seenInTree(bool above = false) const;
   bool takesInput() const;
   void setTakesInput(bool takes) const;
   /// A lifted object is drawn and hit above all others, outside any mask.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "engine/drawing.h"
 #include "engine/table.h"
@@ -18,9 +19,12 @@ using engine::Pose;
 class Motion : public engine::Script<Motion, engine::Drifting> {
   COMPONENT(Motion);
 
-  explicit Motion(std::function<void(Object, float)> pose) : pose_(std::move(pose)) {}
+  /// Such a pose may set the object's own opacity, so only its ancestors' tell whether it can be seen.
+  explicit Motion(std::function<void(Object, float)> pose) : pose_(std::move(pose)), ownsOpacity_(true) {}
   explicit Motion(std::function<Pose(float)> pose)
-      : pose_([pose](Object self, float seconds) { apply(self, pose(seconds)); }), drift_(std::move(pose)) {}
+      : pose_([pose](Object self, float seconds) { apply(self, pose(seconds)); }),
+        drift_(std::move(pose)),
+        ownsOpacity_(drift_(0).opacity.has_value()) {}
 
   void onStart() override {
     for (Object above = object(); above; above = above.parent()) {
@@ -28,8 +32,26 @@ class Motion : public engine::Script<Motion, engine::Drifting> {
     }
     onFrame();
   }
-  void onShown() override { shownAt_ = engine::now(); }
-  void onFrame() override { pose_(object(), static_cast<float>(engine::now() - shownAt_)); }
+  void onShown() override {
+    seen_ = false;
+    seconds_ = 0;
+    unseenAt_ = engine::now();
+  }
+  /// Its clock runs while it can be seen, from when it could first be: one that is kept at opacity 0 (or under an
+  /// ancestor that is) until it is wanted has not spent its motion meanwhile. Unseen again, it stands still, and seen
+  /// once more, it starts over, as it does when it is shown again.
+  void onFrame() override {
+    const double now = engine::now();
+    const bool seen = object().seenInTree(ownsOpacity_);
+    if (seen && !seen_) shownAt_ = unseenAt_;
+    seen_ = seen;
+    if (seen) {
+      seconds_ = now - shownAt_;
+    } else {
+      unseenAt_ = now;
+    }
+    pose_(object(), static_cast<float>(seconds_));
+  }
 
   /// Of a template, which keeps its pose for its copies: the pose that its copies are shown in.
   std::optional<Pose> firstPose() const {
@@ -37,9 +59,10 @@ class Motion : public engine::Script<Motion, engine::Drifting> {
     return drift_(0);
   }
 
+  /// Asked of what is drawn, which can be seen: one that has only just come into view starts now.
   std::function<Pose(double)> drift() const override {
     if (!drift_) return {};
-    return [pose = drift_, since = engine::now() - shownAt_](double seconds) {
+    return [pose = drift_, since = seen_ ? seconds_ : 0](double seconds) {
       return pose(static_cast<float>(since + seconds));
     };
   }
@@ -53,7 +76,11 @@ class Motion : public engine::Script<Motion, engine::Drifting> {
 
   std::function<void(Object, float)> pose_;
   std::function<Pose(float)> drift_;  // for a pose worked out from the clock alone
-  double shownAt_ = 0;
+  bool ownsOpacity_ = false;
+  bool seen_ = false;
+  double unseenAt_ = 0;  // the last step in which it could not be seen
+  double shownAt_ = 0;   // when its clock stood at 0
+  double seconds_ = 0;   // where its clock stands, and stays while it cannot be seen
 };
 
 COMPONENT_TABLE(Motion) {}

@@ -9,8 +9,13 @@
 
 namespace scenes {
 
-/// Calls `pose` in every frame in which the object is active, with the seconds since it became so.
+/// Calls `pose` in every frame in which the object is active, with the seconds since it could first be seen: active,
+/// under ancestors whose opacity is above 0. Its own opacity is for `pose` to set. Unseen again, the seconds stand
+/// still, and they start over when it comes back into view.
 void animate(Parent object, std::function<void(Object, float seconds)> pose);
+
+// The motions below count their seconds in the same way; those that leave the object's opacity alone wait for that to
+// be above 0 too.
 
 /// Floats up and down around where it stands, for its first fifteen seconds.
 void bob(Parent object, float height, float period, float phase = 0);
@@ -36,7 +41,7 @@ struct Sway {
   float scale = 0;
 };
 
-/// Starts when the object is shown. Returns the object.
+/// Starts when the object can first be seen, as all of these do. Returns the object.
 Object flourish(Parent object, Entrance entrance, Sway sway = {});
 
 /// How many times its size at rest the entrance of a `flourish` starts it at, or 1.
