@@ -133,7 +133,8 @@ void waitSeconds(Context&, Arguments& arguments) {
 void shot(Context&, Arguments& arguments) {
   const std::string file = arguments.next("a file name");
   const int width = toInt(arguments.option("width").value_or("1920"));
-  platform::screenshot(file, width, static_cast<int>(std::lround(width * 9.0 / 16)));
+  const auto height = arguments.option("height");
+  platform::screenshot(file, width, height ? toInt(*height) : static_cast<int>(std::lround(width * 9.0 / 16)));
 }
 
 }  // namespace
