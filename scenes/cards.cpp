@@ -22,16 +22,15 @@ constexpr Box effectBox{0, -92, 586, 444};
 constexpr float typeTextSize = 50;
 
 /// A type's name has the same room above and below it in both languages, and is as small as a hand card's text may be
-/// on a phone. Kana fill more of their line than English letters: the Japanese plate is a little taller and the name on
-/// it a little smaller. An English name's capitals fill the top of its line and the tails of g and y hang below it, so
-/// a name with tails rises.
+/// on a phone. Kana fill more of their line than English letters: the Japanese plate is a little taller. An English
+/// name's capitals fill the top of its line and the tails of g and y hang below it, so a name with tails rises.
 struct TypeLayout {
   Box rim, plate, icon, label;
   float scale;       // of the name's size
   float tailsRaise;  // the name, if it has tails
 };
 constexpr TypeLayout japaneseType{
-    {0, 281, 604, 102}, {0, 281, 592, 90}, square(258, 279, 84), {-46, 281, 452, 84}, 0.93F, 0};
+    {0, 281, 604, 102}, {0, 281, 592, 90}, square(258, 279, 84), {-46, 281, 452, 84}, 0.97F, 0};
 constexpr TypeLayout englishType{
     {0, 281, 604, 98}, {0, 281, 592, 86}, square(258, 279, 84), {-46, 279.5F, 452, 84}, 0.97F, 2.5F};
 
@@ -70,20 +69,20 @@ void followLanguage(Object label, float /*seconds*/) {
   place(label, {layout.label.x, y, layout.label.width, layout.label.height});
 }
 
-// On the board the plate is dark, and roomy enough: an English name only stands further from the type's picture. Kana
-// fill more of their line than English letters, and a long name more of the plate, so a Japanese name is set smaller
-// to keep the room that the English names have around them.
-constexpr Box japaneseAllyType{-42, 0, 280, 76};
+// On the board the plate is dark, and roomy enough: an English name only stands further from the type's picture. A
+// Japanese name, as long as the longest English one in kana, is set narrower to keep the room that those have, and
+// its plate is a little taller, as kana fill more of their line.
+constexpr Box japaneseAllyType{-44, 0.5F, 296, 76};
 constexpr Box englishAllyType{-50, 2, 340, 76};
-constexpr float japaneseAllyScale = 0.9F;
+constexpr Vec2 japaneseAllyPlate{440, 74};
+constexpr Vec2 englishAllyPlate{440, 66};
 
 void followLanguageOnBoard(Object label, float /*seconds*/) {
   const bool japanese = engine::isJapanese();
   const Box& box = japanese ? japaneseAllyType : englishAllyType;
-  const float scale = japanese ? japaneseAllyScale : 1;
-  if (label.position().x == box.x && label.scale() == scale) return;
-  place(label, {box.x, box.y, box.width / scale, box.height / scale});
-  label.setScale(scale);
+  if (label.position().x == box.x) return;
+  place(label, box);
+  label.parent().setSize(japanese ? japaneseAllyPlate : englishAllyPlate);
 }
 
 Colour typeColour(const std::string& name) {
@@ -204,9 +203,10 @@ void buildAllyTemplate(Object holder) {
   picture(group(ally, "マスク"), "味方画像", "blank", square(0, 10, 164));
 
   // A played card hands its font size on to this label, so the label is scaled instead.
-  const auto type = picture(ally, "タイプ", "ui/round", {0, -75, 440, 66}, palette::night);
+  const auto type =
+      picture(ally, "タイプ", "ui/round", {0, -75, japaneseAllyPlate.x, japaneseAllyPlate.y}, palette::night);
   type.object().setScale(0.46F);
-  animate(label(type, "テキスト（タイプ）", {}, englishAllyType, style::title(typeTextSize)), followLanguageOnBoard);
+  animate(label(type, "テキスト（タイプ）", {}, japaneseAllyType, style::title(typeTextSize)), followLanguageOnBoard);
   animate(picture(type, "絵", "blank", square(178, 4, 84)), followType);
 
   picture(ally, "果物の皿", "ui/round", {0, layout::allyFruitY, 218, 50}, rgb(0x160d2e, 0.8F));

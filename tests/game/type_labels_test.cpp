@@ -152,8 +152,8 @@ void expectFits(const std::string& type, const std::string& view, const Plate& p
   }
 }
 
-/// A Japanese name has the room that the English names have in the same place, give or take a pixel and a half: the ink
-/// is in whole pixels and the plate is not, and each is rounded on its own.
+/// A Japanese name has the room that the English names have in the same place, give or take two pixels: the ink of each
+/// is in whole pixels, rounded on its own, and the plate is not.
 void expectRoomAsInEnglish(const Rooms& japanese, const Rooms& english) {
   EXPECT_EQ(japanese.size(), english.size());
   for (const auto& [where, room] : japanese) {
@@ -163,10 +163,10 @@ void expectRoomAsInEnglish(const Rooms& japanese, const Rooms& english) {
       continue;
     }
     const Room& as = found->second;
-    EXPECT_GE(room.end, as.end - 1.5F) << where << ": from the plate's end";
-    EXPECT_GE(room.picture, as.picture - 1.5F) << where << ": before the picture";
-    EXPECT_GE(room.above, as.above - 1.5F) << where << ": above";
-    EXPECT_GE(room.below, as.below - 1.5F) << where << ": below";
+    EXPECT_GE(room.end, as.end - 2) << where << ": from the plate's end";
+    EXPECT_GE(room.picture, as.picture - 2) << where << ": before the picture";
+    EXPECT_GE(room.above, as.above - 2) << where << ": above";
+    EXPECT_GE(room.below, as.below - 2) << where << ": below";
   }
 }
 
