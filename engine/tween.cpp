@@ -108,6 +108,9 @@ Tween turnTo(Object target, float degrees, float seconds) {
 Tween punchScale(Object target, float strength, float seconds, int vibrato) {
   return punch(target, {.scale = strength}, seconds, vibrato);
 }
+Tween punchScale(Object target, float strength, Vec2 pivot, float seconds, int vibrato) {
+  return punch(target, {.position = pivot * -strength, .scale = strength}, seconds, vibrato);
+}
 Tween punchPosition(Object target, Vec2 strength, float seconds, int vibrato) {
   return punch(target, {.position = strength}, seconds, vibrato);
 }

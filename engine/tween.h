@@ -38,6 +38,9 @@ Tween rotateTo(Object target, float degrees, float seconds);
 Tween turnTo(Object target, float degrees, float seconds);
 // Punches shake around the pose without ever changing it, however they overlap with each other or with other tweens.
 Tween punchScale(Object target, float strength, float seconds, int vibrato = 10);
+/// The same about `pivot`, a point in the target's own units that stays where it is while the rest grows and shrinks
+/// around it (for a target that is not rotated).
+Tween punchScale(Object target, float strength, Vec2 pivot, float seconds, int vibrato = 10);
 Tween punchPosition(Object target, Vec2 strength, float seconds, int vibrato = 10);
 Tween punchRotation(Object target, float degrees, float seconds, int vibrato = 10);
 Tween punchTurn(Object target, float degrees, float seconds, int vibrato = 10);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 
+#include "platform/bitmap.h"
 #include "platform/fonts.h"
 #include "platform/line_breaking.h"
 #include "platform/phrases.h"
+#include "platform/pictures.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -52,8 +56,35 @@ std::string encode(std::u32string_view text) {
 
 bool among(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
 
-/// Each of the first `inlays` runs of blanks becomes one mark.
-Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t& inlays) {
+/// How far across its square a picture's ink reaches, from 0 to 1: a narrow picture stands in the middle of its
+/// square, and a stop after it should stand by its ink as it does by a letter's. 1 for a picture that is not to be had.
+float inkReach(const std::string& sprite) {
+  static std::mutex guard;
+  static std::map<std::string, float, std::less<>> reaches;
+  const std::scoped_lock lock(guard);
+  if (const auto found = reaches.find(sprite); found != reaches.end()) return found->second;
+  float reach = 1;
+  try {
+    const Bitmap bitmap = loadPng(pictureFile(sprite));
+    int right = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = bitmap.width - 1; x >= right; --x) {
+        if ((bitmap.row(y)[x] >> 24) >= 0x80) {
+          right = x + 1;
+          break;
+        }
+      }
+    }
+    if (bitmap.width > 0 && right > 0) reach = static_cast<float>(right) / static_cast<float>(bitmap.width);
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the square's edge stands in for its ink
+  }
+  reaches.emplace(sprite, reach);
+  return reach;
+}
+
+/// Each of the first `inlays` runs of blanks becomes one mark, the picture `pictures[pictures.size() - inlays]`.
+Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t& inlays,
+                      const std::vector<engine::Inlay>& pictures) {
   std::u32string text;
   std::vector<float> advances;
   for (std::size_t i = 0; i < source.size();) {
@@ -62,7 +93,7 @@ Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t
     for (; inlays > 0 && end < source.size() && isBlank(source[end]); ++end)
       blanks += fonts::advance(font, source[end]);
     if (end > i + 1 || (end > i && source[i] != U' ')) {
-      --inlays;
+      const std::string& sprite = pictures.at(pictures.size() - inlays--).sprite;
       // A stop right after a picture stands close to it, as after a word: the blanks held a space before the picture
       // and one after it, and only the first stays.
       const bool stop = end < source.size() && among(source[end], U".,;:!?");
@@ -71,7 +102,8 @@ Paragraph paragraphOf(std::u32string_view source, engine::Font font, std::size_t
         advances.push_back(fonts::advance(font, U' '));
       }
       text += inlayMark;
-      advances.push_back(stop ? inlaySide : std::max(blanks, inlayRoom));
+      // The picture takes its square all the same: the stop stands in what is clear of its ink.
+      advances.push_back(stop ? inlaySide * inkReach(sprite) : std::max(blanks, inlayRoom));
       i = end;
     } else {
       text += source[i];
@@ -204,7 +236,7 @@ std::vector<Paragraph> paragraphsOf(const engine::TextRun& run, Joining joining,
   std::size_t inlays = run.inlays.size();
   for (std::size_t begin = 0; begin < text.size();) {
     const std::size_t end = std::min(text.find(U'\n', begin), text.size());
-    paragraphs.push_back(paragraphOf(text.substr(begin, end - begin), run.style.font, inlays));
+    paragraphs.push_back(paragraphOf(text.substr(begin, end - begin), run.style.font, inlays, run.inlays));
     begin = end + 1;
   }
   return paragraphs;
@@ -390,7 +422,10 @@ TextLayout layOut(const engine::TextRun& run) {
     const auto x = [&](std::size_t i) { return left + (paragraph->offset(i) - paragraph->offset(line.begin)) * em; };
     for (std::size_t i = line.begin; i < line.end; ++i) {
       if (text[i] == inlayMark) {
-        layout.inlays.push_back({(x(i) + x(i + 1)) / 2, top - size / 2});
+        // One whose stop stands in its square takes the square from where it starts.
+        const float side = inlaySide * size;
+        const float middle = x(i + 1) - x(i) >= side ? (x(i) + x(i + 1)) / 2 : x(i) + side / 2;
+        layout.inlays.push_back({middle, top - size / 2});
       } else if (!isBlank(text[i])) {
         layout.glyphs.push_back({text[i], Vec2{x(i), top - ascent * size}, partOfNumber(text, i)});
         if (!fonts::has(text[i])) layout.missing += encode(text.substr(i, 1));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content.h"
+#include "engine/stage.h"
 #include "scenes/cards.h"
 #include "scenes/items.h"
 #include "scenes/layout.h"
@@ -90,12 +91,18 @@ void markFiringSkill(Object mark, Object slot, float seconds) {
   if (!game::状態::_スキル発動中) return;
   for (const Object skill : slot.children()) {
     if (!skill.get<game::スキルの処理>()->_このスキル発動中) continue;
-    mark.setPosition(skill.worldPosition());
+    // As large as the skill at the height of its punch, which grows it from its left edge: a frame of the skill's
+    // resting size would lie over the ends of its lines as it grows, and would follow its swings a frame late.
+    const float growth = game::スキルの処理::_拡大率;
+    const float halfWidth = engine::restingTransform(*skill.node()).xAxis.x * skill.size().x / 2;
+    mark.setPosition(skill.worldPosition() + Vec2{growth * halfWidth, 0});
+    mark.setScale(1 + growth);
     mark.setOpacity(skill.opacity() * (0.85F + 0.15F * std::sin(seconds * 12)));
   }
 }
 
-void buildSkillSlot(Object screen) {
+/// Gives the slot.
+Object buildSkillSlot(Object screen) {
   const Box box = layout::skills;
   const float pitch = box.height / 5;
   const Object empty = group(screen, "スキルの空き枠", box);
@@ -111,8 +118,10 @@ void buildSkillSlot(Object screen) {
   slot.setScale(layout::skillScale);
   slot.add<engine::Layout>(1, cell);
 
-  const auto mark = picture(screen, "発動中の印", "盤/発動中", {box.x, 0, box.width + 50, pitch + 50});
+  // Its rim stands just outside the skill's sides, clear of the ends of the skill's lines, under the skill.
+  const auto mark = picture(screen, "発動中の印", "盤/発動中", {box.x, 0, box.width + 80, pitch + 50});
   animate(mark, [slot](Object self, float seconds) { markFiringSkill(self, slot, seconds); });
+  return slot;
 }
 
 void buildItemSlot(Object screen) {
@@ -190,11 +199,13 @@ void buildSavingNotice(Object screen) {
 
 void buildBoard(Object screen, Object managers) {
   buildGround(screen);
-  buildSkillSlot(screen);
+  const Object skills = buildSkillSlot(screen);
   buildItemSlot(screen);
   buildBoss(screen);
   buildStatus(screen, managers);
   buildRows(screen);
+  // A firing skill grows over the buttons and the rows beside it: the skills are drawn above them.
+  skills.setSiblingIndex(screen.childCount() - 1);
   buildEffectPlaces(screen);
   buildLastBossLines(screen);
   buildSavingNotice(screen);

@@ -69,13 +69,20 @@ void followLanguage(Object label, float /*seconds*/) {
   place(label, {layout.label.x, y, layout.label.width, layout.label.height});
 }
 
-// On the board the plate is dark, and roomy enough: an English name only stands further from the type's picture.
-constexpr Box japaneseAllyType{-34, 0, 340, 76};
+// On the board the plate is dark, and roomy enough: an English name only stands further from the type's picture. A
+// Japanese name, as long as the longest English one in kana, is set narrower to keep the room that those have, and
+// its plate is a little taller, as kana fill more of their line.
+constexpr Box japaneseAllyType{-44, 0.5F, 296, 76};
 constexpr Box englishAllyType{-50, 2, 340, 76};
+constexpr Vec2 japaneseAllyPlate{440, 74};
+constexpr Vec2 englishAllyPlate{440, 66};
 
 void followLanguageOnBoard(Object label, float /*seconds*/) {
-  const Box& box = engine::isJapanese() ? japaneseAllyType : englishAllyType;
-  if (label.position().x != box.x) place(label, box);
+  const bool japanese = engine::isJapanese();
+  const Box& box = japanese ? japaneseAllyType : englishAllyType;
+  if (label.position().x == box.x) return;
+  place(label, box);
+  label.parent().setSize(japanese ? japaneseAllyPlate : englishAllyPlate);
 }
 
 Colour typeColour(const std::string& name) {
@@ -196,7 +203,8 @@ void buildAllyTemplate(Object holder) {
   picture(group(ally, "マスク"), "味方画像", "blank", square(0, 10, 164));
 
   // A played card hands its font size on to this label, so the label is scaled instead.
-  const auto type = picture(ally, "タイプ", "ui/round", {0, -75, 440, 66}, palette::night);
+  const auto type =
+      picture(ally, "タイプ", "ui/round", {0, -75, japaneseAllyPlate.x, japaneseAllyPlate.y}, palette::night);
   type.object().setScale(0.46F);
   animate(label(type, "テキスト（タイプ）", {}, japaneseAllyType, style::title(typeTextSize)), followLanguageOnBoard);
   animate(picture(type, "絵", "blank", square(178, 4, 84)), followType);

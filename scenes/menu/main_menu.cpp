@@ -143,8 +143,10 @@ void buildMainMenu(Object parent, Menu menu) {
   showWhile(picture(screen, "トロフィー", "アイコン/trophy", square(-200, 458, 84)),
             [completed] { return completed->enabled(); });
 
+  // On a plate of its own, as large as the other small texts: the skyline behind it is full of lit windows.
+  const auto signInPlate = picture(screen, "認証の台", "ui/round", {rightMiddle, -520, 500, 38}, palette::night);
   menu.object().add<game::アチーブメントマネジャー>()->認証テキスト =
-      label(screen, "認証テキスト", {}, {rightMiddle, -520, 580, 34}, style::body(22, palette::mist));
+      label(signInPlate, "認証テキスト", {}, {0, 0, 470, 36}, style::body(28, palette::mist));
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
-// A type's name stands on its coloured plate, clear of the type's picture, wherever a card or an ally shows it. Text
-// is lettered for its size in pixels, so each is drawn as the player's window would draw it, and its ink measured.
+// A type's name stands on its coloured plate, clear of the type's picture, wherever a card or an ally shows it, and a
+// Japanese name keeps as much room around it as the English names have there. Text is lettered for its size in pixels,
+// so each is drawn as the player's window would draw it, and its ink measured.
 
 #include <gtest/gtest.h>
 
@@ -97,9 +98,21 @@ Plate onCard(Object card) {
   return {card.find("タイプの札"), card.find("タイプの縁"), card.find("テキスト（タイプ）"), card.find("タイプの絵")};
 }
 
+/// In pixels, the least that any name has in one view at one window size: from the plate's left end to the letters,
+/// from their outline to the picture, and above and below them (below for those without tails).
+struct Room {
+  float end = 1e9F;
+  float picture = 1e9F;
+  float above = 1e9F;
+  float below = 1e9F;
+};
+/// By the view and the window.
+using Rooms = std::map<std::string, Room>;
+
 /// The letters stand on the coloured ground with room above and below, their outline within its edge, and all of it
-/// left of the picture.
-void expectFits(const std::string& where, const Plate& plate) {
+/// left of the picture. What room they have goes into `rooms`.
+void expectFits(const std::string& type, const std::string& view, const Plate& plate, Rooms& rooms) {
+  const std::string where = type + " " + view;
   ASSERT_TRUE(plate.ground && plate.edge && plate.label && plate.icon) << where;
   EXPECT_FALSE(platform::layOut(engine::textRunOf(*plate.label.get<engine::Text>())).overflows) << where;
   for (const Window window : windows) {
@@ -125,10 +138,35 @@ void expectFits(const std::string& where, const Plate& plate) {
     const std::string name = plate.label.get<engine::Text>()->get();
     EXPECT_GE(fill.low.y - ground.low.y, 0.1F * height - 1)
         << at << ": letters " << show(fill) << " on " << show(ground);
-    if (name.find_first_of("gjpqy") == std::string::npos) {
+    const bool tails = name.find_first_of("gjpqy") != std::string::npos;
+    if (!tails) {
       EXPECT_GE(ground.high.y - fill.high.y, 0.1F * height - 1)
           << at << ": letters " << show(fill) << " on " << show(ground);
     }
+
+    Room& room = rooms[fmt::format("{} at {}x{}", view, window.width, window.height)];
+    room.end = std::min(room.end, fill.low.x - ground.low.x);
+    room.picture = std::min(room.picture, icon.low.x - whole.high.x);
+    room.above = std::min(room.above, fill.low.y - ground.low.y);
+    if (!tails) room.below = std::min(room.below, ground.high.y - fill.high.y);
+  }
+}
+
+/// A Japanese name has the room that the English names have in the same place, give or take two pixels: the ink of each
+/// is in whole pixels, rounded on its own, and the plate is not.
+void expectRoomAsInEnglish(const Rooms& japanese, const Rooms& english) {
+  EXPECT_EQ(japanese.size(), english.size());
+  for (const auto& [where, room] : japanese) {
+    const auto found = english.find(where);
+    if (found == english.end()) {
+      ADD_FAILURE() << where << " shows no English name";
+      continue;
+    }
+    const Room& as = found->second;
+    EXPECT_GE(room.end, as.end - 2) << where << ": from the plate's end";
+    EXPECT_GE(room.picture, as.picture - 2) << where << ": before the picture";
+    EXPECT_GE(room.above, as.above - 2) << where << ": above";
+    EXPECT_GE(room.below, as.below - 2) << where << ": below";
   }
 }
 
@@ -145,70 +183,76 @@ std::vector<std::string> types() {
   return names;
 }
 
-class TypeLabels : public testing::TestWithParam<const char*> {
- protected:
-  Program program;
-};
+using ByLanguage = std::map<std::string, Rooms>;
 
-TEST_P(TypeLabels, FitTheirPlatesInTheHandAndOnTheBoard) {
-  startRun(program, {.language = GetParam()});
-  for (const std::string& type : types()) {
-    expectFits(type + " in the hand", onCard(putHandCard(1, {.type = type})));
-    const Object ally = putAlly(1, {.type = type}).child(0).child(0);
-    wait(0.1);  // for the plate to take the type's picture
-    const Object plate = ally.find("タイプ");
-    expectFits(type + " on the board", {plate, plate, plate.find("テキスト（タイプ）"), plate.find("絵")});
-  }
+TEST(TypeLabels, FitTheirPlatesInTheHandAndOnTheBoard) {
+  ByLanguage rooms;
+  for (const std::string language : {"en", "ja"}) {
+    Program program;
+    startRun(program, {.language = language});
+    for (const std::string& type : types()) {
+      expectFits(type, "in the hand", onCard(putHandCard(1, {.type = type})), rooms[language]);
+      const Object ally = putAlly(1, {.type = type}).child(0).child(0);
+      wait(0.1);  // for the plate to take the type's picture
+      const Object plate = ally.find("タイプ");
+      expectFits(type, "on the board", {plate, plate, plate.find("テキスト（タイプ）"), plate.find("絵")},
+                 rooms[language]);
+    }
 
-  // The options switch the language in the middle of a run.
-  const Object card = putHandCard(1, {.type = "ハンシャ"});
-  setLanguage(GetParam() == std::string("ja") ? "en" : "ja");
-  wait(0.1);
-  expectFits("a card in the hand after the switch", onCard(card));
-}
-
-TEST_P(TypeLabels, FitTheirPlatesOnTheLevelUpsAndInTheCardList) {
-  startRun(program, {.language = GetParam()});  // the first launch would go to the tutorial
-  program.restart();
-  press("タイトル画面::_クリック");
-  program.settle();
-  game::状態::_カードのアップグレード可能数 = 3;  // as the end of a run leaves it
-  press("_セーブして終了");
-  program.settle();
-  program.restart();
-  press("タイトル画面::_クリック");
-  program.settle();
-  const std::map<std::string, Object> cards = cardsByType();
-  EXPECT_GE(cards.size(), types().size() - 1) << "the list lacks types";  // but for the one special card's
-
-  // The level-ups offer copies of the list's cards, larger.
-  const Object slot = findByPath("カードのレベルアップ").get<game::カードのレベルアップ>()->_選択肢.at(0);
-  ASSERT_TRUE(isOnStage(slot));
-  for (const auto& [type, card] : cards) {
-    for (const Object offered : slot.children()) removeNow(offered);
-    card.spawn(slot).setPosition({});
+    // The options switch the language in the middle of a run.
+    const Object card = putHandCard(1, {.type = "ハンシャ"});
+    setLanguage(language == "ja" ? "en" : "ja");
     wait(0.1);
-    expectFits(type + " offered for a level-up", onCard(slot.child(0)));
+    Rooms switched;
+    expectFits("ハンシャ", "in the hand after the switch", onCard(card), switched);
   }
-
-  for (int skipped = 0; skipped < 3; ++skipped) {
-    press("_レベルアップしない");
-    program.settle();
-  }
-  press("_カード確認を表示");
-  program.settle();
-  for (const auto& [type, card] : cards) {
-    scrollTo(card);
-    program.settle();
-    expectFits(type + " in the card list", onCard(card));
-    click(card.worldPosition());
-    program.settle();
-    expectFits(type + " held up in the card list", onCard(findByPath("カード拡大場所").lastChild()));
-  }
+  expectRoomAsInEnglish(rooms["ja"], rooms["en"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(InBothLanguages, TypeLabels, testing::Values("ja", "en"),
-                         [](const auto& info) { return std::string(info.param); });
+TEST(TypeLabels, FitTheirPlatesOnTheLevelUpsAndInTheCardList) {
+  ByLanguage rooms;
+  for (const std::string language : {"en", "ja"}) {
+    Program program;
+    startRun(program, {.language = language});  // the first launch would go to the tutorial
+    program.restart();
+    press("タイトル画面::_クリック");
+    program.settle();
+    game::状態::_カードのアップグレード可能数 = 3;  // as the end of a run leaves it
+    press("_セーブして終了");
+    program.settle();
+    program.restart();
+    press("タイトル画面::_クリック");
+    program.settle();
+    const std::map<std::string, Object> cards = cardsByType();
+    EXPECT_GE(cards.size(), types().size() - 1) << "the list lacks types";  // but for the one special card's
+
+    // The level-ups offer copies of the list's cards, larger.
+    const Object slot = findByPath("カードのレベルアップ").get<game::カードのレベルアップ>()->_選択肢.at(0);
+    ASSERT_TRUE(isOnStage(slot));
+    for (const auto& [type, card] : cards) {
+      for (const Object offered : slot.children()) removeNow(offered);
+      card.spawn(slot).setPosition({});
+      wait(0.1);
+      expectFits(type, "offered for a level-up", onCard(slot.child(0)), rooms[language]);
+    }
+
+    for (int skipped = 0; skipped < 3; ++skipped) {
+      press("_レベルアップしない");
+      program.settle();
+    }
+    press("_カード確認を表示");
+    program.settle();
+    for (const auto& [type, card] : cards) {
+      scrollTo(card);
+      program.settle();
+      expectFits(type, "in the card list", onCard(card), rooms[language]);
+      click(card.worldPosition());
+      program.settle();
+      expectFits(type, "held up in the card list", onCard(findByPath("カード拡大場所").lastChild()), rooms[language]);
+    }
+  }
+  expectRoomAsInEnglish(rooms["ja"], rooms["en"]);
+}
 
 }  // namespace
 }  // namespace harness

@@ -163,6 +163,44 @@ TEST(Renderer, DrawsANarrowedTextNarrowerAndAsHigh) {
   EXPECT_NEAR(narrowed.y, plain.y, 1);
 }
 
+TEST(Renderer, SetsAStopAsCloseToAPictureAsToALetter) {
+  // The columns that the run inks, on white. A picture or a text that is to stay out of it is clear.
+  const auto columns = [](const engine::TextRun& run) {
+    SoftwareCanvas canvas;
+    Renderer(canvas).draw({Quad{.size = engine::screenSize, .colour = rgb(0xffffff)}, run}, 1920, 1080);
+    const Bitmap& frame = canvas.frame();
+    std::vector<bool> inked(1920);
+    for (int y = 0; y < 1080; ++y) {
+      for (int x = 0; x < 1920; ++x) inked[x] = inked[x] || frame.row(y)[x] != frame.row(0)[0];
+    }
+    return inked;
+  };
+  const auto lastRun = [](const std::vector<bool>& inked) {  // the first and the last column of the rightmost ink
+    int end = static_cast<int>(inked.size());
+    while (end > 0 && !inked[end - 1]) --end;
+    int begin = end;
+    while (begin > 0 && inked[begin - 1]) --begin;
+    return std::pair{begin, end};
+  };
+  const engine::TextStyle style{.size = 40, .colour = rgb(0)};
+  const auto word = columns({.text = "with.", .style = style, .size = {1200, 100}, .tint = rgb(0xffffff)});
+  const int stop = lastRun(word).first;
+  std::vector<bool> letters(word.begin(), word.begin() + stop);
+  const int afterLetter = stop - lastRun(letters).second;
+
+  // A narrow picture, a wide one, and one in between: each stands in the middle of its square.
+  for (const char* sprite : {"果物/いちご", "果物/バナナ", "果物/ぶどう"}) {
+    engine::TextRun run{.text = "with      .", .style = style, .size = {1200, 100}, .tint = rgb(0xffffff)};
+    engine::TextRun picture = run;
+    picture.style.colour = rgb(0xffffff, 0);
+    picture.inlays = {{sprite, rgb(0xffffff)}};
+    run.inlays = {{sprite, rgb(0xffffff, 0)}};
+    const int pictureEnds = lastRun(columns(picture)).second;
+    const int stopBegins = lastRun(columns(run)).first;
+    EXPECT_NEAR(stopBegins - pictureEnds, afterLetter, 2) << sprite;
+  }
+}
+
 // The box that a second copy of the game shows once drew with the desktop's fonts, which may have no Japanese.
 TEST(Notice, SetsBothLanguagesInTheGamesFontsAndShowsItsButton) {
   const engine::DrawList picture = noticePicture("五列勝負はすでに起動しています\nFive Rows is already running", false);

@@ -100,11 +100,13 @@ void itemPass(Context&, Arguments&) {
   std::invoke(Pass, *盤面.係<game::ターンごとのアイテムの処理>(), [] { 状態::_処理中 = false; });
 }
 
-/// With a file name, the save file is then copied there, for the real game to resume.
+/// With a file name, the save file is then copied there, for the real game to resume; off the board, as it stands.
 void save(Context& context, Arguments& arguments) {
-  requireBoard();
-  盤面.係<game::セーブとロードの処理>()->_セーブ();
   const std::optional<std::string> copy = arguments.maybeNext();
+  if (!copy || 盤面._ゲーム画面) {
+    requireBoard();
+    盤面.係<game::セーブとロードの処理>()->_セーブ();
+  }
   if (!copy) return;
   context.program.settle();
   std::error_code error;
@@ -133,7 +135,8 @@ void waitSeconds(Context&, Arguments& arguments) {
 void shot(Context&, Arguments& arguments) {
   const std::string file = arguments.next("a file name");
   const int width = toInt(arguments.option("width").value_or("1920"));
-  platform::screenshot(file, width, static_cast<int>(std::lround(width * 9.0 / 16)));
+  const auto height = arguments.option("height");
+  platform::screenshot(file, width, height ? toInt(*height) : static_cast<int>(std::lround(width * 9.0 / 16)));
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ Ref<スキルの処理> 発動::次のスキル() const {
 }
 
 engine::Tween 発動::パンチ() const {
-  return punchScale(物(), スキルの処理::_拡大率, スキルの処理::_tween時間, スキルの処理::_振動数);
+  // The slot stands against the screen's left edge: a skill grows from there, so that none of it leaves the screen.
+  const engine::Vec2 leftEdge{-物().size().x / 2, 0};
+  return punchScale(物(), スキルの処理::_拡大率, leftEdge, スキルの処理::_tween時間, スキルの処理::_振動数);
 }
 
 namespace {
