@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/table.h"
 
@@ -161,6 +162,13 @@ const Drifting* driftingOn(const Node& node) {
 Curtain lastCurtain;
 
 }  // namespace
+
+namespace {
+bool foreseeingAnew = false;
+}  // namespace
+
+void foreseeAnew() { foreseeingAnew = true; }
+bool foreseenAnew() { return std::exchange(foreseeingAnew, false); }
 
 void collectDrawList(DrawList& list, DrawList* ahead, bool foreseen, DrawList* foreseenTexts) {
   collect(list, ahead, foreseen, foreseenTexts, nullptr);

@@ -61,6 +61,11 @@ using DrawList = std::vector<std::variant<Quad, TextRun>>;
 void collectDrawList(DrawList& list, DrawList* ahead = nullptr, bool foreseen = true,
                      DrawList* foreseenTexts = nullptr);
 
+/// What an inactive foreseen object would show has changed: the next look that may walk them does so at once.
+void foreseeAnew();
+/// Whether foreseeAnew() was called since this was last asked.
+bool foreseenAnew();
+
 /// A text as it would be drawn in its own units, whether or not it is shown.
 TextRun textRunOf(const Text& text);
 

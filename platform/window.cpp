@@ -360,7 +360,7 @@ bool Window::holdsNewScene() const {
 
 bool Window::foreseeing() {
   const auto now = std::chrono::steady_clock::now();
-  if (now - foreseenAt_ < foreseeingEvery) return false;
+  if (!engine::foreseenAnew() && now - foreseenAt_ < foreseeingEvery) return false;
   foreseenAt_ = now;
   return true;
 }

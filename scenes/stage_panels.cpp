@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,10 +18,12 @@
 #include "スクリプト/イベントスクリプト/特殊/ボス撃退.h"
 #include "スクリプト/イベントスクリプト/特殊/ボス登場.h"
 #include "スクリプト/イベントスクリプト/特殊/ラスボス登場.h"
+#include "スクリプト/イベントスクリプト/特殊/初期スキル習得.h"
 #include "スクリプト/イベントスクリプト/特殊/最終ターン.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/チュートリアル/チュートリアルマネジャー.h"
+#include "スクリプト/選択パネル.h"
 
 namespace scenes {
 
@@ -160,6 +165,148 @@ void mirrorCardParts(Object into, Object cards) {
     for (const Object child : object.children()) walk(child, scaled);
   };
   for (const Object card : cards.children()) walk(card, 1);
+}
+
+/// A picture or a text that a card shows, as large as it is drawn within the card at rest.
+struct CardPart {
+  std::string name;
+  std::string sprite;          // of a picture
+  std::optional<Words> words;  // of a text
+  TextStyle style;
+  Vec2 size;
+  float scale = 1;
+};
+
+std::vector<CardPart> partsOf(Object card) {
+  std::vector<CardPart> found;
+  const std::function<void(Object, float)> walk = [&](Object object, float scale) {
+    if (!object.active()) return;
+    const float scaled = scale * object.scale();
+    if (const auto image = object.get<Image>();
+        image && image->enabled() && !image->sprite.empty() && image->sprite != "blank") {
+      found.push_back({.name = object.name(), .sprite = image->sprite, .size = object.size(), .scale = scaled});
+    }
+    if (const auto text = object.get<Text>(); text && text->enabled() && !text->live()) {
+      found.push_back({.name = object.name(),
+                       .words = text->words(),
+                       .style = text->style,
+                       .size = object.size(),
+                       .scale = scaled});
+    }
+    for (const Object child : object.children()) walk(child, scaled);
+  };
+  walk(card, 1);
+  return found;
+}
+
+/// How much larger than at the top of its panel an object is drawn at rest.
+float scaleWithin(Object object, Object panel) {
+  float scale = 1;
+  for (Object at = object; at && at != panel; at = at.parent()) scale *= at.scale();
+  return scale;
+}
+
+template <class T>
+void change(T& field, const T& value) {
+  if (!(field == value)) field = value;
+}
+
+void place(Object object, Vec2 size, float scale) {
+  if (object.size() != size) object.setSize(size);
+  if (object.scale() != scale) object.setScale(scale);
+}
+
+/// Unseen in the run's start: the pictures and texts of the skills that the next of the first skills' panels will
+/// offer. They are foretold from a copy of the game's generator, which is left as it was: the panel draws them itself
+/// when it opens, as before, and until then what changes the draw changes what is foretold.
+class FirstOffersAhead : public engine::Script<FirstOffersAhead> {
+  COMPONENT(FirstOffersAhead);
+
+  FirstOffersAhead(Object skills, std::map<std::string, std::vector<CardPart>> offers, std::vector<Ref<Image>> pictures,
+                   std::vector<Ref<Text>> texts, float placeScale)
+      : skills_(skills),
+        offers_(std::move(offers)),
+        pictures_(std::move(pictures)),
+        texts_(std::move(texts)),
+        placeScale_(placeScale) {}
+
+  void onFrame() override {
+    engine::Random foretelling = engine::random();
+    std::vector<std::string> names;
+    for (const Object skill : game::提示するスキル(rarity, foretelling)) names.push_back(skill.name());
+    if (names == foretold_) return;
+    foretold_ = std::move(names);
+    std::size_t picture = 0;
+    std::size_t text = 0;
+    for (const std::string& name : foretold_) {
+      const auto found = offers_.find(name);
+      if (found == offers_.end()) continue;
+      const Object skill = skills_.find(name);
+      for (const CardPart& part : found->second) {
+        if (!part.words && picture < pictures_.size()) {
+          Image& image = *pictures_[picture++];
+          change(image.sprite, part.sprite);
+          place(image.object(), part.size, part.scale * placeScale_);
+        } else if (part.words && text < texts_.size()) {
+          Text& slot = *texts_[text++];
+          change(slot.style, part.style);
+          if (slot.words() != offeredWords(skill, part)) slot.set(offeredWords(skill, part));
+          place(slot.object(), part.size, part.scale * placeScale_);
+        }
+      }
+    }
+    for (; picture < pictures_.size(); ++picture) change(pictures_[picture]->sprite, std::string("blank"));
+    for (; text < texts_.size(); ++text) {
+      if (!texts_[text]->words().ja.empty() || !texts_[text]->words().en.empty()) texts_[text]->set(Words{});
+    }
+    // What the foreseen texts would show has changed: they are looked at again at once, not a second later.
+    engine::foreseeAnew();
+  }
+
+  static constexpr const char* rarity = "コモン";  // of the first skills
+
+ private:
+  /// As the offer writes them: the skill's own where it has them.
+  static Words offeredWords(Object skill, const CardPart& part) {
+    if (std::ranges::find(game::提示で写すテキスト, part.name) != game::提示で写すテキスト.end()) {
+      if (const auto own = game::テキスト(skill.find("フレーム"), part.name); own && own->enabled())
+        return own->words();
+    }
+    return *part.words;
+  }
+
+  Object skills_;
+  std::map<std::string, std::vector<CardPart>> offers_;  // the parts of each skill's card on offer
+  std::vector<Ref<Image>> pictures_;
+  std::vector<Ref<Text>> texts_;
+  float placeScale_;
+  std::vector<std::string> foretold_;
+};
+
+COMPONENT_TABLE(FirstOffersAhead) {}
+
+/// The pictures go in `into`, which stands transparent; the texts in `foreseen`, which is inactive and foreseen
+/// while it is wanted.
+void firstOffersAhead(Object into, Object foreseen, Object skills, Object skillDisplays, Object panel) {
+  std::map<std::string, std::vector<CardPart>> offers;
+  std::size_t mostPictures = 0;
+  std::size_t mostTexts = 0;
+  for (const Object display : game::名前で絞る(skillDisplays, FirstOffersAhead::rarity)) {
+    const std::vector<CardPart>& parts = offers[display.name()] = partsOf(display);
+    const auto texts = static_cast<std::size_t>(
+        std::ranges::count_if(parts, [](const CardPart& part) { return part.words.has_value(); }));
+    mostTexts = std::max(mostTexts, texts);
+    mostPictures = std::max(mostPictures, parts.size() - texts);
+  }
+  const Object ahead = group(into, "最初のスキルの候補");
+  std::vector<Ref<Image>> pictures;
+  for (std::size_t i = 0; i < mostPictures * 4; ++i)
+    pictures.push_back(picture(ahead, "先の絵", "blank", {0, 0, 1, 1}));
+  std::vector<Ref<Text>> texts;
+  for (std::size_t i = 0; i < mostTexts * 4; ++i) texts.push_back(label(foreseen, "先の文字", {}, {0, 0, 1, 1}, {}));
+  const auto offering = panel.get<game::初期スキル習得>();
+  const float placeScale = offering ? scaleWithin(offering->_選択肢.front(), panel) : 1;
+  ahead.add<FirstOffersAhead>(skills, std::move(offers), std::move(pictures), std::move(texts), placeScale);
 }
 
 /// The panel's texts that are set, in their boxes and styles, as large as they are drawn at rest, and those that come
@@ -331,11 +478,16 @@ void buildTurnAhead(Object board, const TurnAheadHolders& holders) {
     if (skill) mirrorOne(start, skill, 1, dynamic);
   }
   mirrorCardParts(start, cards);
-  animate(ahead, [start, dynamic](Object, float) {
+  // Unseen and foreseen: lettered a little a pass.
+  const Object startTexts = group(board, "始まりの文字");
+  startTexts.setActive(false);
+  firstOffersAhead(start, startTexts, skills, skillDisplays, panels.find("初期スキル習得1"));
+  animate(ahead, [start, startTexts, dynamic](Object, float) {
     // Every board starts so for a moment, but only a new run's goes on to these.
     const bool newRun = game::状態::_スタート処理中 && !game::セーブとロードの処理::_途中再開用セーブデータあり &&
                         game::状態::_ステージ番号 == 1 && game::状態::_ターン数 == 1;
     start.setActive(newRun || game::チュートリアルマネジャー::_チュートリアル中);
+    startTexts.setForeseen(start.active());
     for (const auto& [image, sprite] : dynamic) {
       image->sprite = game::状態::_現在のボス名.empty() ? "blank" : sprite();
     }

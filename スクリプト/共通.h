@@ -96,16 +96,22 @@ inline int 切り上げ(int 値, float 倍率) {
   return 飽和(static_cast<std::int64_t>(std::ceil(static_cast<float>(値) * 倍率)));
 }
 
-/// Up to `数` different elements, in the order drawn.
+/// Up to `数` different elements, in the order drawn from `乱数`.
 template <class T>
-std::vector<T> 重複なしで選ぶ(std::vector<T> 候補, int 数) {
+std::vector<T> 重複なしで選ぶ(std::vector<T> 候補, int 数, engine::Random& 乱数) {
   std::vector<T> 選んだもの;
   while (std::ssize(選んだもの) < 数 && !候補.empty()) {
-    const auto 位置 = 候補.begin() + random().below(std::ssize(候補));
+    const auto 位置 = 候補.begin() + 乱数.below(std::ssize(候補));
     選んだもの.push_back(std::move(*位置));
     候補.erase(位置);
   }
   return 選んだもの;
+}
+
+/// Up to `数` different elements, in the order drawn.
+template <class T>
+std::vector<T> 重複なしで選ぶ(std::vector<T> 候補, int 数) {
+  return 重複なしで選ぶ(std::move(候補), 数, random());
 }
 
 /// The children whose names contain the word, such as all the templates of one rarity.

@@ -114,7 +114,7 @@ Object アイテムを提示(std::string_view 名前, Object 場所) { return �
 
 Object スキルを提示(Object スキル, Object 場所) {
   const Object 表示 = 盤面._スキル情報一覧.find(スキル.name()).spawn(場所);
-  for (const char* 名前 : {"テキスト（スキル名）", "テキスト（スキル効果）", "テキスト（チャージポイント）"}) {
+  for (const std::string_view 名前 : 提示で写すテキスト) {
     const Ref<Text> 元 = テキスト(スキル.find("フレーム"), 名前);
     const Ref<Text> 先 = テキスト(表示, 名前);
     if (元 && 先 && 元->enabled()) 先->set(元->words());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "スクリプト/パネル.h"
 
 namespace game {
@@ -64,6 +67,9 @@ class 選択パネル : public Script<選択パネル, パネル> {
 // Offers are shown by copying a display card into a place. These give the copy.
 
 Object アイテムを提示(std::string_view 名前, Object 場所);
+/// The texts of a skill that its display card takes from it when it is offered, where the skill has them.
+inline constexpr std::array<std::string_view, 3> 提示で写すテキスト{"テキスト（スキル名）", "テキスト（スキル効果）",
+                                                                    "テキスト（チャージポイント）"};
 /// Shows what that very skill does now: a template for a skill on offer, the player's own for an owned one.
 Object スキルを提示(Object スキル, Object 場所);
 /// A card at its usual scale that cannot be dragged.

@@ -16,6 +16,7 @@
 #include "tools/harness/arranging.h"
 #include "tools/harness/gestures.h"
 #include "tools/harness/program.h"
+#include "スクリプト/イベントスクリプト/特殊/初期スキル習得.h"
 #include "スクリプト/ゲームマネジャー.h"
 #include "スクリプト/セーブとロードの処理.h"
 #include "スクリプト/メニュー/メニューマネジャー.h"
@@ -287,6 +288,46 @@ TEST(Drawing, ANewRunsStartHasItsFirstSkillsAndFirstHandAheadAndAResumedBoardNot
   wait(0.2F);
   ASSERT_TRUE(game::状態::_スタート処理中);
   for (const std::string& sprite : wanted) EXPECT_EQ(ahead(sprite), 0) << sprite;
+}
+
+TEST(Drawing, EachOfTheFirstSkillsPanelsFindsThePicturesAndTextsOfItsOffersAhead) {
+  Program program;
+  program.launch();
+  game::メニューマネジャー::_チュートリアル済み = true;
+  press("タイトル画面::_クリック");
+  program.settle();
+  press("_メインゲームへ");
+  program.settle();
+  wait(2);  // until the boss's arrival takes a tap
+  press("クリック");
+  wait(0.7F);  // its wash fades and the enemies come; the first panel opens 0.6 s later
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    engine::DrawList list;
+    engine::DrawList ahead;
+    engine::DrawList foreseen;
+    engine::collectDrawList(list, &ahead, true, &foreseen);
+    std::vector<std::string> sprites;
+    for (const auto& item : ahead) sprites.push_back(std::get<engine::Quad>(item).sprite);
+    std::vector<std::string> texts;
+    for (const auto& item : foreseen) texts.push_back(std::get<engine::TextRun>(item).text);
+
+    const std::string name = "初期スキル習得" + std::to_string(n);
+    for (int step = 0; step < 120 && topPanel().name() != name; ++step) wait(1.0 / 60);
+    ASSERT_EQ(topPanel().name(), name);
+    wait(0.1F);  // it draws its offers as it opens
+    const auto panel = topPanel().get<game::初期スキル習得>();
+    ASSERT_TRUE(panel);
+    for (const Object offer : panel->_スキル) {
+      SCOPED_TRACE(offer.name());
+      EXPECT_GT(std::ranges::count(sprites, "スキル/" + offer.name()), 0);
+      EXPECT_GT(std::ranges::count(texts, offer.find("テキスト（スキル名）").get<engine::Text>()->get()), 0);
+      EXPECT_GT(std::ranges::count(texts, offer.find("テキスト（スキル効果）").get<engine::Text>()->get()), 0);
+    }
+    wait(0.5F);
+    press("_習得しない");
+    wait(0.3F);
+  }
 }
 
 }  // namespace

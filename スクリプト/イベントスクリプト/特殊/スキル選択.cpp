@@ -16,8 +16,12 @@ COMPONENT_TABLE(特殊2) {}
 COMPONENT_TABLE(特殊3) {}
 COMPONENT_TABLE(特殊4) {}
 
+std::vector<Object> 提示するスキル(std::string_view レアリティ, engine::Random& 乱数) {
+  return 重複なしで選ぶ(名前で絞る(盤面._スキル一覧, レアリティ), 4, 乱数);
+}
+
 void スキル選択::準備する() {
-  const std::vector<Object> 候補 = 重複なしで選ぶ(名前で絞る(盤面._スキル一覧, レアリティ()), 4);
+  const std::vector<Object> 候補 = 提示するスキル(レアリティ(), random());
   for (std::size_t i = 0; i < 候補.size(); ++i) _スキル.at(i) = スキルを提示(候補[i], _選択肢.at(i));
 }
 

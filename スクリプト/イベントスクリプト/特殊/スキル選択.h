@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// The skills of the rarity that an offer of skills would draw from `乱数`, in the order offered.
+std::vector<Object> 提示するスキル(std::string_view レアリティ, engine::Random& 乱数);
+
 /// Offers four different skills of one rarity, of which the player may learn one.
 class スキル選択 : public Script<スキル選択, 選択パネル> {
   COMPONENT(スキル選択);
