@@ -244,7 +244,9 @@ Paragraph::Wrapping Paragraph::wrap(float width, float lineCost, bool sentencesS
     if (end < count && !breaksBetweenPhrases(end)) wrapping.splitsWords = true;
     if (runsOn(begin, end)) ++wrapping.runOns;
     if (leavesAlone(begin, end, width)) wrapping.leavesWordAlone = true;
-    if (end < count) wrapping.shortest = std::min(wrapping.shortest, wrapping.lines.back().width / width);
+    const Line& set = wrapping.lines.back();
+    const bool endsClause = set.end > set.begin && among(text_[set.end - 1], U".!?,:;)”\"");
+    if (end < count && !endsClause) wrapping.shortest = std::min(wrapping.shortest, set.width / width);
   }
   return wrapping;
 }

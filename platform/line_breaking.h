@@ -26,7 +26,7 @@ class Paragraph {
     bool splitsWords = false;
     int runOns = 0;                // sentences that start within a line and go on past its end
     bool leavesWordAlone = false;  // a short word on a line of its own
-    float shortest = 1;            // of the lines before the last, as a part of the width
+    float shortest = 1;            // of the lines before the last that end no clause, as a part of the width
   };
 
   /// With one advance for each character.

@@ -212,6 +212,24 @@ std::vector<std::string> keptOwnBreaks(const platform::TextLayout& layout) {
   return found;
 }
 
+/// The text's own line breaks between two lines that each name a value and its change, that the layout did not keep.
+std::vector<std::string> joinedChanges(const Setting& setting) {
+  std::vector<std::string> own;
+  std::istringstream split(setting.run.text);
+  for (std::string line; std::getline(split, line);) own.push_back(trimmed(line));
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < own.size(); ++i) {
+    if (!namesChange(own[i]) || !namesChange(own[i + 1])) continue;
+    const platform::TextLayout& layout = setting.layout;
+    bool kept = false;
+    for (std::size_t k = 0; k < layout.lines.size(); ++k) {
+      kept = kept || (!layout.wrapped[k] && trimmed(layout.lines[k]).ends_with(own[i]));
+    }
+    if (!kept) found.push_back(own[i] + " / " + own[i + 1]);
+  }
+  return found;
+}
+
 /// An English text with its own line breaks joined where the rules above do not keep them.
 std::string joinedAsTheRulesAsk(const std::string& text) {
   std::vector<std::string> lines;
@@ -357,6 +375,54 @@ bool leavesAWordAlone(const Setting& setting) {
   return false;
 }
 
+/// Where an English sentence starts within a line and goes on past its end, though the text set with a line break
+/// before each such sentence would fit at the same size and width, with every word whole, no word alone on a line, no
+/// line before the last cut short at less than half the box, and no sentence run on.
+std::vector<std::string> runOnSentences(const Setting& setting) {
+  if (setting.layout.lines.empty()) return {};
+  const platform::TextLayout& layout = setting.layout;
+  std::string broken = setting.run.text;
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::string& line = layout.lines[i];
+    if (!layout.wrapped[i] || endsSentence(trimmed(line))) continue;
+    std::size_t start = std::string::npos;  // of the last sentence that starts within the line
+    for (std::size_t at = 1; at + 1 < line.size(); ++at) {
+      const bool stop = std::string_view(".!?").find(line[at - 1]) != std::string_view::npos && line[at] == ' ';
+      if (stop && std::isupper(static_cast<unsigned char>(line[at + 1]))) start = at + 1;
+    }
+    if (start == std::string::npos) continue;
+    const std::string sentence = line.substr(start);
+    const std::size_t place = broken.find(sentence);
+    if (place == std::string::npos || place == 0 || broken[place - 1] != ' ') continue;
+    broken[place - 1] = '\n';
+    found.push_back(line + " / " + layout.lines[i + 1]);
+  }
+  if (found.empty()) return found;
+  engine::TextRun apart = setting.run;
+  apart.text = broken;
+  apart.style.size = apart.style.minSize = layout.size;
+  apart.style.narrowest = layout.narrowing;
+  const Setting started{setting.where, apart, platform::layOut(apart)};
+  const float box = setting.run.size.x > 0 ? setting.run.size.x : 1e9F;
+  for (std::size_t i = 0; i + 1 < started.layout.lines.size(); ++i) {
+    const std::string line = trimmed(started.layout.lines[i]);
+    if (!started.layout.wrapped[i] || line.empty() || endsClause(line) || endsSentence(line)) continue;
+    if (widthOf(line, apart, started.layout) < 0.5F * box) return {};
+  }
+  const bool fits = !started.layout.overflows && !started.layout.splitsWords && started.layout.size >= layout.size;
+  // Nor is a range parted to keep a sentence whole: "Choose 1 of / 4 items".
+  bool partsRange = false;
+  for (std::size_t i = 0; i + 1 < started.layout.lines.size(); ++i) {
+    const std::vector<std::string> line = wordsOf(started.layout.lines[i]);
+    const std::vector<std::string> next = wordsOf(started.layout.lines[i + 1]);
+    partsRange = partsRange || (started.layout.wrapped[i] && line.size() > 1 && !next.empty() &&
+                                hasDigit(line[line.size() - 2]) && line.back().size() <= 3 && hasDigit(next[0]));
+  }
+  const bool whole = fits && !partsRange && !leavesAWordAlone(started) && partedNumbers(started.layout, false).empty();
+  return whole && runOnSentences(started).empty() ? found : std::vector<std::string>();
+}
+
 /// Whether a text drawn narrower than its font would fit at its full width and size, on any number of lines its box
 /// has room for, with every word whole and no short word alone on a line. One that has to shrink does so at its
 /// narrowest.
@@ -447,9 +513,11 @@ Findings check(const Settings& settings, bool english) {
       note("narrowed though it fits at its full width", {fmt::format("{:.3f}", setting.layout.narrowing)});
     }
     note("a number parted from the arrow or sign beside it", partedSigns(setting.layout));
+    note("an own break between two changes joined", joinedChanges(setting));
     if (!english) continue;
     note("a number parted from its word", partedNumbers(setting.layout, setting.run.style.itemised));
     note("a short word alone on the first line", loneFirstWords(setting));
+    if (!setting.run.style.itemised) note("a sentence run on where it could start a line", runOnSentences(setting));
     if (!setting.run.style.itemised) note("an own break kept inside a sentence", keptOwnBreaks(setting.layout));
     note("a short word alone on the last line", loneLastWords(setting));
     note("a gap before a stop", gapsBeforeAStop(setting.layout));
