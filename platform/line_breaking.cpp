@@ -26,7 +26,8 @@ constexpr float strayWidth = 2.05F;     // one character and a full stop, in ems
 constexpr float loneWordCost = 4;       // of a short word alone on the last line, where another break would do; on
                                         // another line, that ends no sentence, a little less
 constexpr float loneWordWidth = 0.65F;  // of the box
-constexpr float cutOffWidth = 0.3F;     // of the box: a line before the last that ends no clause looks cut off
+constexpr float cutOffWidth = 0.3F;     // of the box: a line before the last that ends no clause looks cut off,
+constexpr float cutOffWithin = 0.45F;   // and one between two others sooner
 constexpr float runOnCost = 60;         // of a sentence that starts within a line and goes on past its end
 
 enum class Kind : std::uint8_t { hiragana, katakana, kanji, other };
@@ -198,7 +199,8 @@ bool Paragraph::leavesAlone(std::size_t begin, std::size_t end, float width) con
   const auto first = text_.begin() + static_cast<std::ptrdiff_t>(set.begin);
   const bool oneWord = std::none_of(first, text_.begin() + static_cast<std::ptrdiff_t>(set.end), isBlank);
   if (end == text_.size()) return oneWord;
-  return (oneWord || set.width < cutOffWidth * width) && !among(text_[set.end - 1], U".!?,:;)”\"");
+  const float cutOff = begin > 0 ? cutOffWithin : cutOffWidth;
+  return (oneWord || set.width < cutOff * width) && !among(text_[set.end - 1], U".!?,:;)”\"");
 }
 
 bool Paragraph::runsOn(std::size_t begin, std::size_t end) const {

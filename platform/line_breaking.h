@@ -47,7 +47,8 @@ class Paragraph {
   /// Whether an English sentence starts at that character, after the blank that follows a full stop.
   bool startsSentence(std::size_t index) const;
   /// Whether that line holds one short word and ends the paragraph, or, before the last, holds one word or little more
-  /// and ends no clause. In Japanese, whether it is the last line and holds little more than one character.
+  /// (a little more between two lines) and ends no clause. In Japanese, whether it is the last line and holds little
+  /// more than one character.
   bool leavesAlone(std::size_t begin, std::size_t end, float width) const;
   /// Whether a sentence starts within that line and goes on past its end.
   bool runsOn(std::size_t begin, std::size_t end) const;

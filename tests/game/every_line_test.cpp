@@ -370,7 +370,10 @@ bool leavesAWordAlone(const Setting& setting) {
     }
     const std::size_t words = wordsOf(line).size();
     if (line.empty() || width >= 0.65F * box) continue;
-    if (last ? words == 1 : (words == 1 || width < 0.3F * box) && !endsClause(line) && !endsSentence(line)) return true;
+    const bool first = i == 0 || !layout.wrapped[i - 1];
+    const float cutOff = first ? 0.3F : 0.45F;
+    if (last ? words == 1 : (words == 1 || width < cutOff * box) && !endsClause(line) && !endsSentence(line))
+      return true;
   }
   return false;
 }
