@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float betweenPhrases = 2;  // and before a bracket or a picture
 constexpr float betweenWords = 10;
+constexpr float withinRange = 0.001F;  // "1 of / 4": as a blank between words, but kept where a sentence is kept whole
 constexpr float withinWord = 26;
 constexpr float wholeWord = 300;   // a katakana or Latin word or a number: only when it is wider than the box
 constexpr float forbidden = 1000;  // and a mark that may not start or end a line, only where nothing else will do
@@ -21,8 +23,12 @@ constexpr float forbidden = 1000;  // and a mark that may not start or end a lin
 constexpr float raggedness = 8;  // what an empty line would cost
 constexpr float strayCost = 22;
 constexpr float strayWidth = 2.05F;     // one character and a full stop, in ems
-constexpr float loneWordCost = 4;       // of a short word alone on the last line, where another break would do
+constexpr float loneWordCost = 4;       // of a short word alone on the last line, where another break would do; on
+                                        // another line, that ends no sentence, a little less
 constexpr float loneWordWidth = 0.65F;  // of the box
+constexpr float cutOffWidth = 0.3F;     // of the box: a line before the last that ends no clause looks cut off,
+constexpr float cutOffWithin = 0.45F;   // and one between two others sooner
+constexpr float runOnCost = 60;         // of a sentence that starts within a line and goes on past its end
 
 enum class Kind : std::uint8_t { hiragana, katakana, kanji, other };
 
@@ -34,6 +40,10 @@ Kind kindOf(char32_t c) {
 }
 
 bool among(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
+
+/// An arrow or a sign that stands apart from the number beside it: "Power 1 → 2", "3 × 2".
+bool isSign(char32_t c) { return among(c, U"→←↑↓+-−×÷=＋－＝%％"); }
+bool isSign(std::u32string_view word) { return word.size() == 1 && isSign(word[0]); }
 
 /// Elsewhere, where Unicode allows a break: a word is split only where it is wider than its box.
 float costBefore(std::u32string_view text, std::size_t index) {
@@ -72,17 +82,23 @@ float japaneseCostBefore(std::u32string_view text, std::size_t index, bool phras
   if (among(before, U"（「『【〔〈《(")) return forbidden;
   if (isBlank(after)) return forbidden;
   if (katakana || (isLatin(before) && isLatin(after)) || counted) return wholeWord;
+  if (isBlank(before)) {
+    std::size_t word = index - 1;
+    while (word > 0 && isBlank(text[word])) --word;
+    const bool signed_ = (isSign(text[word]) && isDigit(after)) || (isDigit(text[word]) && isSign(after));
+    if (signed_ && !isBlank(text[word])) return wholeWord;
+  }
   if (isBlank(before) || among(before, U"、。！？：，")) return 0;
   return phraseStart ? betweenPhrases : withinWord;
 }
 
 bool endsClause(std::u32string_view word) { return among(word.back(), U".,;:!?)）」』"); }
 
-/// For each character, whether a break before it would part a number or an ordinal ("21", "5th", "1/2") from the word
-/// it counts. That word follows it ("deal 22 damage", "Every 3rd play", "Choose 1 of 4"), unless the number ends a
-/// clause or a list, where it names what comes before it ("rows 3 and 1", "is 1, gain"). Nor is "and" or "or" parted
-/// from the number after it ("1st and 5th", "1 coin, or 3 coins").
-std::vector<bool> partsNumbers(std::u32string_view text) {
+/// For each character, what a break before it costs where it would part a number or an ordinal ("21", "5th", "1/2")
+/// from the word it counts. That word follows it ("deal 22 damage", "Every 3rd play", "Choose 1 of 4"), unless the
+/// number ends a clause or a list, where it names what comes before it ("rows 3 and 1", "is 1, gain"). Nor is "and" or
+/// "or" parted from the number after it ("1st and 5th", "1 coin, or 3 coins").
+std::vector<float> partsNumbers(std::u32string_view text) {
   std::vector<std::u32string_view> words;
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < text.size();) {
@@ -98,13 +114,21 @@ std::vector<bool> partsNumbers(std::u32string_view text) {
   }
   const auto isNumber = [](std::u32string_view word) { return std::ranges::any_of(word, isDigit); };
   const auto listsOn = [&](std::size_t k) { return k < words.size() && (words[k] == U"and" || words[k] == U"or"); };
-  std::vector<bool> parts(text.size() + 1);
+  const auto compares = [](std::u32string_view word) {
+    constexpr std::array<std::u32string_view, 6> words{U"higher", U"more", U"less", U"lower", U"fewer", U"above"};
+    while (!word.empty() && among(word.back(), U".,;:!?)")) word.remove_suffix(1);
+    return std::ranges::find(words, word) != words.end();
+  };
+  std::vector<float> parts(text.size() + 1);
   for (std::size_t k = 0; k + 1 < words.size(); ++k) {
     if (endsClause(words[k])) continue;
     const bool counts = isNumber(words[k]);
     const bool named = isNumber(words[k + 1]) && (endsClause(words[k + 1]) || k + 2 == words.size() || listsOn(k + 2));
     const bool listed = listsOn(k) && isNumber(words[k + 1]);
-    parts[starts[k + 1]] = counts || named || listed;
+    const bool signed_ = isSign(words[k]) && isNumber(words[k + 1]);  // "→ 2"; "1 →" is counted above
+    const bool bounded = k > 0 && listsOn(k) && isNumber(words[k - 1]) && compares(words[k + 1]);  // "3 or higher"
+    const bool ranged = k > 0 && isNumber(words[k - 1]) && words[k].size() <= 3 && isNumber(words[k + 1]);  // "1 of 4"
+    parts[starts[k + 1]] = counts || named || listed || signed_ || bounded ? wholeWord : ranged ? withinRange : 0;
   }
   return parts;
 }
@@ -123,12 +147,12 @@ std::vector<float> breakCostsOf(std::u32string_view text) {
     const bool alone = i + 1 == text.size() || phrases[i + 1] || kindOf(text[i + 1]) == Kind::other;
     if (phrases[i] && alone && text[i - 1] == U'の' && kindOf(text[i]) == Kind::kanji) phrases[i] = false;
   }
-  const std::vector<bool> numbers = japanese ? std::vector<bool>() : partsNumbers(text);
+  const std::vector<float> numbers = japanese ? std::vector<float>() : partsNumbers(text);
   std::vector<float> costs(text.size() + 1);
   for (std::size_t i = 1; i < text.size(); ++i) {
     costs[i] = verdicts[i - 1] == LINEBREAK_NOBREAK ? forbidden
                : japanese                           ? japaneseCostBefore(text, i, phrases[i])
-               : numbers[i]                         ? wholeWord
+               : numbers[i] > 0                     ? numbers[i]
                                                     : costBefore(text, i);
   }
   return costs;
@@ -157,7 +181,37 @@ Paragraph::Line Paragraph::line(std::size_t begin, std::size_t end) const {
   return {begin, end, offsets_[end] - offsets_[begin]};
 }
 
-Paragraph::Wrapping Paragraph::wrap(float width, float lineCost) const {
+bool Paragraph::startsSentence(std::size_t index) const {
+  if (!spaced_ || index < 2 || index >= text_.size() || !isBlank(text_[index - 1])) return false;
+  const char32_t first = text_[index];
+  if (!((first >= U'A' && first <= U'Z') || isDigit(first) || first == inlayMark)) return false;
+  std::size_t end = index - 1;
+  while (end > 0 && isBlank(text_[end - 1])) --end;
+  while (end > 1 && among(text_[end - 1], U")”\"")) --end;
+  return end > 0 && among(text_[end - 1], U".!?");
+}
+
+bool Paragraph::leavesAlone(std::size_t begin, std::size_t end, float width) const {
+  if (begin == 0 && end == text_.size()) return false;
+  const Line set = line(begin, end);
+  if (!spaced_) return end == text_.size() && set.width < strayWidth;  // "得る" on a line of its own
+  if (set.width >= loneWordWidth * width || set.end == set.begin) return false;
+  const auto first = text_.begin() + static_cast<std::ptrdiff_t>(set.begin);
+  const bool oneWord = std::none_of(first, text_.begin() + static_cast<std::ptrdiff_t>(set.end), isBlank);
+  if (end == text_.size()) return oneWord;
+  const float cutOff = begin > 0 ? cutOffWithin : cutOffWidth;
+  return (oneWord || set.width < cutOff * width) && !among(text_[set.end - 1], U".!?,:;)”\"");
+}
+
+bool Paragraph::runsOn(std::size_t begin, std::size_t end) const {
+  if (end >= text_.size() || startsSentence(end)) return false;
+  for (std::size_t i = begin + 1; i < end; ++i) {
+    if (startsSentence(i)) return true;
+  }
+  return false;
+}
+
+Paragraph::Wrapping Paragraph::wrap(float width, float lineCost, bool sentencesStartLines) const {
   const std::size_t count = text_.size();
   if (offsets_.back() <= width || count < 2) return {{line(0, count)}};
 
@@ -176,19 +230,25 @@ Paragraph::Wrapping Paragraph::wrap(float width, float lineCost) const {
       const bool stray = used < strayWidth && (end == count || end == begin + 1);
       const float awkwardness = breakCosts_[end] + (stray ? strayCost : 0);
       const float slack = 1 - used / width;
-      const bool lone = spaced_ && end == count && begin > 0 && used < loneWordWidth * width &&
-                        std::ranges::none_of(text_.begin() + static_cast<std::ptrdiff_t>(begin),
-                                             text_.begin() + static_cast<std::ptrdiff_t>(end), isBlank);
-      const float total =
-          rests[end].total + awkwardness + lineCost + raggedness * slack * slack + (lone ? loneWordCost : 0);
+      const bool lone = leavesAlone(begin, end, width);
+      // A sentence is kept whole only by breaks at the blanks between words that part nothing.
+      const bool runOn = sentencesStartLines && (runsOn(begin, end) || (end < count && breakCosts_[end] > 0));
+      const float total = rests[end].total + awkwardness + lineCost + raggedness * slack * slack +
+                          (lone ? (end == count ? loneWordCost : loneWordCost * 0.75F) : 0) + (runOn ? runOnCost : 0);
       if (total <= rests[begin].total) rests[begin] = {total, rests[end].awkwardness + awkwardness, end};
     }
   }
 
   Wrapping wrapping{.cost = rests[0].awkwardness};
   for (std::size_t begin = 0; begin < count; begin = rests[begin].next) {
-    wrapping.lines.push_back(line(begin, rests[begin].next));
-    if (rests[begin].next < count && !breaksBetweenPhrases(rests[begin].next)) wrapping.splitsWords = true;
+    const std::size_t end = rests[begin].next;
+    wrapping.lines.push_back(line(begin, end));
+    if (end < count && !breaksBetweenPhrases(end)) wrapping.splitsWords = true;
+    if (runsOn(begin, end)) ++wrapping.runOns;
+    if (leavesAlone(begin, end, width)) wrapping.leavesWordAlone = true;
+    const Line& set = wrapping.lines.back();
+    const bool endsClause = set.end > set.begin && among(text_[set.end - 1], U".!?,:;)”\"");
+    if (end < count && !endsClause) wrapping.shortest = std::min(wrapping.shortest, set.width / width);
   }
   return wrapping;
 }

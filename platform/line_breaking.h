@@ -24,6 +24,9 @@ class Paragraph {
     std::vector<Line> lines;
     float cost = 0;  // of its awkward breaks
     bool splitsWords = false;
+    int runOns = 0;                // sentences that start within a line and go on past its end
+    bool leavesWordAlone = false;  // a short word on a line of its own
+    float shortest = 1;            // of the lines before the last that end no clause, as a part of the width
   };
 
   /// With one advance for each character.
@@ -34,12 +37,21 @@ class Paragraph {
   float offset(std::size_t index) const { return offsets_[index]; }
 
   /// Lines of about equal length that end where a reader would pause. The more a line costs, the fewer there are.
-  Wrapping wrap(float width, float lineCost) const;
+  /// Where sentences start lines, one that starts within a line ends there if it can.
+  Wrapping wrap(float width, float lineCost, bool sentencesStartLines = false) const;
 
  private:
   Line line(std::size_t begin, std::size_t end) const;
   /// Whether a line may start at that character without parting a phrase, a word or a number.
   bool breaksBetweenPhrases(std::size_t index) const;
+  /// Whether an English sentence starts at that character, after the blank that follows a full stop.
+  bool startsSentence(std::size_t index) const;
+  /// Whether that line holds one short word and ends the paragraph, or, before the last, holds one word or little more
+  /// (a little more between two lines) and ends no clause. In Japanese, whether it is the last line and holds little
+  /// more than one character.
+  bool leavesAlone(std::size_t begin, std::size_t end, float width) const;
+  /// Whether a sentence starts within that line and goes on past its end.
+  bool runsOn(std::size_t begin, std::size_t end) const;
 
   std::u32string text_;
   bool spaced_;  // its words are parted by blanks, as in English

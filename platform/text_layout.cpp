@@ -29,7 +29,6 @@ constexpr float inlayRoom = 1.4F;
 // On the scale of a Paragraph's costs, which is percent of shrinking.
 constexpr float shrinkStep = 3;
 constexpr float narrowingStep = 0.025F;  // of the width
-constexpr float narrowingCost = 2;       // for each percent
 constexpr float wrapCost = 5;
 constexpr float rewrapCost = 32;  // of wrapping a text that was already broken into lines by hand
 constexpr float crampedLineCost = 100;
@@ -178,10 +177,17 @@ bool startsListItem(std::u32string_view line) {
   return !line.empty() && (numbered || marked || among(line[0], U"・•") || isBlank(line[0]));
 }
 
+/// Whether a line names a value and its change: "Power 1 → 2".
+bool namesChange(std::u32string_view line) {
+  const std::size_t arrow = line.find(U'→');
+  return arrow != std::u32string_view::npos && std::ranges::any_of(line.substr(0, arrow), isDigit) &&
+         std::ranges::any_of(line.substr(arrow), isDigit);
+}
+
 /// An English text's own line breaks were made for another font and box. One stays where its line ends a sentence or
 /// names what follows ("[Fear]", "Ability:", a title of a few words), where a line is empty, before an item of a list,
-/// and between lines that each give a name and what it is ("SDL2: zlib License"); every other becomes a blank, and the
-/// text is wrapped afresh.
+/// between lines that each give a name and what it is ("SDL2: zlib License"), and between lines that each name a value
+/// and its change ("Power 1 → 2" over "Effect 4 → 5"); every other becomes a blank, and the text is wrapped afresh.
 std::u32string withOwnBreaksJoined(std::u32string_view text) {
   if (std::ranges::any_of(text, isJapanese)) return std::u32string(text);
   std::u32string joined;
@@ -200,8 +206,9 @@ std::u32string withOwnBreaksJoined(std::u32string_view text) {
     // A title of a few words over what it names: "Take it" over "A random ally drops to 0 power".
     const bool heading = !line.empty() && !next.empty() && next[0] >= U'A' && next[0] <= U'Z' && line.back() != U',' &&
                          std::ranges::count(line, U' ') < 3;
+    const bool changes = namesChange(line) && namesChange(next);
     const bool kept = line.empty() || next.empty() || among(line.back(), U".!?:)）”\"』」>＞…]】") ||
-                      startsListItem(next) || labelled || heading;
+                      startsListItem(next) || labelled || heading || changes;
     if (kept) {
       joined += U'\n';
       lineStart = joined.size();
@@ -261,6 +268,9 @@ struct Setting {
   float cost = 0;
   bool fits = true;
   bool splitsWords = false;
+  int runOns = 0;
+  bool leavesWordAlone = false;
+  float shortest = 1;
 
   float spacing = 1;
 
@@ -268,7 +278,7 @@ struct Setting {
 };
 
 Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float size, float narrowing,
-              float lineCost) {
+              float lineCost, bool sentencesStartLines) {
   constexpr float unlimited = std::numeric_limits<float>::infinity();
   constexpr float tolerance = 0.01F;
   const float width = run.size.x > 0 ? (run.size.x + tolerance) / (size * narrowing) : unlimited;
@@ -277,10 +287,14 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
                   .cost = shrinkCost(100 * (1 - size / run.style.size)),
                   .spacing = run.style.lineSpacing};
   for (const Paragraph& paragraph : paragraphs) {
-    const Paragraph::Wrapping wrapping = paragraph.wrap(run.style.wraps ? width : unlimited, lineCost);
+    const Paragraph::Wrapping wrapping =
+        paragraph.wrap(run.style.wraps ? width : unlimited, lineCost, sentencesStartLines);
     const auto wraps = static_cast<float>(wrapping.lines.size() - 1);
     setting.cost += wrapping.cost + wraps * (paragraphs.size() > 1 ? rewrapCost : wrapCost);
     setting.splitsWords = setting.splitsWords || wrapping.splitsWords;
+    setting.runOns += wrapping.runOns;
+    setting.leavesWordAlone = setting.leavesWordAlone || wrapping.leavesWordAlone;
+    setting.shortest = std::min(setting.shortest, wrapping.shortest);
     for (const Paragraph::Line& line : wrapping.lines) {
       setting.lines.emplace_back(&paragraph, line);
       if (line.width > width) setting.fits = false;
@@ -288,6 +302,21 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
   }
   if (run.size.y > 0 && setting.height() > run.size.y + tolerance) setting.fits = false;
   return setting;
+}
+
+/// A sentence that starts within a line ends on it, where the box has room at that size for the lines that takes.
+Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float size, float narrowing,
+              float lineCost) {
+  Setting setting = setAt(paragraphs, run, size, narrowing, lineCost, false);
+  if (setting.runOns == 0 || !setting.fits) return setting;
+  Setting started = setAt(paragraphs, run, size, narrowing, lineCost, true);
+  started.cost = setting.cost;       // which sets the size
+  constexpr float shortLine = 0.5F;  // of the width, where a line that is not the last looks cut off
+  const bool better = started.fits && started.runOns < setting.runOns &&
+                      (!started.splitsWords || setting.splitsWords) &&
+                      (!started.leavesWordAlone || setting.leavesWordAlone) &&
+                      started.shortest >= std::min(setting.shortest, shortLine);
+  return better ? started : setting;
 }
 
 /// Wrap before shrinking: a text may be set a little smaller to keep its lines, but not much smaller than the largest
@@ -318,21 +347,26 @@ Setting shrunkSetting(const std::vector<Paragraph>& paragraphs, const engine::Te
   }
 }
 
-/// A text that may be set narrower is, if that lets it keep its size or break its lines better, by as little as does.
-/// Only if no width lets it keep its size does it shrink, at its narrowest.
+/// A text that may be set narrower is, only where no setting at its full width keeps its size with every word whole and
+/// no short word alone on a line, and by as little as lets it. Only if no width lets it keep its size does it shrink,
+/// at its narrowest.
 Setting bestSetting(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run) {
   const float narrowest = std::clamp(run.style.narrowest, 0.5F, 1.0F);
-  std::optional<Setting> best;
-  float bestCost = 0;
+  std::optional<Setting> kept;  // the least narrowed that keeps its size
   for (int step = 0;; ++step) {
     const float narrowing = std::max(1 - static_cast<float>(step) * narrowingStep, narrowest);
     Setting setting = shrunkSetting(paragraphs, run, narrowing);
-    const float cost = setting.cost + narrowingCost * 100 * (1 - narrowing);
-    if (setting.fits && setting.size >= run.style.size && (!best || cost < bestCost)) {
-      best = setting;
-      bestCost = cost;
+    if (!setting.fits || setting.size < run.style.size) {
+      // A little smaller may have cost less than more lines: at this width, the full size is wanted if it fits.
+      engine::TextRun full = run;
+      full.style.minSize = full.style.size;
+      Setting whole = shrunkSetting(paragraphs, full, narrowing);
+      if (whole.fits && (!whole.splitsWords || setting.splitsWords)) setting = std::move(whole);
     }
-    if (narrowing <= narrowest) return best.value_or(setting);
+    const bool keeps = setting.fits && setting.size >= run.style.size;
+    if (keeps && !setting.splitsWords && !setting.leavesWordAlone) return setting;
+    if (keeps && !kept) kept = setting;
+    if (narrowing <= narrowest) return kept.value_or(setting);
   }
 }
 
@@ -403,6 +437,16 @@ TextLayout layOut(const engine::TextRun& run) {
     Setting unshrunk = settingOf(full, atFullSize);
     if (!unshrunk.fits || unshrunk.splitsWords) unshrunk = settingOf(full, atFullSize, true);
     if (unshrunk.fits && !unshrunk.splitsWords) setting = std::move(unshrunk);
+  }
+  // Nor does a Japanese line break of the text's own after a particle stay where the text wraps anyway and joining it
+  // saves a line. Where each of its own lines fits, they were set so for the box.
+  Tried particlesJoined;
+  const bool wraps = setting.lines.size() > tried.paragraphs.size();
+  if (setting.fits && wraps && std::ranges::any_of(tried.paragraphs.front().text(), isJapanese)) {
+    Setting joined = settingOf(run, particlesJoined, true);
+    const bool asWell = !joined.splitsWords && (!joined.leavesWordAlone || setting.leavesWordAlone) &&
+                        joined.size >= setting.size && joined.narrowing >= setting.narrowing;
+    if (joined.fits && asWell && joined.lines.size() < setting.lines.size()) setting = std::move(joined);
   }
   const float size = setting.size;
 

@@ -25,6 +25,7 @@
 #include "platform/utf8.h"
 #include "tools/harness/arranging.h"
 #include "tools/harness/screen.h"
+#include "スクリプト/カードのグレード.h"
 #include "スクリプト/対象.h"
 #include "スクリプト/選択パネル.h"
 
@@ -102,6 +103,23 @@ Settings everyText(const std::string& language) {
     }
   }
 
+  // What a level does for each card, beside it in the offer after a run, in the card list and in the celebration. Each
+  // stand tells it for the card that it holds last.
+  engine::loadScene("メニュー");
+  program.settle();
+  setLanguage(language);
+  std::vector<Object> stands;
+  forEachObject(engine::sceneRoot(), [&](Object object) {
+    if (object.name() == "台" && object.find("効果")) stands.push_back(object);
+  });
+  EXPECT_GE(stands.size(), 6) << "the menu has no stands for the cards that level up";
+  for (const std::string& card : game::カードのグレード::対象のカード()) {
+    for (const Object stand : stands) {
+      Object::create(card, stand.child(0));
+      collect(stand.find("効果"), settings);
+    }
+  }
+
   for (const engine::Value& event : engine::content("イベント")) {
     for (const engine::Value& panel : event["panels"].asList()) {
       startRun(program, {.leader = 4, .language = language});
@@ -153,12 +171,19 @@ bool startsListItem(const std::string& line) {
   return numbered || std::ranges::any_of(marks, [&](const std::string& mark) { return line.starts_with(mark); });
 }
 
+/// Whether a line names a value and its change: "Power 1 → 2".
+bool namesChange(const std::string& line) {
+  const std::size_t arrow = line.find("→");
+  return arrow != std::string::npos && hasDigit(line.substr(0, arrow)) && hasDigit(line.substr(arrow));
+}
+
 /// Wherever a line, by a wrap or by a break of the text's own, parts a number or an ordinal from the word that it
 /// counts, or "and" and "or" from the number after them.
 std::vector<std::string> partedNumbers(const platform::TextLayout& layout, bool itemised) {
   std::vector<std::string> found;
   for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
     if (itemised && !layout.wrapped[i]) continue;  // the end of an item
+    if (!layout.wrapped[i] && namesChange(layout.lines[i]) && namesChange(layout.lines[i + 1])) continue;
     const std::vector<std::string> line = wordsOf(layout.lines[i]);
     const std::vector<std::string> next = wordsOf(layout.lines[i + 1]);
     if (line.empty() || next.empty() || endsClause(line.back())) continue;
@@ -179,9 +204,28 @@ std::vector<std::string> keptOwnBreaks(const platform::TextLayout& layout) {
     const std::string& next = layout.lines[i + 1];
     if (layout.wrapped[i] || line.empty() || next.empty() || endsSentence(line) || startsListItem(next)) continue;
     if (line.find(": ") != std::string::npos && next.find(": ") != std::string::npos) continue;  // a list of names
+    if (namesChange(line) && namesChange(next)) continue;                                        // and of changes
     if (wordsOf(line).size() <= 3 && line.back() != ',' && std::isupper(static_cast<unsigned char>(next[0])))
       continue;  // a title over what it names
     found.push_back(line + " / " + next);
+  }
+  return found;
+}
+
+/// The text's own line breaks between two lines that each name a value and its change, that the layout did not keep.
+std::vector<std::string> joinedChanges(const Setting& setting) {
+  std::vector<std::string> own;
+  std::istringstream split(setting.run.text);
+  for (std::string line; std::getline(split, line);) own.push_back(trimmed(line));
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < own.size(); ++i) {
+    if (!namesChange(own[i]) || !namesChange(own[i + 1])) continue;
+    const platform::TextLayout& layout = setting.layout;
+    bool kept = false;
+    for (std::size_t k = 0; k < layout.lines.size(); ++k) {
+      kept = kept || (!layout.wrapped[k] && trimmed(layout.lines[k]).ends_with(own[i]));
+    }
+    if (!kept) found.push_back(own[i] + " / " + own[i + 1]);
   }
   return found;
 }
@@ -199,8 +243,9 @@ std::string joinedAsTheRulesAsk(const std::string& text) {
     const bool named = line.find(": ") != std::string::npos && lines[i + 1].find(": ") != std::string::npos;
     const bool title = wordsOf(line).size() <= 3 && !line.empty() && line.back() != ',' &&
                        std::isupper(static_cast<unsigned char>(lines[i + 1].front()));
-    const bool kept =
-        line.empty() || lines[i + 1].empty() || endsSentence(line) || startsListItem(lines[i + 1]) || named || title;
+    const bool changes = namesChange(line) && namesChange(lines[i + 1]);
+    const bool kept = line.empty() || lines[i + 1].empty() || endsSentence(line) || startsListItem(lines[i + 1]) ||
+                      named || title || changes;
     joined += kept ? "\n" : line.size() == lines[i].size() ? " " : "";
   }
   return joined;
@@ -266,6 +311,132 @@ std::vector<std::string> loneLastWords(const Setting& setting) {
     }
   }
   return found;
+}
+
+/// The first lines of an English paragraph that hold one short word and end no sentence, where taking the next word up
+/// as well would fit and part no number from its word.
+std::vector<std::string> loneFirstWords(const Setting& setting) {
+  const platform::TextLayout& layout = setting.layout;
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const bool first = i == 0 || !layout.wrapped[i - 1];
+    if (!first || !layout.wrapped[i]) continue;
+    const std::vector<std::string> line = wordsOf(layout.lines[i]);
+    const std::vector<std::string> next = wordsOf(layout.lines[i + 1]);
+    const bool leavesOneBehind = next.size() == 2 && !layout.wrapped[i + 1];
+    if (line.size() != 1 || !isWord(line[0]) || endsClause(line[0]) || next.size() < 2 || leavesOneBehind) continue;
+    const float box = setting.run.size.x > 0 ? setting.run.size.x : 1e9F;
+    if (widthOf(layout.lines[i], setting.run, layout) >= 0.65F * box) continue;
+    const bool fits = widthOf(layout.lines[i] + " " + next[0], setting.run, layout) <= box;
+    if (fits && !hasDigit(next[0]) && !hasDigit(next[1]))
+      found.push_back(layout.lines[i] + " / " + layout.lines[i + 1]);
+  }
+  return found;
+}
+
+/// Where a line ends with a number and the next starts with the arrow or sign beside it, or the other way round.
+std::vector<std::string> partedSigns(const platform::TextLayout& layout) {
+  const auto isSign = [](char32_t c) {
+    return std::u32string_view(U"→←+-−×÷=＋－＝%％").find(c) != std::u32string_view::npos;
+  };
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::u32string line = platform::decodeUtf8(trimmed(layout.lines[i]));
+    const std::u32string next = platform::decodeUtf8(layout.lines[i + 1]);
+    if (line.empty() || next.empty()) continue;
+    const char32_t end = line.back();
+    const char32_t start = next.front();
+    if ((isSign(end) && platform::isDigit(start)) || (platform::isDigit(end) && isSign(start)))
+      found.push_back(layout.lines[i] + " / " + layout.lines[i + 1]);
+  }
+  return found;
+}
+
+/// Whether a line that the layout wrapped leaves a word, or little more, on a line of its own: the first or a middle
+/// line of an English paragraph that ends no clause, its last line after a wrap, or the last few characters of a
+/// Japanese one.
+bool leavesAWordAlone(const Setting& setting) {
+  const platform::TextLayout& layout = setting.layout;
+  const float box = setting.run.size.x > 0 ? setting.run.size.x : 1e9F;
+  const bool japanese = hasJapanese(setting.run.text);
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const bool last = !layout.wrapped[i];
+    if (last && (i == 0 || !layout.wrapped[i - 1])) continue;  // a line that was not wrapped at all
+    const std::string line = trimmed(layout.lines[i]);
+    const float width = widthOf(line, setting.run, layout);
+    if (japanese) {
+      if (last && width < 2.05F * layout.size * layout.narrowing) return true;
+      continue;
+    }
+    const std::size_t words = wordsOf(line).size();
+    if (line.empty() || width >= 0.65F * box) continue;
+    const bool first = i == 0 || !layout.wrapped[i - 1];
+    const float cutOff = first ? 0.3F : 0.45F;
+    if (last ? words == 1 : (words == 1 || width < cutOff * box) && !endsClause(line) && !endsSentence(line))
+      return true;
+  }
+  return false;
+}
+
+/// Where an English sentence starts within a line and goes on past its end, though the text set with a line break
+/// before each such sentence would fit at the same size and width, with every word whole, no word alone on a line, no
+/// line before the last cut short at less than half the box, and no sentence run on.
+std::vector<std::string> runOnSentences(const Setting& setting) {
+  if (setting.layout.lines.empty()) return {};
+  const platform::TextLayout& layout = setting.layout;
+  std::string broken = setting.run.text;
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+    const std::string& line = layout.lines[i];
+    if (!layout.wrapped[i] || endsSentence(trimmed(line))) continue;
+    std::size_t start = std::string::npos;  // of the last sentence that starts within the line
+    for (std::size_t at = 1; at + 1 < line.size(); ++at) {
+      const bool stop = std::string_view(".!?").find(line[at - 1]) != std::string_view::npos && line[at] == ' ';
+      if (stop && std::isupper(static_cast<unsigned char>(line[at + 1]))) start = at + 1;
+    }
+    if (start == std::string::npos) continue;
+    const std::string sentence = line.substr(start);
+    const std::size_t place = broken.find(sentence);
+    if (place == std::string::npos || place == 0 || broken[place - 1] != ' ') continue;
+    broken[place - 1] = '\n';
+    found.push_back(line + " / " + layout.lines[i + 1]);
+  }
+  if (found.empty()) return found;
+  engine::TextRun apart = setting.run;
+  apart.text = broken;
+  apart.style.size = apart.style.minSize = layout.size;
+  apart.style.narrowest = layout.narrowing;
+  const Setting started{setting.where, apart, platform::layOut(apart)};
+  const float box = setting.run.size.x > 0 ? setting.run.size.x : 1e9F;
+  for (std::size_t i = 0; i + 1 < started.layout.lines.size(); ++i) {
+    const std::string line = trimmed(started.layout.lines[i]);
+    if (!started.layout.wrapped[i] || line.empty() || endsClause(line) || endsSentence(line)) continue;
+    if (widthOf(line, apart, started.layout) < 0.5F * box) return {};
+  }
+  const bool fits = !started.layout.overflows && !started.layout.splitsWords && started.layout.size >= layout.size;
+  // Nor is a range parted to keep a sentence whole: "Choose 1 of / 4 items".
+  bool partsRange = false;
+  for (std::size_t i = 0; i + 1 < started.layout.lines.size(); ++i) {
+    const std::vector<std::string> line = wordsOf(started.layout.lines[i]);
+    const std::vector<std::string> next = wordsOf(started.layout.lines[i + 1]);
+    partsRange = partsRange || (started.layout.wrapped[i] && line.size() > 1 && !next.empty() &&
+                                hasDigit(line[line.size() - 2]) && line.back().size() <= 3 && hasDigit(next[0]));
+  }
+  const bool whole = fits && !partsRange && !leavesAWordAlone(started) && partedNumbers(started.layout, false).empty();
+  return whole && runOnSentences(started).empty() ? found : std::vector<std::string>();
+}
+
+/// Whether a text drawn narrower than its font would fit at its full width and size, on any number of lines its box
+/// has room for, with every word whole and no short word alone on a line. One that has to shrink does so at its
+/// narrowest.
+bool narrowedThoughItFits(const Setting& setting) {
+  if (setting.layout.narrowing >= 0.999F || setting.layout.size < setting.run.style.size * 0.999F) return false;
+  engine::TextRun full = setting.run;
+  full.style.narrowest = 1;
+  full.style.size = setting.layout.size;
+  full.style.minSize = setting.layout.size;
+  const Setting wide{setting.where, full, platform::layOut(full)};
+  return !wide.layout.overflows && !wide.layout.splitsWords && !leavesAWordAlone(wide);
 }
 
 /// A blank or a picture's room between the last word of a line and the stop after it.
@@ -341,8 +512,15 @@ Findings check(const Settings& settings, bool english) {
       note("shrunk though it fits at its full size",
            {fmt::format("{:.1f} for {}", setting.layout.size, setting.run.style.size)});
     }
+    if (narrowedThoughItFits(setting)) {
+      note("narrowed though it fits at its full width", {fmt::format("{:.3f}", setting.layout.narrowing)});
+    }
+    note("a number parted from the arrow or sign beside it", partedSigns(setting.layout));
+    note("an own break between two changes joined", joinedChanges(setting));
     if (!english) continue;
     note("a number parted from its word", partedNumbers(setting.layout, setting.run.style.itemised));
+    note("a short word alone on the first line", loneFirstWords(setting));
+    if (!setting.run.style.itemised) note("a sentence run on where it could start a line", runOnSentences(setting));
     if (!setting.run.style.itemised) note("an own break kept inside a sentence", keptOwnBreaks(setting.layout));
     note("a short word alone on the last line", loneLastWords(setting));
     note("a gap before a stop", gapsBeforeAStop(setting.layout));
@@ -380,10 +558,19 @@ TEST(EveryLine, OfJapaneseTextsIsAsItWasButWhereItShrankThoughItFit) {
     if (old == record.end()) continue;
     ++compared;
     if (old->second == summary(setting.layout)) continue;
-    // It may differ only where it had shrunk while the full size fitted: it is at the full size now.
-    const bool reason = std::stof(old->second) < setting.run.style.size * 0.999F &&
-                        setting.layout.size >= setting.run.style.size * 0.999F;
-    std::cout << fmt::format("changed{}: {}\n  was {}\n  now {}\n", reason ? ", now at its full size" : "",
+    // It may differ only where it had shrunk while the full size fitted, and is at the full size now, or where it was
+    // narrowed while its full width fitted, and is wider now at the same size.
+    const float oldSize = std::stof(old->second);
+    const float oldNarrowing = std::stof(old->second.substr(old->second.find('\t') + 1));
+    const bool fullSize =
+        oldSize < setting.run.style.size * 0.999F && setting.layout.size >= setting.run.style.size * 0.999F;
+    const bool wider = oldNarrowing < 0.999F && setting.layout.narrowing > oldNarrowing + 0.001F &&
+                       setting.layout.size >= oldSize * 0.999F;
+    const bool reason = fullSize || wider;
+    std::cout << fmt::format("changed{}: {}\n  was {}\n  now {}\n",
+                             fullSize ? ", now at its full size"
+                             : wider  ? ", now wider"
+                                      : "",
                              setting.where, old->second, summary(setting.layout));
     EXPECT_TRUE(reason) << "changed with no rule that asks it: " << setting.where << "\n  was " << old->second
                         << "\n  now " << summary(setting.layout);

@@ -86,6 +86,8 @@ TEST(LineBreaking, KeepsANumberWithTheWordItCounts) {
       {"Give 6 power to the 1st and 5th cards in your hand.",
        {"6 / power", "1st / and", "and / 5th", "5th / cards"},
        110},
+      {"Power 12 → 15 and Effect 4 → 6 on each card.", {"12 / →", "→ / 15", "4 / →", "→ / 6"}},
+      {"Deal 5 damage. If your health is 3 or higher, deal 5 more.", {"3 / or", "or / higher,"}},
   };
   for (const auto& [text, parted, narrowest] : cases) {
     for (float width = narrowest; width < 300; width += 5) {
@@ -96,14 +98,56 @@ TEST(LineBreaking, KeepsANumberWithTheWordItCounts) {
   }
 }
 
-// Where another break fits as well, a short word is not left alone on the last line.
+// Nor is a Japanese number parted from the arrow beside it, in any width with room for "パワー 12".
+TEST(LineBreaking, KeepsAnArrowWithTheNumbersBesideIt) {
+  for (float width = 55; width < 200; width += 5) {
+    const std::vector<std::string> lines = set("パワー 12 → 15 効果 4 → 6", {width, 0}).lines;
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(line.starts_with("→") || line.ends_with("→")) << line << " at " << width;
+    }
+  }
+}
+
+// Where another break fits as well, a short word is not left alone on the last line, nor on the first.
 TEST(LineBreaking, LeavesNoShortWordAloneOnTheLastLine) {
   const Wrapping cases[] = {
       {"Get a Dragon Pearl.", 75, {"Get a", "Dragon Pearl."}},
       {"Find a treasure chest.", 80, {"Find a", "treasure chest."}},
       {"Cannot be swapped.", 80, {"Cannot", "be swapped."}},
+      {"Remove a random cursed item.", 95, {"Remove a random", "cursed item."}},
   };
   expectLines(cases);
+}
+
+// A sentence that starts within a line and goes on past it starts a line of its own instead, where the box has room
+// at the same size for the lines that takes; two short sentences still share a line.
+TEST(LineBreaking, StartsASentenceOnANewLineRatherThanRunningItOn) {
+  const engine::TextStyle skill{.size = 48, .minSize = 44, .narrowest = 0.85F};
+  const struct {
+    const char* text;
+    engine::Vec2 box;
+    engine::TextStyle style;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Deal 20 damage to the enemies in the 2nd and\n4th rows. Give 6 power to the enemies\nin the 1st, 3rd, and 5th "
+       "rows.",
+       {840, 266},
+       skill,
+       {"Deal 20 damage to the enemies", "in the 2nd and 4th rows.", "Give 6 power to the enemies",
+        "in the 1st, 3rd, and 5th rows."}},
+      {"Deal 36 damage to the enemy with\nthe lowest power. If the enemy goes down,\nyou get the excess amount in "
+       "coins.",
+       {840, 266},
+       skill,
+       {"Deal 36 damage to the enemy", "with the lowest power.", "If the enemy goes down, you",
+        "get the excess amount in coins."}},
+      {"Deal 5 damage to all enemies. If your\nhealth is 3 or higher, deal 5\nadditional damage to all enemies.",
+       {900, 124},
+       {.size = 40, .minSize = 35},
+       {"Deal 5 damage to all enemies.", "If your health is 3 or higher, deal", "5 additional damage to all enemies."}},
+      {"Deal 2 damage. Gain 1 coin.", {900, 124}, {.size = 40, .minSize = 35}, {"Deal 2 damage. Gain 1 coin."}},
+  };
+  for (const auto& [text, box, style, lines] : cases) EXPECT_EQ(set(text, box, style).lines, lines) << text;
 }
 
 TEST(LineBreaking, KeepsSmallKanaAndClosingMarksOffTheStartOfALine) {
@@ -155,10 +199,35 @@ TEST(TextFitting, AnOptedInTextGetsNarrowerBeforeItShrinks) {
   EXPECT_LT(lines.narrowing, 1);
 }
 
+// A text that may be set narrower is so only where no setting at its full width fits with every word whole and no
+// short word alone on a line, in as many lines as its box has room for.
+TEST(TextFitting, NarrowsOnlyWhereItsFullWidthFitsNoWay) {
+  const engine::TextStyle skill{.size = 48, .minSize = 44, .narrowest = 0.85F};
+  const TextLayout wide =
+      set("Deal all enemies the damage equal to\nthe number of times you lost by gambling.\n(current 0)", {840, 266},
+          skill);
+  EXPECT_EQ(wide.narrowing, 1);
+  EXPECT_EQ(wide.size, 48);
+  EXPECT_THAT(wide.lines, ElementsAre("Deal all enemies the damage", "equal to the number of",
+                                      "times you lost by gambling.", "(current 0)"));
+  const TextLayout japanese =
+      set("全ての敵に今まで失敗した博打スキルの数と\n同じ数のダメージを与える（現在 0）", {840, 266}, skill);
+  EXPECT_EQ(japanese.narrowing, 1);
+  EXPECT_EQ(japanese.size, 48);
+
+  // At its full width the first or the middle line would hold a word or two alone.
+  const TextLayout card =
+      set("Deal 5 damage to a random enemy.", {586, 444}, {.size = 76, .minSize = 73.72F, .narrowest = 0.8F});
+  EXPECT_THAT(card.lines, ElementsAre("Deal 5 damage to", "a random enemy."));
+  EXPECT_LT(card.narrowing, 1);
+  EXPECT_EQ(card.size, 76);
+}
+
 // A text keeps its full size wherever it fits so with every word whole, on more lines if it must.
 TEST(TextFitting, ShrinksOnlyWhereItFitsNoOtherWay) {
   const TextLayout roomy = set("すべての敵に毒を\n与える。", {280, 400}, {.size = 40});
-  EXPECT_THAT(roomy.lines, ElementsAre("すべての", "敵に毒を", "与える。"));
+  // The line broken by hand after a particle is joined, for the text wraps anyway and that saves a line.
+  EXPECT_THAT(roomy.lines, ElementsAre("すべての敵に", "毒を与える。"));
   EXPECT_EQ(roomy.size, 40);
   // Lower, it runs the sentence on past the line broken by hand; it shrinks only where nothing else fits.
   const TextLayout low = set("すべての敵に毒を\n与える。", {280, 90}, {.size = 40});
@@ -169,7 +238,8 @@ TEST(TextFitting, ShrinksOnlyWhereItFitsNoOtherWay) {
 }
 
 // A text whose box has room for more lines takes them before it shrinks much, and an English text that has to shrink
-// lets its sentences run on past the lines it was broken into by hand; a label on a line of its own stays there.
+// lets its sentences run on past the lines it was broken into by hand only where that keeps it larger; a label on a
+// line of its own stays there.
 TEST(TextFitting, WrapsBeforeItShrinks) {
   const engine::TextStyle style{.size = 32, .minSize = 22};
   const struct {
@@ -185,7 +255,7 @@ TEST(TextFitting, WrapsBeforeItShrinks) {
       {"Give 4 power to a random ally on the field.\nRepeat this for the number of skills\nactivated this turn.",
        {320, 222},
        29,
-       "Give 4 power to a"},
+       "Give 4 power to"},
       {"Take it\nA random ally drops to 0 power", {240, 80}, 22, "Take it"},
   };
   for (const auto& [text, box, smallest, firstLine] : cases) {
@@ -214,6 +284,7 @@ TEST(TextFitting, KeepsTheOwnLinesOfAnEnglishTextOnlyBetweenSentencesAndItems) {
       {"[Fear]\nAn enemy with Fear\ncannot attack.", {"[Fear]", "An enemy with Fear cannot attack."}},
       {"Choose one\n・Gain 3 coins\n・Heal 1 health", {"Choose one", "・Gain 3 coins", "・Heal 1 health"}},
       {"SDL2: zlib License\nfmt: MIT License", {"SDL2: zlib License", "fmt: MIT License"}},
+      {"Power 1 → 2\nEffect 4 → 5", {"Power 1 → 2", "Effect 4 → 5"}},
   };
   for (const auto& [text, lines] : cases) {
     const TextLayout layout = set(text, {900, 160}, card);
