@@ -439,9 +439,11 @@ TextLayout layOut(const engine::TextRun& run) {
     if (unshrunk.fits && !unshrunk.splitsWords) setting = std::move(unshrunk);
   }
   // Nor does a Japanese line break of the text's own after a particle stay where the text wraps anyway and joining it
-  // saves a line. Where each of its own lines fits, they were set so for the box.
+  // saves a line, nor in three lines or more that each fit at the full size: those were broken for a narrower box,
+  // as an enemy's text is for its card and then read held, larger. Two that fit were set so for the box.
   Tried particlesJoined;
-  const bool wraps = setting.lines.size() > tried.paragraphs.size();
+  const bool wraps = setting.lines.size() > tried.paragraphs.size() ||
+                     (tried.paragraphs.size() >= 3 && setting.size >= run.style.size);
   if (setting.fits && wraps && std::ranges::any_of(tried.paragraphs.front().text(), isJapanese)) {
     Setting joined = settingOf(run, particlesJoined, true);
     const bool asWell = !joined.splitsWords && (!joined.leavesWordAlone || setting.leavesWordAlone) &&

@@ -234,6 +234,13 @@ TEST(TextFitting, ShrinksOnlyWhereItFitsNoOtherWay) {
   EXPECT_THAT(low.lines, ElementsAre("すべての敵に", "毒を与える。"));
   EXPECT_EQ(low.size, 40);
   EXPECT_LT(set("すべての敵に毒を\n与える。", {400, 45}, {.size = 40}).size, 40);
+  // Short lines broken by hand for a narrower box are joined after a particle where that saves a line, though each
+  // fits; two lines set for their box keep it.
+  const TextLayout held = set("＜侵攻前効果＞\n控えの2列目の\nカードを\n入れ替える", {500, 400}, {.size = 40});
+  EXPECT_EQ(held.lines.size(), 3U);
+  EXPECT_EQ(held.size, 40);
+  EXPECT_THAT(set("ランダムな仲間2体の\nパワーを入れ替える", {900, 124}, {.size = 40}).lines,
+              ElementsAre("ランダムな仲間2体の", "パワーを入れ替える"));
   EXPECT_THAT(set("Invincible", {150, 400}, {.size = 40}).lines, ElementsAre("Invincible"));
 }
 
