@@ -133,14 +133,17 @@ void collect(DrawList& list, DrawList* ahead, bool withForeseen, DrawList* fores
       ahead->emplace_back(Quad{image->sprite, placed.node->size, placed.transform});
     }
   };
+  // Of what is about to fade in, and of a screen that may come next, what its masks would show: of a long list, only
+  // what the first look at it meets. The menu's card list stands unseen for a step as it is made, and all of its
+  // cards, decoded then, came to 30 MiB at 1920x1080 beside the pictures of the scene before.
+  const auto meets = [](const Placed& placed) {
+    return placed.transform.determinant() != 0 && overlap(boundsOf(placed.transform, placed.node->size), placed.clip);
+  };
   for (const Placed& placed : stage) {
-    if (placed.opacity <= 0 && placed.transform.determinant() != 0) want(placed);
+    if (placed.opacity <= 0 && meets(placed)) want(placed);
   }
-  // Of a screen that may come next, what its masks would show: a long list, only what the first look at it meets.
   for (const Placed& placed : foreseen) {
-    if (placed.transform.determinant() != 0 && overlap(boundsOf(placed.transform, placed.node->size), placed.clip)) {
-      want(placed);
-    }
+    if (meets(placed)) want(placed);
     if (foreseenTexts == nullptr || placed.transform.determinant() == 0) continue;
     for (const auto& component : placed.node->components) {
       const Text* text = as<Text>(*component);

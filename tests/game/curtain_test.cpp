@@ -133,6 +133,10 @@ TEST(Drawing, WhatStandsTransparentIsListedAheadAndNotDrawn) {
     const Object unseen = group(root, "unseen");
     unseen.setOpacity(0);
     picture(unseen, "soon", "ui/glow", square(0, 0, 100));
+    // A transparent list, as the menu's card list stands for its first step: only what its mask would show.
+    const Object made = scenes::scrollList(unseen, "made", {0, 300, 400, 200}, 1, {400, 200});
+    picture(made, "top", "ui/plate", square(0, 0, 100));
+    picture(made, "further", "ui/sparkle", square(0, 0, 100));
     picture(scenes::hidden(group(root, "away")), "inactive", "ui/rays", square(0, 0, 100));
     // A screen that may come next: what its mask would show, and none of what is hidden within it.
     const Object next = scenes::hidden(group(root, "next"));
@@ -155,7 +159,7 @@ TEST(Drawing, WhatStandsTransparentIsListedAheadAndNotDrawn) {
     return all;
   };
   EXPECT_EQ(sprites(list), "ui/plate ");
-  EXPECT_EQ(sprites(ahead), "ui/glow ui/round ");
+  EXPECT_EQ(sprites(ahead), "ui/glow ui/plate ui/bar ui/round ");
 }
 
 /// The sprites that a frame draws, and those that it wants ahead.
