@@ -175,6 +175,16 @@ std::pair<std::set<std::string>, std::set<std::string>> spritesNow() {
   return sprites;
 }
 
+/// As a player starts one: from the title to the menu, and its start button, until the board stands.
+void startNewRunFromTheMenu(Program& program) {
+  program.launch();
+  game::メニューマネジャー::_チュートリアル済み = true;
+  press("タイトル画面::_クリック");
+  program.settle();
+  press("_メインゲームへ");
+  program.settle();
+}
+
 TEST(Drawing, EachScreenOfTheMenuHasThePicturesOfItsFirstFrameAheadAndSoHasTheWayBack) {
   Program program;
   startRun(program);  // the first launch would go to the tutorial
@@ -274,12 +284,7 @@ TEST(Drawing, ANewRunsStartHasItsFirstSkillsAndFirstHandAheadAndAResumedBoardNot
   };
   // A skill as it is offered, a card's frame and the badge of a levelled one.
   const std::vector<std::string> wanted{"枠/情報-コモン", "枠/カード-コモン", "盤/レベル"};
-  program.launch();
-  game::メニューマネジャー::_チュートリアル済み = true;
-  press("タイトル画面::_クリック");
-  program.settle();
-  press("_メインゲームへ");
-  program.settle();
+  startNewRunFromTheMenu(program);
   ASSERT_EQ(engine::sceneName(), "メインゲーム");
   ASSERT_TRUE(game::状態::_スタート処理中);
   for (const std::string& sprite : wanted) EXPECT_GT(ahead(sprite), 0) << sprite;
@@ -296,12 +301,7 @@ TEST(Drawing, ANewRunsStartHasItsFirstSkillsAndFirstHandAheadAndAResumedBoardNot
 
 TEST(Drawing, EachOfTheFirstSkillsPanelsFindsThePicturesAndTextsOfItsOffersAhead) {
   Program program;
-  program.launch();
-  game::メニューマネジャー::_チュートリアル済み = true;
-  press("タイトル画面::_クリック");
-  program.settle();
-  press("_メインゲームへ");
-  program.settle();
+  startNewRunFromTheMenu(program);
   wait(2);  // until the boss's arrival takes a tap
   press("クリック");
   wait(0.7F);  // its wash fades and the enemies come; the first panel opens 0.6 s later
