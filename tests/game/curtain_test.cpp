@@ -175,6 +175,27 @@ std::pair<std::set<std::string>, std::set<std::string>> spritesNow() {
   return sprites;
 }
 
+/// The pictures of what stands transparent or is foreseen, which the window decodes before they show.
+std::vector<std::string> spritesAhead() {
+  engine::DrawList list;
+  engine::DrawList ahead;
+  engine::collectDrawList(list, &ahead);
+  std::vector<std::string> sprites;
+  for (const auto& item : ahead) sprites.push_back(std::get<engine::Quad>(item).sprite);
+  return sprites;
+}
+
+/// The texts of what is foreseen, as the window letters them ahead, a little a pass.
+std::vector<std::string> textsForeseen() {
+  engine::DrawList list;
+  engine::DrawList ahead;
+  engine::DrawList foreseen;
+  engine::collectDrawList(list, &ahead, true, &foreseen);
+  std::vector<std::string> lettered;
+  for (const auto& item : foreseen) lettered.push_back(std::get<engine::TextRun>(item).text);
+  return lettered;
+}
+
 /// As a player starts one: from the title to the menu, and its start button, until the board stands.
 void startNewRunFromTheMenu(Program& program) {
   program.launch();
@@ -227,29 +248,11 @@ TEST(Drawing, TheNextStagesPicturesAreAheadWhileTheDefeatedBossIsShown) {
 
 TEST(Drawing, TheStagesLastTurnHasThePicturesAndTextsOfThePanelsThatEndItAhead) {
   Program program;
-  const auto ahead = [] {
-    engine::DrawList list;
-    engine::DrawList ahead;
-    engine::collectDrawList(list, &ahead);
-    std::vector<std::string> sprites;
-    for (const auto& item : ahead) sprites.push_back(std::get<engine::Quad>(item).sprite);
-    return sprites;
-  };
-  // As the window letters them ahead, a little a pass.
-  const auto texts = [] {
-    engine::DrawList list;
-    engine::DrawList ahead;
-    engine::DrawList foreseen;
-    engine::collectDrawList(list, &ahead, true, &foreseen);
-    std::vector<std::string> lettered;
-    for (const auto& item : foreseen) lettered.push_back(std::get<engine::TextRun>(item).text);
-    return lettered;
-  };
   startRun(program, {.stage = 2, .turn = 4, .boss = "ドドロ"});
-  EXPECT_EQ(std::ranges::count(ahead(), "進行パネル/トロフィー"), 0);
-  EXPECT_EQ(std::ranges::count(texts(), "ボス撃退！"), 0);
+  EXPECT_EQ(std::ranges::count(spritesAhead(), "進行パネル/トロフィー"), 0);
+  EXPECT_EQ(std::ranges::count(textsForeseen(), "ボス撃退！"), 0);
   startRun(program, {.stage = 2, .turn = 5, .boss = "ドドロ"});
-  EXPECT_GT(std::ranges::count(texts(), "ボス撃退！"), 0);
+  EXPECT_GT(std::ranges::count(textsForeseen(), "ボス撃退！"), 0);
   {
     // The clear's heading grows in from twice its size, and its first frames are stretched from a lettering as large.
     engine::DrawList list;
@@ -265,7 +268,7 @@ TEST(Drawing, TheStagesLastTurnHasThePicturesAndTextsOfThePanelsThatEndItAhead) 
     ASSERT_EQ(zooms.size(), 2U);
     EXPECT_EQ(*zooms.rbegin(), 2 * *zooms.begin());
   }
-  const std::vector<std::string> sprites = ahead();
+  const std::vector<std::string> sprites = spritesAhead();
   for (const std::string& sprite :
        std::vector<std::string>{"進行パネル/トロフィー", "進行パネル/目回し",
                                 "リーダー/" + game::メニューマネジャー::リーダー名(), "ボス/ドドロ"}) {
@@ -307,14 +310,8 @@ TEST(Drawing, EachOfTheFirstSkillsPanelsFindsThePicturesAndTextsOfItsOffersAhead
   wait(0.7F);  // its wash fades and the enemies come; the first panel opens 0.6 s later
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
-    engine::DrawList list;
-    engine::DrawList ahead;
-    engine::DrawList foreseen;
-    engine::collectDrawList(list, &ahead, true, &foreseen);
-    std::vector<std::string> sprites;
-    for (const auto& item : ahead) sprites.push_back(std::get<engine::Quad>(item).sprite);
-    std::vector<std::string> texts;
-    for (const auto& item : foreseen) texts.push_back(std::get<engine::TextRun>(item).text);
+    const std::vector<std::string> sprites = spritesAhead();
+    const std::vector<std::string> texts = textsForeseen();
 
     const std::string name = "初期スキル習得" + std::to_string(n);
     for (int step = 0; step < 120 && topPanel().name() != name; ++step) wait(1.0 / 60);
