@@ -46,6 +46,12 @@ using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
+std::size_t count(std::string_view text, std::string_view part) {
+  std::size_t times = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++times;
+  return times;
+}
+
 class DamagedSave : public testing::Test {
  protected:
   /// Two autosaves, so that the backup holds the run as well.
@@ -404,6 +410,16 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
        R"("プレイモード" cannot be イージー)", "ノーマル",
        R"(The chosen mode held "イージー", which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)",
        true},
+      // Of the wrong type in save.json, and of no use in the backup: one refusal, quoting both, and nothing taken.
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":3)", R"("プレイモード":"イージー")",
+       "wrong type", "ノーマル",
+       R"(The chosen mode held 3, which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)", true},
+      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":9)", "wrong type", 0,
+       "ストーリーの進み具合は \"two\"\u00a0で、バックアップの 9\u00a0も使えない値だったため、初めの状態にしました"},
+      {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":"x")", R"("使用リーダー":99)", "wrong type", 0,
+       R"(The chosen leader held "x", which cannot be used, nor can the backup's 99; it is )" +
+           engine::content("リーダー").at(0)["en"].asString() + " now",
+       true},
       // Quoted cut short, and with nothing in it that could break the line, or turn the text about, as it is.
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"\u202e\u0085\nEasy mode that is none of ours")",
        R"("モードのない控え":0)", "cannot be", "ノーマル",
@@ -443,8 +459,14 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
     plantWithBackup(language(edited(from, to)), language(edited(from, backup)));
     CaptureStderr();
     program.restart();
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr(said));
+    const std::string told = GetCapturedStderr();
+    EXPECT_THAT(told, HasSubstr(said));
+    EXPECT_EQ(count(told, "is damaged and is skipped"), 1) << "one refusal for the one key";
     EXPECT_THAT(titleLine(), HasSubstr(title));
+    // The title says that something came from the backup only where something did.
+    EXPECT_EQ(titleLine().find(english ? "from the backup;" : "バックアップから取った") != std::string::npos,
+              told.find("the backup's value is used") != std::string::npos)
+        << titleLine();
     EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
     EXPECT_EQ(fields.at(key)(), kept);
     expectProgressKept();
