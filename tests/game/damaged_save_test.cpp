@@ -427,13 +427,15 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
        "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
-       "save.damaged-2.json\u00a0として残しました。バックアップから取ったのは下に挙げたものだけで、ほかは "
+       "save.damaged-2."
+       "json\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
        "save.json\u00a0のままです\n"
        "ノーマルモードのクリア回数は3でしたが、バックアップの1に戻りました"},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
        "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup as "
-       "save.damaged-2.json. Only what is named below comes from the backup; the rest is as in save.json\n"
+       "save.damaged-2.json. Of the progress, only what is named below comes from the backup; the rest is as in "
+       "save.json\n"
        "Normal Mode's clear count went back from 3 to 1, as in the backup",
        true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":[3])",
@@ -485,12 +487,13 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   CaptureStderr();
   program.restart();
   GetCapturedStderr();
-  EXPECT_EQ(titleLine(),
-            "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
-            "save.damaged-2.json\u00a0として残しました。バックアップから取ったのは下に挙げたものだけで、ほかは "
-            "save.json\u00a0のままです\n"
-            "ノーマルモードのクリア回数は \"3\"\u00a0で、バックアップの [1]\u00a0も使えない値だったため、0にしました\n"
-            "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
+  EXPECT_EQ(
+      titleLine(),
+      "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
+      "save.damaged-2.json\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
+      "save.json\u00a0のままです\n"
+      "ノーマルモードのクリア回数は \"3\"\u00a0で、バックアップの [1]\u00a0も使えない値だったため、0にしました\n"
+      "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
   EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
 
   // Flags of the cards' levels from the backup: a line of their own says so, as the line of the copies promises.
@@ -503,13 +506,14 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   EXPECT_TRUE(game::カードのグレード::レベルアップ済み("コモン-にわか"));
 
   // Where save.json is of no use, the values come from the backup, and the rejected part is the backup's.
-  plantWithBackup(good.substr(0, good.size() / 2), both);
+  plantWithBackup(good.substr(0, good.size() / 2), edited(normal, R"("ノーマルモードクリア数":"3")"));
   CaptureStderr();
   program.restart();
   EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.backup.json is damaged and is skipped"));
   EXPECT_THAT(titleLine(), HasSubstr("バックアップのセーブデータ save.backup.json\u00a0の一部が壊れていたため、"
                                      "save.damaged-2.json\u00a0として残しました\n"
                                      "ノーマルモードのクリア回数は \"3\"\u00a0で、使えない値だったため、0にしました"));
+  EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
