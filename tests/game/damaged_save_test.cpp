@@ -514,6 +514,23 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
                                      "save.damaged-2.json\u00a0として残しました\n"
                                      "ノーマルモードのクリア回数は \"3\"\u00a0で、使えない値だったため、0にしました"));
   EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
+
+  // Where the plate cannot hold every value, the count of the rest sends the player to stderr: each is there, once.
+  std::string five = both;
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {R"("トゥルーモードクリア数":0)", R"("トゥルーモードクリア数":"1")"},
+           {R"("進行度":0)", R"("進行度":"two")"},
+           {R"("使用リーダー":4)", R"("使用リーダー":"x")"}}) {
+    five.replace(five.find(from), from.size(), to);
+  }
+  plantWithBackup(five, good);
+  CaptureStderr();
+  program.restart();
+  const std::string told = GetCapturedStderr();
+  for (const char* key :
+       {"ノーマルモードクリア数", "トゥルーモードクリア数", "ハードモードクリア数", "進行度", "使用リーダー"})
+    EXPECT_EQ(count(told, fmt::format(R"(("{}" )", key)), 1) << key;
+  EXPECT_THAT(titleLine(), HasSubstr("\nほかに4件あり、どれも標準エラー出力（stderr）に挙げています"));
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
@@ -656,6 +673,27 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     return bytes.replace(bytes.find(ja), ja.size(), R"("現在の言語":"en")");
   };
   const std::string notKept = "ここにはセーブできないため、進み具合は残りません";
+  // The save with some values of its progress put otherwise.
+  const auto with = [](std::string bytes, const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [from, to] : values) bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+  };
+  const std::pair<std::string, std::string> modeOf3{R"("プレイモード":"ハード")", R"("プレイモード":3)"};
+  const std::pair<std::string, std::string> noMode{R"("プレイモード":"ハード")", R"("プレイモード":"イージー")"};
+  const std::vector<std::pair<std::string, std::string>> threeCounts{
+      {R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")"},
+      {R"("トゥルーモードクリア数":0)", R"("トゥルーモードクリア数":"2")"},
+      {R"("ハードモードクリア数":0)", R"("ハードモードクリア数":"1")"}};
+  std::vector<std::pair<std::string, std::string>> fiveValues = threeCounts;
+  fiveValues.emplace_back(R"("進行度":0)", R"("進行度":"two")");
+  fiveValues.emplace_back(R"("使用リーダー":4)", R"("使用リーダー":"x")");
+  const std::string copies =
+      "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the "
+      "backup as save.damaged-2.json";
+  const std::string fewFromBackup =
+      ". Of the progress, only what is named below comes from the backup; the rest is "
+      "as in save.json";
+  const std::string countBack = "Normal Mode's clear count went back from 3 to 0, as in the backup";
   const std::vector<Case> cases{
       {"a run with no such boss and a good backup", backup(noBoss, good), {noBoss, good}, "", fromBackup},
       {"the same, closed right after the tap", backup(noBoss, good), {noBoss, good}, "", "", 5, 4, true},
@@ -689,6 +727,46 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        {stage7At4, older},
        "",
        fromBackup + "\nバックアップのステージ5・ターン2から続けます",
+       5,
+       2},
+      // One refusal for the one key, quoting both files, and no word of the backup, from which nothing came.
+      {"a mode of the wrong type, and one of no use in the backup",
+       backup(inEnglish(with(good, {modeOf3})), inEnglish(with(good, {noMode}))),
+       {inEnglish(with(good, {modeOf3})), inEnglish(with(good, {noMode}))},
+       copies +
+           "\nThe chosen mode held 3, which cannot be used, nor can the backup's \"イージー\"; it is Normal Mode now"},
+      {"the same in Japanese",
+       backup(with(good, {modeOf3}), with(good, {noMode})),
+       {with(good, {modeOf3}), with(good, {noMode})},
+       bothKept +
+           "\u00a0として残しました\n選んだモードは 3\u00a0で、バックアップの \"イージー\"\u00a0も使えない値だったため、"
+           "ノーマルモードにしました"},
+      // As many values as the plate holds, and how many more, and where they are listed.
+      {"three counts taken from the backup",
+       backup(inEnglish(with(good, threeCounts)), inEnglish(good)),
+       {inEnglish(with(good, threeCounts)), inEnglish(good)},
+       copies + fewFromBackup + "\n" + countBack + "\nAnd 2 more, each listed on stderr"},
+      {"five values, in Japanese",
+       backup(with(good, fiveValues), good),
+       {with(good, fiveValues), good},
+       bothKept + "\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
+                  "save.json\u00a0のままです\n選んだリーダーはバックアップのマスターQに戻りました\n"
+                  "ほかに4件あり、どれも標準エラー出力（stderr）に挙げています"},
+      // The title tells the copies and the value; the board, that the run is the backup's as well, and what it cost.
+      {"a run with no such boss and a value of no use, and an older backup",
+       backup(inEnglish(with(noBossAt4, {threeCounts[0]})), inEnglish(older)),
+       {inEnglish(with(noBossAt4, {threeCounts[0]})), inEnglish(older)},
+       copies + fewFromBackup + "\n" + countBack,
+       "The run in save.json was damaged as well, so the run is the backup's\nIt held stage 5, turn 4, so the run goes "
+       "on from stage 5, turn 2",
+       5,
+       2},
+      {"the same in Japanese",
+       backup(with(noBossAt4, {threeCounts[0]}), older),
+       {with(noBossAt4, {threeCounts[0]}), older},
+       "進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは save.json\u00a0のままです\n"
+       "ノーマルモードのクリア回数は3でしたが、バックアップの0に戻りました",
+       "save.json\u00a0のランも壊れていたため、ランはバックアップのものです\n" + wentBack,
        5,
        2},
       {"the same beside 300 old copies",
