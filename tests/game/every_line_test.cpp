@@ -684,52 +684,23 @@ Findings check(const Settings& settings, bool english) {
   return findings;
 }
 
-/// Faults of a text's own writing, not of its setting, that wait to be mended in the text: by rule and the start of the
-/// finding. Each must still be found, so that it leaves this list once the text is mended.
-const std::map<std::string, std::vector<std::string>> knownFaults{
-    // Timid Box's ability, held: its writer put a blank before the colon.
-    {"a gap before a stop", {"Fear :"}},
-};
-
-bool isKnown(const std::string& rule, const std::string& what) {
-  const auto known = knownFaults.find(rule);
-  return known != knownFaults.end() &&
-         std::ranges::any_of(known->second, [&](const std::string& start) { return what.starts_with(start); });
-}
-
-void report(const Findings& findings, const std::string& language, bool english) {
+void report(const Findings& findings, const std::string& language) {
   std::cout << fmt::format("{}: {} texts, {} wraps\n", language, findings.texts, findings.wraps);
-  std::set<std::string> seen;
   for (const auto& [rule, found] : findings.byRule) {
     std::cout << fmt::format("  {}: {}\n", rule, found.size());
-    for (const std::string& what : found) {
-      if (english && isKnown(rule, what)) {
-        seen.insert(rule + what.substr(0, what.find("  in ")));
-        std::cout << fmt::format("    known, in the text: {}\n", what);
-        continue;
-      }
-      ADD_FAILURE() << rule << ": " << what;
-    }
-  }
-  if (!english) return;
-  for (const auto& [rule, starts] : knownFaults) {
-    for (const std::string& start : starts) {
-      const bool found =
-          std::ranges::any_of(seen, [&](const std::string& one) { return one.starts_with(rule + start); });
-      EXPECT_TRUE(found) << rule << ": \"" << start << "\" is no longer found; take it off the known faults";
-    }
+    for (const std::string& what : found) ADD_FAILURE() << rule << ": " << what;
   }
 }
 
 TEST(EveryLine, OfEnglishTextsIsSetAsATypesetterWouldAndAsRecorded) {
   const Settings settings = everyText("en");
-  report(check(settings, true), "en", true);
+  report(check(settings, true), "en");
   compareWithRecord(settings, "en");
 }
 
 TEST(EveryLine, OfJapaneseTextsIsSetAsATypesetterWouldAndAsRecorded) {
   const Settings settings = everyText("ja");
-  report(check(settings, false), "ja", false);
+  report(check(settings, false), "ja");
   compareWithRecord(settings, "ja");
 }
 
