@@ -85,10 +85,10 @@ TEST(Json, ANumberKeepsItsTextOnlyWhereWritingItWouldChangeIt) {
     EXPECT_EQ(json::parse(written), read);
     EXPECT_EQ(read.asDouble(), std::strtod(text, nullptr));
   }
-  const Value list = json::parse(R"([1e300,{"a":1e300}])");
-  EXPECT_EQ(list.asList().at(1)["a"].spelling(), "1e300");
-  Value copy = list;
-  EXPECT_EQ(copy.asList().at(0).spelling(), "1e300");
+  const Value record = json::parse(R"({"a":[1e300]})");
+  Value copy = record;
+  copy.set("b", 1);
+  EXPECT_EQ(copy["a"].asList().at(0).spelling(), "1e300") << "a copy keeps the text";
   EXPECT_NE(json::parse("1e300"), json::parse("1e299"));
   EXPECT_NE(json::parse("1e300"), Value(std::int64_t{1})) << "a number read as a fraction is no whole one";
 }
