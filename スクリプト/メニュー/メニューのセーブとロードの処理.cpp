@@ -1,9 +1,11 @@
 #include "スクリプト/メニュー/メニューのセーブとロードの処理.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 
+#include "engine/quoting.h"
 #include "engine/save_store.h"
 #include "engine/table.h"
 #include "スクリプト/カードのグレード.h"
@@ -24,6 +26,8 @@ namespace {
 using engine::saves;
 
 constexpr const char* 控えを使う = "; the backup's value is used";
+/// Characters of a value from the file on stderr: enough to find it by, and never a line that floods the terminal.
+constexpr std::size_t 書き出す最長 = 80;
 
 /// The backup's value of the key, where it has one that was refused as well; nothing where its value is used.
 const engine::Value* 断った控え(const std::string& キー, bool 控えの値) {
@@ -60,7 +64,7 @@ void 確かめて読む(const std::string& キー, const 値の口& 値, const s
   const engine::Value 前 = ある ? saves().get(キー) : 値.読む();
   const std::string 問題 =
       "\"" + キー + "\" " +
-      (型どおり ? "cannot be " + engine::showValue(前) : std::string("holds a value of the wrong type"));
+      (型どおり ? "cannot be " + engine::quoted(前, 書き出す最長) : std::string("holds a value of the wrong type"));
   const bool 控えの値 = saves().backupHas(キー) && 値.書く(saves().backupGet(キー)) && 合う();
   // A value of the wrong type, with none in the backup, leaves the field as it was.
   const bool そのまま = !型どおり && !saves().backupHas(キー) && 値.書く(元の値) && 合う();
@@ -133,6 +137,10 @@ void 進行状況を読み込む() {
         [] { 進行::_プレイモード = "ノーマル"; }}},
       {"使用リーダー", 範囲(進行::_使用リーダー, 4)},
       {"進行度", 範囲(進行::_進行度, 2)},
+      // No play makes a count below 0.
+      {"ノーマルモードクリア数", 範囲(進行::_ノーマルモードクリア数, std::numeric_limits<int>::max())},
+      {"トゥルーモードクリア数", 範囲(進行::_トゥルーモードクリア数, std::numeric_limits<int>::max())},
+      {"ハードモードクリア数", 範囲(進行::_ハードモードクリア数, std::numeric_limits<int>::max())},
   };
   for (const engine::Field& 項目 : 進行::classType().fields) {
     if (!項目.classWide || !項目.saved) continue;
