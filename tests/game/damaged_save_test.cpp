@@ -46,6 +46,12 @@ using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
+std::size_t count(std::string_view text, std::string_view part) {
+  std::size_t times = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++times;
+  return times;
+}
+
 class DamagedSave : public testing::Test {
  protected:
   /// Two autosaves, so that the backup holds the run as well.
@@ -367,6 +373,24 @@ TEST_F(DamagedSave, ARejectedPartIsTakenWholeFromTheBackup) {
 
 // The title says which progress went back, and to what: numbers where they are counts, and a mode or a leader by its
 // name; the story's progress, which has no name that the player knows, only that it went back.
+/// `count` times a terminal's escape that clears its screen, as a JSON string's inside writes it.
+std::string ansi(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += R"(\u001b[2J)";
+  return text;
+}
+
+/// Nothing on stderr that a terminal would act on, or that would turn or hide its text, and no line that floods it.
+void expectNothingRawOn(const std::string& told) {
+  const std::vector<std::string> raw{"\x1b",   "\r",     "\t",     "\x7f",   "\u0085", "\u009b",
+                                     "\u00ad", "\u2028", "\u202e", "\u2066", "\u200b", "\ufeff"};
+  for (const std::string& character : raw) EXPECT_EQ(told.find(character), std::string::npos) << "raw on stderr";
+  for (std::size_t start = 0, end = 0; start < told.size(); start = end + 1) {
+    end = std::min(told.find('\n', start), told.size());
+    EXPECT_LT(end - start, 1000U) << "a line of stderr that floods the terminal";
+  }
+}
+
 TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   struct Case {
     std::string key, from, to, backup, said;
@@ -392,32 +416,73 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
       {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":5)", R"("使用リーダー":3)", "cannot be 5; the backup's",
        3, "The chosen leader went back to " + leaderInEnglish + ", as in the backup", true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"トゥルー")",
-       R"("プレイモード" cannot be イージー; the backup's)", "トゥルー",
+       R"("プレイモード" cannot be "イージー"; the backup's)", "トゥルー",
        "選んだモードはバックアップのトゥルーモードに戻りました"},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"トゥルー")",
-       R"("プレイモード" cannot be イージー; the backup's)", "トゥルー",
+       R"("プレイモード" cannot be "イージー"; the backup's)", "トゥルー",
        "The chosen mode went back to True Mode, as in the backup", true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":3)", R"("プレイモード":"ノーマル")",
        "wrong type; the backup's value", "ノーマル", "The chosen mode went back to Normal Mode, as in the backup",
        true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"イージー")",
-       R"("プレイモード" cannot be イージー)", "ノーマル",
+       R"("プレイモード" cannot be "イージー")", "ノーマル",
        R"(The chosen mode held "イージー", which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)",
        true},
-      // Quoted cut short, and with nothing in it that could break the line, or turn the text about, as it is.
+      // Of the wrong type in save.json, and of no use in the backup: one refusal, quoting both, and nothing taken.
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":3)", R"("プレイモード":"イージー")",
+       "wrong type", "ノーマル",
+       R"(The chosen mode held 3, which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)", true},
+      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":9)", "wrong type", 0,
+       "ストーリーの進み具合は \"two\"\u00a0で、バックアップの 9\u00a0も使えない値だったため、初めの状態にしました"},
+      {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":"x")", R"("使用リーダー":99)", "wrong type", 0,
+       R"(The chosen leader held "x", which cannot be used, nor can the backup's 99; it is )" +
+           engine::content("リーダー").at(0)["en"].asString() + " now",
+       true},
+      // Quoted cut short, by the characters that the file held, and with nothing in it that could break the line, or
+      // hide or turn the text about, as it is: on stderr too, where a terminal would take an escape for its own.
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"\u202e\u0085\nEasy mode that is none of ours")",
-       R"("モードのない控え":0)", "cannot be", "ノーマル",
-       R"(The chosen mode held "\u202e\u0085\nEasy mode that…, which cannot be used; it is Normal Mode now)", true},
+       R"("モードのない控え":0)", R"(cannot be "\u202e\u0085\u000aEasy mode that is none of ours")", "ノーマル",
+       R"(The chosen mode held "\u202e\u0085\u000aEasy mode that …, which cannot be used; it is Normal Mode now)",
+       true},
+      {"プレイモード", R"("プレイモード":"ハード")",
+       R"("プレイモード":"\r\tEasy mode\u2028none!\u001b[31m of \"ours\"\ufeff\u200b\u2066\ud83d\ude00")",
+       R"("プレイモード":"\u00ad")",
+       R"(cannot be "\u000d\u0009Easy mode\u2028none!\u001b[31m of \"ours\"\ufeff\u200b\u2066😀")", "ノーマル",
+       R"(選んだモードは "\u000d\u0009Easy mode\u2028none!\u001b…)"
+       "\u00a0で、バックアップの \"\\u00ad\"\u00a0も使えない値だったため、ノーマルモードにしました"},
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":")" + ansi(100'000) + '"',
+       R"("モードのない控え":0)", R"(cannot be "\u001b[2J\u001b[2J)", "ノーマル",
+       R"(The chosen mode held "\u001b[2J\u001b[2J\u001b[2J\u001b[2J\u001b[…, which cannot be used)", true},
+      // Numbers as the file wrote them, not as the game would.
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":18446744073709551616)",
+       R"("モードのない控え":0)", "wrong type", "ノーマル",
+       "The chosen mode held 18446744073709551616, which cannot be used, and starts afresh", true},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":1e300)",
+       R"("ノーマルモードクリア数":18446744073709551616)", "wrong type", 0,
+       "ノーマルモードのクリア回数は 1e300\u00a0で、バックアップの 18446744073709551616\u00a0も使えない値だったため、"
+       "0にしました"},
+      // A clear count below 0, which no play makes, is refused as any count that cannot be, in either file.
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":-5)",
+       R"("ノーマルモードクリア数":1)", R"("ノーマルモードクリア数" cannot be -5; the backup's value)", 1,
+       "Normal Mode's clear count went back from -5 to 1, as in the backup", true},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":-5)",
+       R"("ノーマルモードクリア数":-2)", R"("ノーマルモードクリア数" cannot be -5)", 0,
+       "ノーマルモードのクリア回数は -5\u00a0で、バックアップの -2\u00a0も使えない値だったため、0にしました"},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
+       R"("ノーマルモードクリア数":-5)", "wrong type", 0,
+       R"(Normal Mode's clear count held "3", which cannot be used, nor can the backup's -5; it is 0 now)", true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
        "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
-       "save.damaged-2.json\u00a0として残しました。バックアップから取ったのは下に挙げたものだけで、ほかは "
+       "save.damaged-2."
+       "json\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
        "save.json\u00a0のままです\n"
        "ノーマルモードのクリア回数は3でしたが、バックアップの1に戻りました"},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
        "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup as "
-       "save.damaged-2.json. Only what is named below comes from the backup; the rest is as in save.json\n"
+       "save.damaged-2.json. Of the progress, only what is named below comes from the backup; the rest is as in "
+       "save.json\n"
        "Normal Mode's clear count went back from 3 to 1, as in the backup",
        true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":[3])",
@@ -443,8 +508,15 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
     plantWithBackup(language(edited(from, to)), language(edited(from, backup)));
     CaptureStderr();
     program.restart();
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr(said));
+    const std::string told = GetCapturedStderr();
+    EXPECT_THAT(told, HasSubstr(said));
+    EXPECT_EQ(count(told, "is damaged and is skipped"), 1) << "one refusal for the one key";
+    expectNothingRawOn(told);
     EXPECT_THAT(titleLine(), HasSubstr(title));
+    // The title says that something came from the backup only where something did.
+    EXPECT_EQ(titleLine().find(english ? "from the backup;" : "バックアップから取った") != std::string::npos,
+              told.find("the backup's value is used") != std::string::npos)
+        << titleLine();
     EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
     EXPECT_EQ(fields.at(key)(), kept);
     expectProgressKept();
@@ -463,12 +535,13 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   CaptureStderr();
   program.restart();
   GetCapturedStderr();
-  EXPECT_EQ(titleLine(),
-            "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
-            "save.damaged-2.json\u00a0として残しました。バックアップから取ったのは下に挙げたものだけで、ほかは "
-            "save.json\u00a0のままです\n"
-            "ノーマルモードのクリア回数は \"3\"\u00a0で、バックアップの [1]\u00a0も使えない値だったため、0にしました\n"
-            "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
+  EXPECT_EQ(
+      titleLine(),
+      "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
+      "save.damaged-2.json\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
+      "save.json\u00a0のままです\n"
+      "ノーマルモードのクリア回数は \"3\"\u00a0で、バックアップの [1]\u00a0も使えない値だったため、0にしました\n"
+      "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
   EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
 
   // Flags of the cards' levels from the backup: a line of their own says so, as the line of the copies promises.
@@ -481,13 +554,31 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   EXPECT_TRUE(game::カードのグレード::レベルアップ済み("コモン-にわか"));
 
   // Where save.json is of no use, the values come from the backup, and the rejected part is the backup's.
-  plantWithBackup(good.substr(0, good.size() / 2), both);
+  plantWithBackup(good.substr(0, good.size() / 2), edited(normal, R"("ノーマルモードクリア数":"3")"));
   CaptureStderr();
   program.restart();
   EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.backup.json is damaged and is skipped"));
   EXPECT_THAT(titleLine(), HasSubstr("バックアップのセーブデータ save.backup.json\u00a0の一部が壊れていたため、"
                                      "save.damaged-2.json\u00a0として残しました\n"
                                      "ノーマルモードのクリア回数は \"3\"\u00a0で、使えない値だったため、0にしました"));
+  EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
+
+  // Where the plate cannot hold every value, the count of the rest sends the player to stderr: each is there, once.
+  std::string five = both;
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {R"("トゥルーモードクリア数":0)", R"("トゥルーモードクリア数":"1")"},
+           {R"("進行度":0)", R"("進行度":"two")"},
+           {R"("使用リーダー":4)", R"("使用リーダー":"x")"}}) {
+    five.replace(five.find(from), from.size(), to);
+  }
+  plantWithBackup(five, good);
+  CaptureStderr();
+  program.restart();
+  const std::string told = GetCapturedStderr();
+  for (const char* key :
+       {"ノーマルモードクリア数", "トゥルーモードクリア数", "ハードモードクリア数", "進行度", "使用リーダー"})
+    EXPECT_EQ(count(told, fmt::format(R"(("{}" )", key)), 1) << key;
+  EXPECT_THAT(titleLine(), HasSubstr("\nほかに4件あり、どれも標準エラー出力（stderr）に挙げています"));
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
@@ -630,6 +721,27 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     return bytes.replace(bytes.find(ja), ja.size(), R"("現在の言語":"en")");
   };
   const std::string notKept = "ここにはセーブできないため、進み具合は残りません";
+  // The save with some values of its progress put otherwise.
+  const auto with = [](std::string bytes, const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [from, to] : values) bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+  };
+  const std::pair<std::string, std::string> modeOf3{R"("プレイモード":"ハード")", R"("プレイモード":3)"};
+  const std::pair<std::string, std::string> noMode{R"("プレイモード":"ハード")", R"("プレイモード":"イージー")"};
+  const std::vector<std::pair<std::string, std::string>> threeCounts{
+      {R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")"},
+      {R"("トゥルーモードクリア数":0)", R"("トゥルーモードクリア数":"2")"},
+      {R"("ハードモードクリア数":0)", R"("ハードモードクリア数":"1")"}};
+  std::vector<std::pair<std::string, std::string>> fiveValues = threeCounts;
+  fiveValues.emplace_back(R"("進行度":0)", R"("進行度":"two")");
+  fiveValues.emplace_back(R"("使用リーダー":4)", R"("使用リーダー":"x")");
+  const std::string copies =
+      "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the "
+      "backup as save.damaged-2.json";
+  const std::string fewFromBackup =
+      ". Of the progress, only what is named below comes from the backup; the rest is "
+      "as in save.json";
+  const std::string countBack = "Normal Mode's clear count went back from 3 to 0, as in the backup";
   const std::vector<Case> cases{
       {"a run with no such boss and a good backup", backup(noBoss, good), {noBoss, good}, "", fromBackup},
       {"the same, closed right after the tap", backup(noBoss, good), {noBoss, good}, "", "", 5, 4, true},
@@ -663,6 +775,46 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        {stage7At4, older},
        "",
        fromBackup + "\nバックアップのステージ5・ターン2から続けます",
+       5,
+       2},
+      // One refusal for the one key, quoting both files, and no word of the backup, from which nothing came.
+      {"a mode of the wrong type, and one of no use in the backup",
+       backup(inEnglish(with(good, {modeOf3})), inEnglish(with(good, {noMode}))),
+       {inEnglish(with(good, {modeOf3})), inEnglish(with(good, {noMode}))},
+       copies +
+           "\nThe chosen mode held 3, which cannot be used, nor can the backup's \"イージー\"; it is Normal Mode now"},
+      {"the same in Japanese",
+       backup(with(good, {modeOf3}), with(good, {noMode})),
+       {with(good, {modeOf3}), with(good, {noMode})},
+       bothKept +
+           "\u00a0として残しました\n選んだモードは 3\u00a0で、バックアップの \"イージー\"\u00a0も使えない値だったため、"
+           "ノーマルモードにしました"},
+      // As many values as the plate holds, and how many more, and where they are listed.
+      {"three counts taken from the backup",
+       backup(inEnglish(with(good, threeCounts)), inEnglish(good)),
+       {inEnglish(with(good, threeCounts)), inEnglish(good)},
+       copies + fewFromBackup + "\n" + countBack + "\nAnd 2 more, each listed on stderr"},
+      {"five values, in Japanese",
+       backup(with(good, fiveValues), good),
+       {with(good, fiveValues), good},
+       bothKept + "\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
+                  "save.json\u00a0のままです\n選んだリーダーはバックアップのマスターQに戻りました\n"
+                  "ほかに4件あり、どれも標準エラー出力（stderr）に挙げています"},
+      // The title tells the copies and the value; the board, that the run is the backup's as well, and what it cost.
+      {"a run with no such boss and a value of no use, and an older backup",
+       backup(inEnglish(with(noBossAt4, {threeCounts[0]})), inEnglish(older)),
+       {inEnglish(with(noBossAt4, {threeCounts[0]})), inEnglish(older)},
+       copies + fewFromBackup + "\n" + countBack,
+       "The run in save.json was damaged as well, so the run is the backup's\nIt held stage 5, turn 4, so the run goes "
+       "on from stage 5, turn 2",
+       5,
+       2},
+      {"the same in Japanese",
+       backup(with(noBossAt4, {threeCounts[0]}), older),
+       {with(noBossAt4, {threeCounts[0]}), older},
+       "進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは save.json\u00a0のままです\n"
+       "ノーマルモードのクリア回数は3でしたが、バックアップの0に戻りました",
+       "save.json\u00a0のランも壊れていたため、ランはバックアップのものです\n" + wentBack,
        5,
        2},
       {"the same beside 300 old copies",
