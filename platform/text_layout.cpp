@@ -389,7 +389,8 @@ constexpr float cutShortCost = 250;         // a line between two others that en
 constexpr float runOnCost = 15;             // a sentence run on where it could start a line, and in Japanese, where
 constexpr float japaneseRunOnCost = 90;     // a blank is all that parts it from the next, more
 constexpr float particleJoinedCost = 70;    // a Japanese line break of the text's own after a particle, joined,
-constexpr float lineSavedCost = 20;         // and one that sets the text on fewer lines than the writer's can be
+constexpr float lineSavedCost = 20;         // and one that sets the text on fewer lines than the writer's can be;
+constexpr float lineSavedGain = 60;         // in three lines or more, broken for a narrower box, that is a gain
 constexpr float shortOwnLineCost = 175;     // one kept that leaves its line short, as broken for a narrower box
 constexpr float phraseKeptCost = 30;        // one kept within a phrase, where the text wraps anyway
 constexpr float cutShortWidth = 0.45F;      // of the box, for a line between two others, and for a first line:
@@ -402,7 +403,8 @@ constexpr float worthRunningOn = 5;         // percent larger than with the line
 /// One way of breaking the text into paragraphs, by which of its own line breaks are joined.
 struct Joined {
   std::vector<Paragraph> paragraphs;
-  float particles = 0;      // line breaks of the writer's after a particle, joined
+  float particles = 0;      // line breaks of the writer's after a particle, joined, of
+  std::size_t written = 0;  // lines as written
   float keptPhrases = 0;    // own line breaks kept within a phrase, that cost where the text wraps anyway
   bool atFullSize = false;  // joined to keep the text's size, not to shrink it less
   bool withinPhrases = false;
@@ -463,15 +465,22 @@ float flawsOf(const Setting& setting, const engine::TextRun& run) {
   return cost;
 }
 
-/// What the setting costs the reader, all told. `fewest` is the fewest lines that the text takes at its full size with
-/// every line break of the writer's kept, at any width: a join that saves none costs more.
-float weigh(const Setting& setting, const Joined& joined, const engine::TextRun& run, std::size_t fewest) {
+/// The text with every line break of the writer's kept: the fewest lines it takes at its full size at any width, and
+/// how narrow it is set at its best. A join that saves no line, or narrows the text, costs more.
+struct AsWritten {
+  std::size_t fewest = std::numeric_limits<std::size_t>::max();
+  float narrowing = 0;
+};
+
+/// What the setting costs the reader, all told.
+float weigh(const Setting& setting, const Joined& joined, const engine::TextRun& run, const AsWritten& written) {
   if (!setting.fits || (joined.atFullSize && setting.size < run.style.size)) {
     return std::numeric_limits<float>::infinity();
   }
   const bool japanese = std::ranges::any_of(joined.paragraphs.front().text(), isJapanese);
-  const bool saves = setting.lines.size() < fewest;
-  float cost = setting.cost + joined.particles * (saves ? lineSavedCost : particleJoinedCost) + flawsOf(setting, run) +
+  const bool saves = setting.lines.size() < written.fewest && setting.narrowing >= written.narrowing;
+  const float joining = !saves ? particleJoinedCost : joined.written >= 3 ? -lineSavedGain : lineSavedCost;
+  float cost = setting.cost + joined.particles * joining + flawsOf(setting, run) +
                (japanese ? japaneseRunOnCost : runOnCost) * static_cast<float>(setting.runOns + setting.stubs);
   // A text that has to shrink does so at its narrowest.
   const float narrowing = 100 * (1 - setting.narrowing);
@@ -491,11 +500,14 @@ float weigh(const Setting& setting, const Joined& joined, const engine::TextRun&
 /// The setting that weighs least at each width the style allows, for one way of joining the text's own line breaks.
 /// A little smaller may have cost less than more lines: at each width, the full size is taken where it fits with every
 /// word whole.
-void setEachWidth(const Joined& joined, const engine::TextRun& run, std::optional<Setting>& best, float& least,
-                  std::size_t& fewest) {
+/// Whether the least of them wraps a line.
+bool setEachWidth(const Joined& joined, const engine::TextRun& run, std::optional<Setting>& best, float& least,
+                  AsWritten& written) {
   const float narrowest = std::clamp(run.style.narrowest, 0.5F, 1.0F);
   engine::TextRun full = run;
   full.style.minSize = full.style.size;
+  float leastHere = std::numeric_limits<float>::infinity();
+  bool wraps = false;
   for (int step = 0;; ++step) {
     const float narrowing = std::max(1 - static_cast<float>(step) * narrowingStep, narrowest);
     Setting setting = shrunkSetting(joined.paragraphs, run, narrowing);
@@ -503,15 +515,19 @@ void setEachWidth(const Joined& joined, const engine::TextRun& run, std::optiona
       Setting whole = shrunkSetting(joined.paragraphs, full, narrowing);
       if (whole.fits && (!whole.splitsWords || setting.splitsWords)) setting = std::move(whole);
     }
-    const float cost = weigh(setting, joined, run, fewest);
+    const float cost = weigh(setting, joined, run, written);
     if (joined.asWritten && setting.fits && setting.size >= run.style.size) {
-      fewest = std::min(fewest, setting.lines.size());
+      written.fewest = std::min(written.fewest, setting.lines.size());
+    }
+    if (cost < leastHere) {
+      leastHere = cost;
+      wraps = setting.lines.size() > joined.paragraphs.size();
     }
     if (!best || cost < least) {
       best = std::move(setting);
       least = cost;
     }
-    if (narrowing <= narrowest) return;
+    if (narrowing <= narrowest) return wraps;
   }
 }
 
@@ -531,9 +547,10 @@ std::vector<Joined> joiningsOf(const engine::TextRun& run) {
       std::vector<Paragraph> particles = paragraphsOf(run, joining, true);
       const std::size_t before = joining == Joining::none ? own : inPhrases;
       if (particles.size() >= before) continue;
-      const auto joins = static_cast<float>(before - particles.size());
+      const auto joins = static_cast<float>(own - particles.size());
       joinings.push_back({.paragraphs = std::move(particles),
                           .particles = joins,
+                          .written = own,
                           .atFullSize = true,
                           .withinPhrases = joining == Joining::phrases});
     }
@@ -548,7 +565,7 @@ std::optional<Joined> sentencesJoined(const engine::TextRun& run, const Joined& 
   const bool brokenForTheBox = std::ranges::all_of(own.paragraphs, [&](const Paragraph& paragraph) {
     return std::ranges::none_of(paragraph.text(), isJapanese) && fitsAcross(paragraph, run);
   });
-  if (chosen.size >= run.style.size || own.paragraphs.size() < 2 || brokenForTheBox || run.style.itemised) return {};
+  if (chosen.size >= run.style.size || own.paragraphs.size() < 2 || brokenForTheBox) return {};
   std::vector<Paragraph> joined = paragraphsOf(run, Joining::sentences);
   if (joined.size() >= own.paragraphs.size()) return {};
   return Joined{std::move(joined)};
@@ -562,18 +579,19 @@ TextLayout layOut(const engine::TextRun& run) {
   if (joinings.front().paragraphs.empty()) return {.size = run.style.size};
   std::optional<Setting> best;
   float least = 0;
-  std::size_t fewest = std::numeric_limits<std::size_t>::max();
+  AsWritten written;
+  bool wraps = false;
   for (const Joined& joined : joinings) {
     // A line break of the writer's within a phrase stays where the text needs no other.
-    const bool wraps = best && best->lines.size() > joinings.front().paragraphs.size();
-    if (!joined.withinPhrases || wraps) setEachWidth(joined, run, best, least, fewest);
+    if (!joined.withinPhrases || wraps) wraps = setEachWidth(joined, run, best, least, written) || wraps;
+    if (joined.asWritten) written.narrowing = best->narrowing;
   }
   // The chosen setting's lines point into the paragraphs of its way of joining, which must outlive it.
   const std::optional<Joined> sentences = sentencesJoined(run, joinings.front(), *best);
   if (sentences) {
     std::optional<Setting> runOn;
     float cost = 0;
-    setEachWidth(*sentences, run, runOn, cost, fewest);
+    setEachWidth(*sentences, run, runOn, cost, written);
     if (runOn->fits && runOn->size >= best->size * (1 + worthRunningOn / 100)) best = std::move(runOn);
   }
   if (!best->fits) {
