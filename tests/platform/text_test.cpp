@@ -39,6 +39,23 @@ TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
   expectLines(cases);
 }
 
+// "この", "その" and "一番" go with the word they qualify, and "とき" with the verb before it, which ends the phrase.
+TEST(LineBreaking, KeepsAQualifierWithWhatItQualifies) {
+  const Wrapping cases[] = {
+      {"このスキルを忘却したとき12コインを得る", 120, {"このスキルを忘却したとき", "12コインを得る"}},
+      {"このスキルを忘却したとき12コインを得る", 110, {"このスキルを", "忘却したとき", "12コインを得る"}},
+      {"カードをプレイしたとき 他のランダムな控えのカード1枚に2パワーを与える",
+       100,
+       {"カードを", "プレイしたとき", "他のランダムな", "控えのカード1枚に", "2パワーを与える"}},
+      {"そのカードはこの対戦中パワーが9増える", 100, {"そのカードは", "この対戦中パワーが", "9増える"}},
+      {"全ての敵のパワーをその平均値にする", 80, {"全ての敵の", "パワーを", "その平均値にする"}},
+      {"一番パワーの高い敵1体と一番パワーの低い味方1体をダウンさせる",
+       170,
+       {"一番パワーの高い敵1体と", "一番パワーの低い", "味方1体をダウンさせる"}},
+  };
+  expectLines(cases);
+}
+
 // A line break of the text's own that ends a sentence stays where the text wraps, though a phrase seems to run on
 // across it: two save notices on the title are one to a line, and a story's sentence ends its line.
 TEST(LineBreaking, KeepsALineBreakThatEndsASentence) {
