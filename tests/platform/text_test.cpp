@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/text_layout.h"
 
 namespace platform {
@@ -320,6 +321,25 @@ TEST(TextFitting, KeepsTheOwnLinesOfAnEnglishTextOnlyBetweenSentencesAndItems) {
                                  {1500, 112}, {.size = 34, .minSize = 23, .itemised = true});
   EXPECT_THAT(notices.lines,
               ElementsAre("The save was damaged; it is kept as save.damaged-1.json", "Nothing can be saved here"));
+}
+
+// A full-width bracket or stop has its ink in one half of its square: a centred or end-aligned line stands by its ink,
+// to within the side bearings of a kana (0.15 em).
+TEST(TextLayout, PlacesALineByItsInkWhereABracketOrAStopEndsIt) {
+  constexpr float room = 400;
+  const auto inkOf = [](const TextLayout& layout) {
+    const TextLayout::Glyph& first = layout.glyphs.front();
+    const TextLayout::Glyph& last = layout.glyphs.back();
+    return std::pair(first.pen.x + fonts::ink(engine::Font::body, first.character).left * layout.size,
+                     last.pen.x + fonts::ink(engine::Font::body, last.character).right * layout.size);
+  };
+  for (const char* text : {"習得しない（信用+2）", "「次こそ出ます」", "ターン終了時、", "（切り上げ）する"}) {
+    const auto [left, right] = inkOf(set(text, {room, 0}, {.size = 20}));
+    EXPECT_NEAR(room / 2 + left, room / 2 - right, 3) << text;
+    const auto [start, end] = inkOf(set(text, {room, 0}, {.size = 20, .align = engine::Align::end}));
+    EXPECT_NEAR(end, room / 2, 3) << text;
+    EXPECT_EQ(set(text, {room, 0}, {.size = 20, .align = engine::Align::start}).glyphs.front().pen.x, -room / 2);
+  }
 }
 
 TEST(TextLayout, TakesMissingGlyphsFromTheOtherFontAndReportsTheRest) {
