@@ -19,10 +19,16 @@ class Builder : public Json::json_sax_t {
   bool boolean(bool value) override { return add(value); }
   bool number_integer(std::int64_t value) override { return add(value); }
   bool number_unsigned(std::uint64_t value) override {
-    if (value > std::numeric_limits<std::int64_t>::max()) return add(static_cast<double>(value));
+    if (value > std::numeric_limits<std::int64_t>::max()) {
+      return add(Value::spelled(static_cast<double>(value), fmt::format("{}", value)));
+    }
     return add(static_cast<std::int64_t>(value));
   }
-  bool number_float(double value, const std::string&) override { return add(value); }
+  // The text is kept only where writing the number would not give it back, which is rare in the game's own files.
+  bool number_float(double value, const std::string& text) override {
+    if (Json(value).dump() == text) return add(value);
+    return add(Value::spelled(value, text));
+  }
   // The parser clears its buffer before it reads on, so what it hands over may be moved from.
   bool string(std::string& value) override { return add(std::move(value)); }
   bool binary(binary_t&) override { return false; }

@@ -26,7 +26,8 @@ inline constexpr std::size_t deepestRead = 128;
 inline constexpr std::size_t deepestWritten = deepestRead - 1;
 
 /// Throws Malformed, also at nesting so deep that walking the value could exhaust the stack. A whole number is read
-/// exactly; one beyond 64 bits is read as the nearest double.
+/// exactly; one beyond 64 bits is read as the nearest double. A number that `write` would not give back as it stands
+/// keeps its text (Value::spelled).
 Value parse(std::string_view text);
 
 /// One line that `parse` always accepts: bytes that are no UTF-8 are replaced, and a number that is not finite is null.

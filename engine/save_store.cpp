@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/json.h"
+#include "engine/quoting.h"
 
 namespace engine {
 namespace {
@@ -20,12 +21,16 @@ using Kind = SaveNotice::Kind;
 
 constexpr std::string_view temporaryPrefix = "save.json.new-";
 
-/// One line on stderr. Never throws, so that it can be said where memory has run out.
+/// Characters of a line on stderr: a value, a name or a link's target from the folder is cut short well before.
+constexpr std::size_t longestLine = 1000;
+
+/// One line on stderr, on which nothing from the folder can move the terminal: what came from it is escaped as on the
+/// screen. Never throws, so that it can be said where memory has run out.
 template <class... Arguments>
 void tell(fmt::format_string<Arguments...> message, Arguments&&... arguments) noexcept {
   try {
-    std::fputs(fmt::format("five-rows: {}\n", fmt::format(message, std::forward<Arguments>(arguments)...)).c_str(),
-               stderr);
+    const std::string line = fmt::format(message, std::forward<Arguments>(arguments)...);
+    std::fputs(fmt::format("five-rows: {}\n", safeToShow(line, longestLine)).c_str(), stderr);
   } catch (...) {
     std::fputs("five-rows: something about the save could not be said for want of memory\n", stderr);
   }

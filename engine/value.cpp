@@ -43,6 +43,12 @@ Value::Data Value::copied(const Data& data) {
                     data);
 }
 
+Value Value::spelled(double value, std::string text) {
+  Value number;
+  number.data_ = Spelled{value, std::make_shared<const std::string>(std::move(text))};
+  return number;
+}
+
 bool Value::asBool(bool fallback) const { return isBool() ? std::get<bool>(data_) : fallback; }
 
 int Value::asInt(int fallback) const { return saturate<int>(asDouble(fallback)); }
@@ -51,7 +57,7 @@ std::int64_t Value::asInt64(std::int64_t fallback) const {
   if (isInt()) return std::get<std::int64_t>(data_);
   if (!isNumber()) return fallback;
   // The largest of these is no double, and a double of 2^63 converts to no integer at all.
-  const double value = std::get<double>(data_);
+  const double value = asDouble();
   if (std::isnan(value)) return 0;
   if (value >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
   return value < -0x1p63 ? std::numeric_limits<std::int64_t>::min() : static_cast<std::int64_t>(value);
@@ -61,7 +67,13 @@ float Value::asFloat(float fallback) const { return saturate<float>(asDouble(fal
 
 double Value::asDouble(double fallback) const {
   if (isInt()) return static_cast<double>(std::get<std::int64_t>(data_));
+  if (const auto* spelled = std::get_if<Spelled>(&data_)) return spelled->value;
   return isNumber() ? std::get<double>(data_) : fallback;
+}
+
+std::string_view Value::spelling() const {
+  const auto* spelled = std::get_if<Spelled>(&data_);
+  return spelled != nullptr ? std::string_view(*spelled->text) : std::string_view();
 }
 
 const std::string& Value::asString() const { return heldOrEmpty<std::string>(data_); }
@@ -100,6 +112,13 @@ Value Value::take(std::string_view key) noexcept {
   return entry != record->end() ? std::exchange(entry->second, Value()) : Value();
 }
 
-bool operator==(const Value& a, const Value& b) { return a.data_ == b.data_; }
+bool operator==(const Value& a, const Value& b) {
+  // A spelled number is the double that it holds.
+  const bool aSpelled = std::holds_alternative<Value::Spelled>(a.data_);
+  const bool bSpelled = std::holds_alternative<Value::Spelled>(b.data_);
+  if (!aSpelled && !bSpelled) return a.data_ == b.data_;
+  const auto isDouble = [](const Value& v) { return v.isNumber() && !v.isInt(); };
+  return isDouble(a) && isDouble(b) && a.asDouble() == b.asDouble();
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,10 @@ class Value {
   Value(std::string value) : data_(std::move(value)) {}
   Value(List value) : data_(std::move(value)) {}
   Value(Record value) : data_(std::move(value)) {}
+  /// A number with the text that it was read from, where that differs from how `json::write` writes it ("1e300", a
+  /// whole number beyond 64 bits), so that a value from a file can be quoted as the file wrote it. It reads, compares
+  /// and is written as the number alone.
+  static Value spelled(double value, std::string text);
   /// Where memory runs out midway, the copy throws std::bad_alloc and both values stay whole.
   Value(const Value& other);
   Value& operator=(const Value& other);
@@ -37,7 +42,9 @@ class Value {
   bool isNull() const { return std::holds_alternative<std::monostate>(data_); }
   bool isBool() const { return std::holds_alternative<bool>(data_); }
   bool isInt() const { return std::holds_alternative<std::int64_t>(data_); }
-  bool isNumber() const { return isInt() || std::holds_alternative<double>(data_); }
+  bool isNumber() const {
+    return isInt() || std::holds_alternative<double>(data_) || std::holds_alternative<Spelled>(data_);
+  }
   bool isString() const { return std::holds_alternative<std::string>(data_); }
   bool isList() const { return std::holds_alternative<List>(data_); }
   bool isRecord() const { return std::holds_alternative<Record>(data_); }
@@ -48,6 +55,8 @@ class Value {
   float asFloat(float fallback = 0) const;
   double asDouble(double fallback = 0) const;
   const std::string& asString() const;
+  /// The text that a number was read from, where it was kept (see spelled); empty otherwise.
+  std::string_view spelling() const;
   Words asWords() const;  // from {"ja": ..., "en": ...}, or from one string for both
   const List& asList() const;
   const Record& asRecord() const;
@@ -65,7 +74,13 @@ class Value {
   friend bool operator==(const Value&, const Value&);
 
  private:
-  using Data = std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Record>;
+  /// Shared, so that copying a value copies no text, and small, so that no value grows for it.
+  struct Spelled {
+    double value;
+    std::shared_ptr<const std::string> text;
+    friend bool operator==(const Spelled& a, const Spelled& b) { return a.value == b.value; }
+  };
+  using Data = std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Record, Spelled>;
   static Data copied(const Data& data);
 
   Data data_;

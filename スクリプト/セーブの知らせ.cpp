@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/content.h"
-#include "engine/json.h"
+#include "engine/quoting.h"
 #include "engine/save_store.h"
 #include "engine/table.h"
 #include "engine/world.h"
@@ -286,44 +286,11 @@ std::string 数として(const engine::Value& 値) {
   return 誤り == std::errc() && 終わり == 字.data() + 字.size() && !字.empty() ? std::to_string(数) : "";
 }
 
-/// Of a character in a value from a file: whether it could end a line, hide the text around it, or turn it about.
-bool 動かす字(char32_t 字) {
-  return 字 < 0x20 || (字 >= 0x7f && 字 <= 0x9f) || 字 == 0x61c || 字 == 0x180e || (字 >= 0x200b && 字 <= 0x200f) ||
-         (字 >= 0x2028 && 字 <= 0x202e) || (字 >= 0x2060 && 字 <= 0x206f) || 字 == 0xfeff ||
-         (字 >= 0xfff9 && 字 <= 0xfffb);
-}
-
-/// What a rejected value held, as the player may read it: as the file writes it, cut short, and with every character
+/// What a rejected value held, as the player may read it: as the file wrote it, cut short, and with every character
 /// that could end the line, hide the text around it or turn it about written out as its number.
 std::string 見せられる形(const engine::Value& 値) {
   constexpr std::size_t 最長 = 20;  // characters, the ellipsis among them
-  std::string 書いた形;
-  try {
-    書いた形 = engine::json::write(値);  // UTF-8 throughout: whatever was not is replaced
-  } catch (const std::exception&) {
-    return "…";
-  }
-  std::vector<std::string> 字々;
-  for (std::size_t 場所 = 0; 場所 < 書いた形.size() && 字々.size() <= 最長;) {
-    const auto 先頭 = static_cast<unsigned char>(書いた形[場所]);
-    const std::size_t 長さ = std::min<std::size_t>(先頭 < 0xc0   ? 1
-                                                   : 先頭 < 0xe0 ? 2
-                                                   : 先頭 < 0xf0 ? 3
-                                                                 : 4,
-                                                   書いた形.size() - 場所);
-    char32_t 字 = 長さ == 1 ? 先頭 : 先頭 & (0x3fU >> (長さ - 1));
-    for (std::size_t i = 1; i < 長さ; ++i) 字 = (字 << 6U) | (static_cast<unsigned char>(書いた形[場所 + i]) & 0x3fU);
-    字々.push_back(動かす字(字) ? fmt::format("\\u{:04x}", static_cast<std::uint32_t>(字))
-                                : 書いた形.substr(場所, 長さ));
-    場所 += 長さ;
-  }
-  if (字々.size() > 最長) {
-    字々.resize(最長 - 1);
-    字々.emplace_back("…");
-  }
-  std::string 形;
-  for (const std::string& 一字 : 字々) 形 += 一字;
-  return 形;
+  return engine::quoted(値, 最長);
 }
 
 }  // namespace

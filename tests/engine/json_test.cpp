@@ -63,6 +63,36 @@ TEST(Json, WholeNumbersBeyondSixtyFourBitsAreReadAsTheNearestDouble) {
   EXPECT_EQ(json::parse("9223372036854775807").asInt64(), Int::max()) << "the largest is still whole";
 }
 
+// A number keeps its own text where writing it would give another, so that it can be quoted as the file wrote it;
+// for everything else it is the number alone, and it is written as before.
+TEST(Json, ANumberKeepsItsTextOnlyWhereWritingItWouldChangeIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e300", "1e+300"},
+      {"18446744073709551616", "1.8446744073709552e+19"},
+      {"18446744073709551615", "1.8446744073709552e+19"},
+      {"1.50", "1.5"},
+      {"-1E-7", "-1e-07"},
+      {"0.1", "0.1"},
+      {"2.0", "2.0"},
+      {"7", "7"},
+  };
+  for (const auto& [text, written] : cases) {
+    SCOPED_TRACE(text);
+    const Value read = json::parse(text);
+    EXPECT_EQ(read.spelling(), std::string_view(text) == written ? "" : text);
+    EXPECT_EQ(json::write(read), written);
+    EXPECT_EQ(read, json::parse(written)) << "it is the same number";
+    EXPECT_EQ(json::parse(written), read);
+    EXPECT_EQ(read.asDouble(), std::strtod(text, nullptr));
+  }
+  const Value record = json::parse(R"({"a":[1e300]})");
+  Value copy = record;
+  copy.set("b", 1);
+  EXPECT_EQ(copy["a"].asList().at(0).spelling(), "1e300") << "a copy keeps the text";
+  EXPECT_NE(json::parse("1e300"), json::parse("1e299"));
+  EXPECT_NE(json::parse("1e300"), Value(std::int64_t{1})) << "a number read as a fraction is no whole one";
+}
+
 TEST(Json, WhatIsWrittenCanBeReadBackWithinARecord) {
   const Value deepest = nested(json::deepestWritten);
   const std::string text = json::write(deepest);

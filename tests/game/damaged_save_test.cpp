@@ -367,6 +367,24 @@ TEST_F(DamagedSave, ARejectedPartIsTakenWholeFromTheBackup) {
 
 // The title says which progress went back, and to what: numbers where they are counts, and a mode or a leader by its
 // name; the story's progress, which has no name that the player knows, only that it went back.
+/// `count` times a terminal's escape that clears its screen, as a JSON string's inside writes it.
+std::string ansi(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += R"(\u001b[2J)";
+  return text;
+}
+
+/// Nothing on stderr that a terminal would act on, or that would turn or hide its text, and no line that floods it.
+void expectNothingRawOn(const std::string& told) {
+  const std::vector<std::string> raw{"\x1b",   "\r",     "\t",     "\x7f",   "\u0085", "\u009b",
+                                     "\u00ad", "\u2028", "\u202e", "\u2066", "\u200b", "\ufeff"};
+  for (const std::string& character : raw) EXPECT_EQ(told.find(character), std::string::npos) << "raw on stderr";
+  for (std::size_t start = 0, end = 0; start < told.size(); start = end + 1) {
+    end = std::min(told.find('\n', start), told.size());
+    EXPECT_LT(end - start, 1000U) << "a line of stderr that floods the terminal";
+  }
+}
+
 TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   struct Case {
     std::string key, from, to, backup, said;
@@ -392,22 +410,51 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
       {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":5)", R"("使用リーダー":3)", "cannot be 5; the backup's",
        3, "The chosen leader went back to " + leaderInEnglish + ", as in the backup", true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"トゥルー")",
-       R"("プレイモード" cannot be イージー; the backup's)", "トゥルー",
+       R"("プレイモード" cannot be "イージー"; the backup's)", "トゥルー",
        "選んだモードはバックアップのトゥルーモードに戻りました"},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"トゥルー")",
-       R"("プレイモード" cannot be イージー; the backup's)", "トゥルー",
+       R"("プレイモード" cannot be "イージー"; the backup's)", "トゥルー",
        "The chosen mode went back to True Mode, as in the backup", true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":3)", R"("プレイモード":"ノーマル")",
        "wrong type; the backup's value", "ノーマル", "The chosen mode went back to Normal Mode, as in the backup",
        true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"イージー")",
-       R"("プレイモード" cannot be イージー)", "ノーマル",
+       R"("プレイモード" cannot be "イージー")", "ノーマル",
        R"(The chosen mode held "イージー", which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)",
        true},
-      // Quoted cut short, and with nothing in it that could break the line, or turn the text about, as it is.
+      // Quoted cut short, by the characters that the file held, and with nothing in it that could break the line, or
+      // hide or turn the text about, as it is: on stderr too, where a terminal would take an escape for its own.
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"\u202e\u0085\nEasy mode that is none of ours")",
-       R"("モードのない控え":0)", "cannot be", "ノーマル",
-       R"(The chosen mode held "\u202e\u0085\nEasy mode that…, which cannot be used; it is Normal Mode now)", true},
+       R"("モードのない控え":0)", R"(cannot be "\u202e\u0085\u000aEasy mode that is none of ours")", "ノーマル",
+       R"(The chosen mode held "\u202e\u0085\u000aEasy mode that …, which cannot be used; it is Normal Mode now)",
+       true},
+      {"プレイモード", R"("プレイモード":"ハード")",
+       R"("プレイモード":"\r\tEasy mode\u2028none!\u001b[31m of \"ours\"\ufeff\u200b\u2066\ud83d\ude00")",
+       R"("プレイモード":"\u00ad")",
+       R"(cannot be "\u000d\u0009Easy mode\u2028none!\u001b[31m of \"ours\"\ufeff\u200b\u2066😀")", "ノーマル",
+       R"(選んだモードは "\u000d\u0009Easy mode\u2028none!\u001b…)"
+       "\u00a0で、バックアップの \"\\u00ad\"\u00a0も使えない値だったため、ノーマルモードにしました"},
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":")" + ansi(100'000) + '"',
+       R"("モードのない控え":0)", R"(cannot be "\u001b[2J\u001b[2J)", "ノーマル",
+       R"(The chosen mode held "\u001b[2J\u001b[2J\u001b[2J\u001b[2J\u001b[…, which cannot be used)", true},
+      // Numbers as the file wrote them, not as the game would.
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":18446744073709551616)",
+       R"("モードのない控え":0)", "wrong type", "ノーマル",
+       "The chosen mode held 18446744073709551616, which cannot be used, and starts afresh", true},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":1e300)",
+       R"("ノーマルモードクリア数":18446744073709551616)", "wrong type", 0,
+       "ノーマルモードのクリア回数は 1e300\u00a0で、バックアップの 18446744073709551616\u00a0も使えない値だったため、"
+       "0にしました"},
+      // A clear count below 0, which no play makes, is refused as any count that cannot be, in either file.
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":-5)",
+       R"("ノーマルモードクリア数":1)", R"("ノーマルモードクリア数" cannot be -5; the backup's value)", 1,
+       "Normal Mode's clear count went back from -5 to 1, as in the backup", true},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":-5)",
+       R"("ノーマルモードクリア数":-2)", R"("ノーマルモードクリア数" cannot be -5)", 0,
+       "ノーマルモードのクリア回数は -5\u00a0で、バックアップの -2\u00a0も使えない値だったため、0にしました"},
+      {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
+       R"("ノーマルモードクリア数":-5)", "wrong type", 0,
+       R"(Normal Mode's clear count held "3", which cannot be used, nor can the backup's -5; it is 0 now)", true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
        "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
@@ -443,7 +490,9 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
     plantWithBackup(language(edited(from, to)), language(edited(from, backup)));
     CaptureStderr();
     program.restart();
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr(said));
+    const std::string told = GetCapturedStderr();
+    EXPECT_THAT(told, HasSubstr(said));
+    expectNothingRawOn(told);
     EXPECT_THAT(titleLine(), HasSubstr(title));
     EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
     EXPECT_EQ(fields.at(key)(), kept);

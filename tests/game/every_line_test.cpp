@@ -1,7 +1,8 @@
 // Every text that the player reads, in its own box and style, set as a typesetter would set it: its own line breaks
 // kept only where they end a sentence or part the items of a list, at its full size wherever it fits so, and no line
-// that parts a number from its word, leaves a short word alone, or a gap before a stop. The Japanese layouts are kept
-// in japanese_layouts.tsv beside this file; one may differ from it only where it broke one of these rules.
+// that parts a number from its word, leaves a short word alone, or a gap before a stop. The layouts of each language
+// are kept beside this file, english_layouts.tsv and japanese_layouts.tsv, with each text's size and narrowing: any
+// that moves is shown, to be read before the snapshot is recorded again (RECORD_LAYOUTS=1).
 //
 // The layout is worked out in the box's own units, so it is the same in every window: 1920 x 1080 and 844 x 390 only
 // letter it at other sizes in pixels.
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/content.h"
@@ -24,9 +26,13 @@
 #include "platform/text_layout.h"
 #include "platform/utf8.h"
 #include "tools/harness/arranging.h"
+#include "tools/harness/gestures.h"
 #include "tools/harness/screen.h"
 #include "スクリプト/カードのグレード.h"
+#include "スクリプト/スキルの処理.h"
+#include "スクリプト/共通.h"
 #include "スクリプト/対象.h"
+#include "スクリプト/盤面.h"
 #include "スクリプト/選択パネル.h"
 
 namespace harness {
@@ -38,6 +44,7 @@ struct Setting {
   std::string where;
   engine::TextRun run;
   platform::TextLayout layout;
+  std::set<std::string> places;  // in place, held, listed, offered, firing, or the screen that shows it
 };
 
 /// Each different text in each different box and style, by a key that names all three.
@@ -51,63 +58,106 @@ std::string keyOf(const engine::TextRun& run) {
                      style.narrowest, static_cast<int>(style.font), style.wraps ? "" : " unwrapped", style.lineSpacing);
 }
 
-void collect(Object root, Settings& settings) {
+void add(Settings& settings, const std::string& place, const std::string& where, const engine::TextRun& run) {
+  const auto [at, added] = settings.try_emplace(keyOf(run), Setting{where, run, {}});
+  if (added) at->second.layout = platform::layOut(run);
+  at->second.places.insert(place);
+}
+
+/// Every text shown at or below that object, as it is set there.
+void collect(Object root, Settings& settings, const std::string& place) {
   forEachObject(root, [&](Object object) {
     const auto text = object.get<engine::Text>();
     if (!text || text->get().empty()) return;
     const engine::TextRun run = engine::textRunOf(*text);
-    if (run.style.size <= 0) return;
-    settings.try_emplace(keyOf(run), Setting{object.path(), run, platform::layOut(run)});
+    if (run.style.size > 0) add(settings, place, object.path(), run);
   });
 }
 
-/// The cards, skills, boss skills, items, events, the tutorial, the menus and the title's notices of the save, as the
-/// player can get to see them in one language.
-Settings everyText(const std::string& language) {
-  Settings settings;
-  Program program;
-  program.launch();
-  setLanguage(language);
-  collect(engine::sceneRoot(), settings);
+/// What the pointer shows while it holds that point: an enlarged copy, or the thing itself grown in its place.
+void collectHeld(Vec2 point, Object shown, Settings& settings) {
+  hold(point);
+  wait(0.2);
+  collect(shown, settings, "held");
+  release();
+  wait(0.2);
+}
 
-  engine::loadScene("チュートリアル");
-  program.settle();
-  setLanguage(language);
-  collect(engine::sceneRoot(), settings);
+Object detailLayer() { return 盤面._ゲーム画面.find("詳細表示"); }
 
-  startRun(program, {.leader = 4, .language = language, .levelled = {"all"}});
-  collect(engine::sceneRoot(), settings);
-
-  startRun(program, {.leader = 4, .mode = "ハード", .language = language});
-  for (const Object skill : 盤面._ボススキル一覧.children()) collect(putBossSkill(skill.name()), settings);
-
-  // The title tells what became of the save, a notice to a line, in its own box: each notice, and two together.
-  engine::loadScene("メニュー");
-  program.settle();
-  setLanguage(language);
-  const Object notice = findByPath("セーブの知らせ/テキスト");
-  EXPECT_TRUE(notice) << "the title has no notice";
-  if (notice) {
-    engine::TextRun run = engine::textRunOf(*notice.get<engine::Text>());
-    std::string previous;
-    for (const engine::Value& entry : engine::content("セーブの知らせ")) {
-      const engine::Words words = entry["text"].asWords();
-      const std::string one = fmt::format(fmt::runtime(language == "ja" ? words.ja : words.en), "save.damaged-1.json",
-                                          "save.json", "3", "1");
-      for (const std::string& text : {one, previous.empty() ? one : previous + "\n" + one}) {
-        run.text = text;
-        settings.try_emplace(keyOf(run),
-                             Setting{"セーブの知らせ/" + entry["name"].asString(), run, platform::layOut(run)});
-      }
-      previous = one;
+/// Each card in the hand, held, and on the stand of the ally that it became; every enemy on its row, and held, which
+/// is the only place where its ability is told.
+void cardsAndEnemies(Program& program, const std::string& language, bool levelled, Settings& settings) {
+  startRun(program, {.leader = 4,
+                     .language = language,
+                     .levelled = levelled ? std::vector<std::string>{"all"} : std::vector<std::string>{}});
+  for (const Object holder : {盤面._カード一覧, 盤面._特殊カード一覧}) {
+    for (const Object original : holder.children()) {
+      const Object card = putHandCard(1, {.name = original.name()});
+      collect(card, settings, "in place");
+      // A card held grows where it is: its texts stay in their boxes.
+      collectHeld(card.worldPosition(), card, settings);
     }
   }
+  if (levelled) return;
+  for (const char* type : game::タイプの種類) {
+    collect(putAlly(3, {.type = type}), settings, "in place");
+    step();  // the type's label follows the card's
+    collect(盤面._味方配置場所[3], settings, "in place");
+  }
+  for (const Object original : 盤面._敵一覧.children()) {
+    const Object enemy = putEnemy(3, original.name(), 10);
+    collect(enemy, settings, "in place");
+    collectHeld(enemy.worldPosition(), detailLayer(), settings);
+  }
+}
 
-  // What a level does for each card, beside it in the offer after a run, in the card list and in the celebration. Each
-  // stand tells it for the card that it holds last.
+/// Each skill in the slot, held, and swelling as it fires.
+void skillsInTheSlot(Program& program, const std::string& language, Settings& settings) {
+  startRun(program, {.leader = 4, .language = language});
+  for (const Object original : 盤面._スキル一覧.children()) {
+    if (original.name().ends_with("チュートリアル")) continue;
+    removeChildren(盤面._スキルスロット);
+    const Object skill = giveSkill(original.name(), 盤面._スキルスロット);
+    program.settle();
+    collect(skill, settings, "in place");
+    collectHeld(skill.worldPosition(), detailLayer(), settings);
+    skill.get<game::スキルの処理>()->発動させる();
+    for (int frame = 0; frame < 12; ++frame) step();
+    collect(skill, settings, "firing");
+    // What it did is undone with a new run now and then, before it crowds the board.
+    program.settle();
+    if (!waitsForPlayer()) startRun(program, {.leader = 4, .language = language});
+  }
+}
+
+/// Each boss skill in its place and held, and each item on the shelf and held.
+void bossSkillsAndItems(Program& program, const std::string& language, Settings& settings) {
+  startRun(program, {.leader = 4, .mode = "ハード", .language = language});
+  for (const Object original : 盤面._ボススキル一覧.children()) {
+    const Object skill = putBossSkill(original.name());
+    program.settle();
+    collect(skill, settings, "in place");
+    collectHeld(skill.worldPosition(), detailLayer(), settings);
+  }
+  removeChildren(盤面._ボススキル);
+  for (const Object original : 盤面._アイテム一覧.children()) {
+    removeChildren(盤面._アイテムスロット);
+    const Object item = giveItem(original.name());
+    if (!item) continue;  // used up as it came
+    program.settle();
+    collect(item, settings, "in place");
+    collectHeld(item.worldPosition(), detailLayer(), settings);
+  }
+}
+
+/// The cards and skills of the menu's lists, and what a level does for each card, beside it in the offer after a run,
+/// in the card list and in the celebration. Each stand tells it for the card that it holds last.
+void listed(Program& program, const std::string& language, Settings& settings) {
   engine::loadScene("メニュー");
   program.settle();
   setLanguage(language);
+  collect(engine::sceneRoot(), settings, "listed");
   std::vector<Object> stands;
   forEachObject(engine::sceneRoot(), [&](Object object) {
     if (object.name() == "台" && object.find("効果")) stands.push_back(object);
@@ -116,10 +166,17 @@ Settings everyText(const std::string& language) {
   for (const std::string& card : game::カードのグレード::対象のカード()) {
     for (const Object stand : stands) {
       Object::create(card, stand.child(0));
-      collect(stand.find("効果"), settings);
+      collect(stand.find("効果"), settings, "listed");
     }
   }
+}
 
+/// The skills and items that the panels offer are copies of their cards of information, as the shop's and the
+/// events' are; and each panel of each event.
+void offered(Program& program, const std::string& language, Settings& settings) {
+  startRun(program, {.leader = 4, .language = language});
+  collect(盤面._スキル情報一覧, settings, "offered");
+  collect(盤面._アイテム情報一覧, settings, "offered");
   for (const engine::Value& event : engine::content("イベント")) {
     for (const engine::Value& panel : event["panels"].asList()) {
       startRun(program, {.leader = 4, .language = language});
@@ -127,9 +184,57 @@ Settings everyText(const std::string& language) {
       giveItem("コモン-竜の玉");
       game::状態::_信用ポイント = 100;
       openPanel(program, panel["name"].asString());
-      collect(topPanel(), settings);
+      collect(topPanel(), settings, "offered");
     }
   }
+}
+
+/// The title tells what became of the save, a notice to a line, in its own box: each notice, and two together.
+void saveNotices(Program& program, const std::string& language, Settings& settings) {
+  engine::loadScene("メニュー");
+  program.settle();
+  setLanguage(language);
+  const Object notice = findByPath("セーブの知らせ/テキスト");
+  ASSERT_TRUE(notice) << "the title has no notice";
+  engine::TextRun run = engine::textRunOf(*notice.get<engine::Text>());
+  std::string previous;
+  for (const engine::Value& entry : engine::content("セーブの知らせ")) {
+    const engine::Words words = entry["text"].asWords();
+    const std::string one =
+        fmt::format(fmt::runtime(language == "ja" ? words.ja : words.en), "save.damaged-1.json", "save.json", "3", "1");
+    for (const std::string& text : {one, previous.empty() ? one : previous + "\n" + one}) {
+      run.text = text;
+      add(settings, "notice", "セーブの知らせ/" + entry["name"].asString(), run);
+    }
+    previous = one;
+  }
+}
+
+/// The cards, skills, boss skills, items, enemies, events, the tutorial, the menus and the title's notices of the save,
+/// in every place that the player can get to see them in one language.
+Settings everyText(const std::string& language) {
+  Settings settings;
+  Program program;
+  program.launch();
+  setLanguage(language);
+  collect(engine::sceneRoot(), settings, "title");
+
+  engine::loadScene("チュートリアル");
+  program.settle();
+  setLanguage(language);
+  collect(engine::sceneRoot(), settings, "tutorial");
+
+  // The board and every template that it holds, with every card levelled.
+  startRun(program, {.leader = 4, .language = language, .levelled = {"all"}});
+  collect(engine::sceneRoot(), settings, "run");
+
+  cardsAndEnemies(program, language, false, settings);
+  cardsAndEnemies(program, language, true, settings);
+  skillsInTheSlot(program, language, settings);
+  bossSkillsAndItems(program, language, settings);
+  listed(program, language, settings);
+  offered(program, language, settings);
+  saveNotices(program, language, settings);
   return settings;
 }
 
@@ -473,24 +578,75 @@ std::string summary(const platform::TextLayout& layout) {
 
 /// Beside this file in the checkout that the test was built from. Not found by __FILE__: checkouts share compiled
 /// objects, which may name another's path. The build folder links to the test's sources for its includes.
-std::filesystem::path recordedLayouts() {
+std::filesystem::path recordedLayouts(const std::string& language) {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  return program / "../include/game-tests/tests/game/japanese_layouts.tsv";
+  return program / "../include/game-tests/tests/game" /
+         (language == "ja" ? "japanese_layouts.tsv" : "english_layouts.tsv");
 }
 
+std::string whereOf(const Setting& setting) {
+  std::string places;
+  for (const std::string& place : setting.places) places += (places.empty() ? "" : ", ") + place;
+  return places + ": " + setting.where;
+}
+
+struct Recorded {
+  std::string where;
+  std::string summary;
+};
+
 /// By key: where it was found, and its summary.
-std::map<std::string, std::string> readRecord() {
-  std::map<std::string, std::string> record;
-  std::ifstream file(recordedLayouts());
+std::map<std::string, Recorded> readRecord(const std::string& language) {
+  std::map<std::string, Recorded> record;
+  std::ifstream file(recordedLayouts(language));
   for (std::string row; std::getline(file, row);) {
     // where, text, box and style, then the summary
     const std::size_t where = row.find('\t');
     const std::size_t text = row.find('\t', where + 1);
     const std::size_t style = row.find('\t', text + 1);
     if (style == std::string::npos) continue;
-    record[row.substr(where + 1, style - where - 1)] = row.substr(style + 1);
+    record[row.substr(where + 1, style - where - 1)] = {row.substr(0, where), row.substr(style + 1)};
   }
   return record;
+}
+
+/// Every text set as the snapshot of its language has it, or the snapshot rewritten with RECORD_LAYOUTS set. A change
+/// of the rules shows here every text that it moves, and the snapshot is recorded again with it once each is read.
+void compareWithRecord(const Settings& settings, const std::string& language) {
+  if (std::getenv("RECORD_LAYOUTS") != nullptr) {
+    std::ofstream file(recordedLayouts(language));
+    for (const auto& [key, setting] : settings)
+      file << whereOf(setting) << '\t' << key << '\t' << summary(setting.layout) << '\n';
+    std::cout << fmt::format("{}: recorded {} layouts in {}\n", language, settings.size(),
+                             recordedLayouts(language).string());
+    return;
+  }
+  const std::map<std::string, Recorded> record = readRecord(language);
+  ASSERT_FALSE(record.empty()) << recordedLayouts(language) << " holds no layouts";
+  std::size_t moved = 0;
+  std::size_t added = 0;
+  for (const auto& [key, setting] : settings) {
+    const auto old = record.find(key);
+    const std::string now = summary(setting.layout);
+    if (old == record.end()) {
+      ++added;
+      std::cout << fmt::format("new: {}\n  {}\n  now {}\n", whereOf(setting), key, now);
+    } else if (old->second.summary != now) {
+      ++moved;
+      std::cout << fmt::format("moved: {}\n  {}\n  was {}\n  now {}\n", whereOf(setting), key, old->second.summary,
+                               now);
+    }
+  }
+  std::size_t gone = 0;
+  for (const auto& [key, old] : record) {
+    if (settings.contains(key)) continue;
+    ++gone;
+    std::cout << fmt::format("gone: {}\n  {}\n  was {}\n", old.where, key, old.summary);
+  }
+  std::cout << fmt::format("{}: {} texts, {} moved, {} new, {} gone\n", language, settings.size(), moved, added, gone);
+  EXPECT_EQ(moved + added + gone, 0U) << language << ": " << moved << " moved, " << added << " new, " << gone
+                                      << " gone since " << recordedLayouts(language).filename()
+                                      << " was recorded; read each, then record it again with RECORD_LAYOUTS=1";
 }
 
 struct Findings {
@@ -536,46 +692,16 @@ void report(const Findings& findings, const std::string& language) {
   }
 }
 
-TEST(EveryLine, OfEnglishTextsIsSetAsATypesetterWould) { report(check(everyText("en"), true), "en"); }
+TEST(EveryLine, OfEnglishTextsIsSetAsATypesetterWouldAndAsRecorded) {
+  const Settings settings = everyText("en");
+  report(check(settings, true), "en");
+  compareWithRecord(settings, "en");
+}
 
-// A Japanese text is laid out as it was before these rules, unless its old layout broke one of them.
-TEST(EveryLine, OfJapaneseTextsIsAsItWasButWhereItShrankThoughItFit) {
+TEST(EveryLine, OfJapaneseTextsIsSetAsATypesetterWouldAndAsRecorded) {
   const Settings settings = everyText("ja");
-  if (std::getenv("RECORD_JAPANESE_LAYOUTS") != nullptr) {
-    std::ofstream file(recordedLayouts());
-    for (const auto& [key, setting] : settings)
-      file << setting.where << '\t' << key << '\t' << summary(setting.layout) << '\n';
-    GTEST_SKIP() << "recorded " << settings.size() << " layouts";
-  }
-  const Findings findings = check(settings, false);
-  report(findings, "ja");
-
-  const std::map<std::string, std::string> record = readRecord();
-  ASSERT_FALSE(record.empty()) << recordedLayouts() << " holds no layouts";
-  std::size_t compared = 0;
-  for (const auto& [key, setting] : settings) {
-    const auto old = record.find(key);
-    if (old == record.end()) continue;
-    ++compared;
-    if (old->second == summary(setting.layout)) continue;
-    // It may differ only where it had shrunk while the full size fitted, and is at the full size now, or where it was
-    // narrowed while its full width fitted, and is wider now at the same size.
-    const float oldSize = std::stof(old->second);
-    const float oldNarrowing = std::stof(old->second.substr(old->second.find('\t') + 1));
-    const bool fullSize =
-        oldSize < setting.run.style.size * 0.999F && setting.layout.size >= setting.run.style.size * 0.999F;
-    const bool wider = oldNarrowing < 0.999F && setting.layout.narrowing > oldNarrowing + 0.001F &&
-                       setting.layout.size >= oldSize * 0.999F;
-    const bool reason = fullSize || wider;
-    std::cout << fmt::format("changed{}: {}\n  was {}\n  now {}\n",
-                             fullSize ? ", now at its full size"
-                             : wider  ? ", now wider"
-                                      : "",
-                             setting.where, old->second, summary(setting.layout));
-    EXPECT_TRUE(reason) << "changed with no rule that asks it: " << setting.where << "\n  was " << old->second
-                        << "\n  now " << summary(setting.layout);
-  }
-  EXPECT_GT(compared, record.size() * 9 / 10) << "most recorded texts are no longer found";
+  report(check(settings, false), "ja");
+  compareWithRecord(settings, "ja");
 }
 
 }  // namespace

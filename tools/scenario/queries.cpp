@@ -4,7 +4,9 @@
 #include <numeric>
 
 #include "engine/content.h"
+#include "engine/drawing.h"
 #include "engine/table.h"
+#include "platform/text_layout.h"
 #include "tools/harness/arranging.h"
 #include "tools/scenario/fields.h"
 #include "スクリプト/カードの処理.h"
@@ -109,11 +111,17 @@ Answer enemyMark(対象 place, const std::string& mark) {
 }
 
 /// The drawn height of a card's effect text, in screen units.
-Answer textSize(Object card, const char* text) {
+/// "text-size", or "text-narrowing": how much narrower than its font the text is drawn, 1 where it is not.
+Answer textSize(Object card, const char* text, const std::string& part) {
   const auto found = card.search(text).get<engine::Text>();
   if (!found) fail("{} has no text {}", card.name(), text);
+  if (part == "text-narrowing") {
+    return {fmt::format("{:.4g}", platform::layOut(engine::textRunOf(*found)).narrowing), Answer::Kind::real};
+  }
   return {fmt::format("{:.4g}", harness::drawnTextSize(*found)), Answer::Kind::real};
 }
+
+bool measuresText(const std::string& part) { return part == "text-size" || part == "text-narrowing"; }
 
 Answer onePlace(陣 side, Path& path) {
   harness::requireBoard();
@@ -129,11 +137,11 @@ Answer onePlace(陣 side, Path& path) {
     return !place && fruits.empty() ? nothing() : list(fruits);
   }
   const bool isMark = side == 陣::敵 && (part == "awed" || part == "voided");
-  const bool isSize = side == 陣::控え && part == "text-size";
+  const bool isSize = side == 陣::控え && measuresText(part);
   if (!part.empty() && part != "name" && part != "type" && !isMark && !isSize) path.unknown();
   if (!place) return nothing();
   if (part.empty()) return power(place);
-  if (isSize) return textSize(place.物(), "テキスト（効果）");
+  if (isSize) return textSize(place.物(), "テキスト（効果）", part);
   if (part == "name") return {nameOf(place)};
   if (isMark) return enemyMark(place, part);
   return {.text = place.タイプ(), .write = [place](const std::string& type) { place.物().setTag(type); }};
@@ -141,7 +149,7 @@ Answer onePlace(陣 side, Path& path) {
 
 /// For a skill or a boss skill.
 Answer textOrField(Object card, const std::string& part) {
-  if (part == "text-size") return textSize(card, "テキスト（スキル効果）");
+  if (measuresText(part)) return textSize(card, "テキスト（スキル効果）", part);
   return part == "text" ? textOf(card.search("テキスト（スキル効果）")) : fieldOf(card, part);
 }
 
