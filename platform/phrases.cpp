@@ -85,7 +85,7 @@ bool isKanji(char32_t c) { return (c >= U'\u3400' && c <= U'\u9fff') || c == U'�
 
 /// What the model learnt from prose, which parts a few words that a card's text leans on: a word that only qualifies
 /// the next one ("この対戦中", "一番パワーの") belongs to that one's phrase, and "とき" or "時" after a verb or an
-/// adjective ("忘却したとき") to that one's, ending it.
+/// adjective ("忘却したとき") to that one's, ending it, as "中" ends a noun's ("対戦中パワーが").
 void keepQualifiersWhole(std::u32string_view text, std::vector<bool>& starts) {
   const auto standsApart = [&](std::size_t i) {
     return i == 0 || starts[i] || !(isHiragana(text[i - 1]) || isKanji(text[i - 1]) || text[i - 1] == U'ー');
@@ -93,6 +93,8 @@ void keepQualifiersWhole(std::u32string_view text, std::vector<bool>& starts) {
   constexpr std::array<std::u32string_view, 5> qualifiers{U"この", U"その", U"あの", U"どの", U"一番"};
   constexpr std::array<std::u32string_view, 2> times{U"とき", U"時"};
   for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool katakana = text[i] >= U'ァ' && text[i] <= U'ヺ';
+    if (i > 1 && katakana && text[i - 1] == U'中' && isKanji(text[i - 2])) starts[i] = true;
     for (const std::u32string_view qualifier : qualifiers) {
       const std::size_t end = i + qualifier.size();
       if (end < text.size() && text.substr(i, qualifier.size()) == qualifier && standsApart(i)) starts[end] = false;

@@ -40,7 +40,8 @@ TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
   expectLines(cases);
 }
 
-// "この", "その" and "一番" go with the word they qualify, and "とき" with the verb before it, which ends the phrase.
+// "この", "その" and "一番" go with the word they qualify, and "とき" with the verb before it, which ends the phrase,
+// as "中" ends a noun's.
 TEST(LineBreaking, KeepsAQualifierWithWhatItQualifies) {
   const Wrapping cases[] = {
       {"このスキルを忘却したとき12コインを得る", 120, {"このスキルを忘却したとき", "12コインを得る"}},
@@ -48,7 +49,8 @@ TEST(LineBreaking, KeepsAQualifierWithWhatItQualifies) {
       {"カードをプレイしたとき 他のランダムな控えのカード1枚に2パワーを与える",
        100,
        {"カードを", "プレイしたとき", "他のランダムな", "控えのカード1枚に", "2パワーを与える"}},
-      {"そのカードはこの対戦中パワーが9増える", 100, {"そのカードは", "この対戦中パワーが", "9増える"}},
+      {"そのカードはこの対戦中パワーが9増える", 110, {"そのカードはこの対戦中", "パワーが9増える"}},
+      {"そのカードはこの対戦中パワーが9増える", 100, {"そのカードは", "この対戦中", "パワーが9増える"}},
       {"全ての敵のパワーをその平均値にする", 80, {"全ての敵の", "パワーを", "その平均値にする"}},
       {"一番パワーの高い敵1体と一番パワーの低い味方1体をダウンさせる",
        170,
