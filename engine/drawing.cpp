@@ -74,9 +74,11 @@ float movingTextZoom(float zoom, float usualZoom) {
   return usualZoom * std::exp2(std::max(std::ceil(std::log2(zoom / usualZoom / 1.25F)), 0.0F));
 }
 
-TextRun textRunOf(const Text& text) {
-  TextRun run{.text = text.get(), .style = text.style, .size = text.object().size()};
-  if (!isJapanese()) {
+namespace {
+
+TextRun runOf(const Text& text, std::string words, bool japanese) {
+  TextRun run{.text = std::move(words), .style = text.style, .size = text.object().size()};
+  if (!japanese) {
     run.style.size *= run.style.englishScale;
     run.style.minSize *= run.style.englishScale;
     run.style.outline *= run.style.englishScale;
@@ -86,6 +88,18 @@ TextRun textRunOf(const Text& text) {
   }
   return run;
 }
+
+constinit bool (*fitTest)(const TextRun&) = nullptr;
+
+}  // namespace
+
+TextRun textRunOf(const Text& text) { return runOf(text, text.get(), isJapanese()); }
+
+bool fitsItsBox(const Text& text, std::string words, bool japanese) {
+  return fitTest == nullptr || fitTest(runOf(text, std::move(words), japanese));
+}
+
+void provideFitTest(bool (*fits)(const TextRun& run)) { fitTest = fits; }
 
 namespace {
 

@@ -69,6 +69,11 @@ bool foreseenAnew();
 /// A text as it would be drawn in its own units, whether or not it is shown.
 TextRun textRunOf(const Text& text);
 
+/// Whether the text, with these words in that language, would be set within its box. The platform that sets texts
+/// provides the test; without one, every text fits.
+bool fitsItsBox(const Text& text, std::string words, bool japanese);
+void provideFitTest(bool (*fits)(const TextRun& run));
+
 /// Every text that shows on that object or below it, one after another with line breaks between them.
 /// What is merely scrolled out of view counts.
 std::string visibleText(Object object);

@@ -503,4 +503,14 @@ TextLayout layOut(const engine::TextRun& run) {
   return layout;
 }
 
+namespace {
+
+// Wherever texts are set, the game can ask whether one fits before it shows it.
+[[maybe_unused]] const bool fitTestProvided = [] {
+  engine::provideFitTest([](const engine::TextRun& run) { return !layOut(run).overflows; });
+  return true;
+}();
+
+}  // namespace
+
 }  // namespace platform

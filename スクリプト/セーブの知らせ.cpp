@@ -204,22 +204,63 @@ Words 包んで(const char* 知らせ, const Words& 中) {
   return {fmt::format(fmt::runtime(型.ja), 中.ja), fmt::format(fmt::runtime(型.en), 中.en)};
 }
 
+struct 知らせの行 {
+  Words 文;
+  bool 値 = false;  // which value of the progress was rejected: where all do not fit, these give way to a count
+};
+
+// The copies that the title named, so that the board's note of a run rejected after it names them no more.
+std::vector<std::string> 告げた写し;
+
 /// `控えから取った`: of the notices told together, one took a value of the progress from the backup, so that the
 /// line that names the copies says how little came from it, whichever notice gives that line.
-Words 一行(const SaveNotice& 知らせ, bool 控えから取った = false) {
-  Words 行 = 文(名前(知らせ), 知らせ.keptAs, 知らせ.backupKeptAs);
-  const bool 控えの一部 = 知らせ.kind == SaveNotice::Kind::partFromBackup ||
-                          (控えから取った && 知らせ.kind == SaveNotice::Kind::partDamaged && !知らせ.ofBackup);
-  if (控えの一部) 行 = 包んで(知らせ.ofRun ? "onlyRunFromBackup" : "onlyNamedFromBackup", 行);
-  if (const auto 続き = 戻った進み具合(知らせ)) {
-    行.ja += "\n" + 続き->ja;
-    行.en += "\n" + 続き->en;
+std::vector<知らせの行> 行々(const SaveNotice& 知らせ, bool 控えから取った = false) {
+  const bool 告げた = 知らせ.ofRun && !知らせ.ofBackup && !知らせ.keptAs.empty() &&
+                      std::ranges::find(告げた写し, 知らせ.keptAs) != 告げた写し.end();
+  std::vector<知らせの行> 行{{文(名前(知らせ), 知らせ.keptAs, 知らせ.backupKeptAs)}};
+  if (告げた) {
+    // The title said which copy held what, and that only the values it named came from the backup.
+    行.front().文 = 文(知らせ.kind == SaveNotice::Kind::partFromBackup ? "runAlsoFromBackup" : "runAlsoDamaged");
+  } else if (知らせ.kind == SaveNotice::Kind::partFromBackup ||
+             (控えから取った && 知らせ.kind == SaveNotice::Kind::partDamaged && !知らせ.ofBackup)) {
+    行.front().文 = 包んで(知らせ.ofRun ? "onlyRunFromBackup" : "onlyNamedFromBackup", 行.front().文);
   }
-  if (const auto 続き = 失ったもの(知らせ)) {
-    行.ja += "\n" + 続き->ja;
-    行.en += "\n" + 続き->en;
-  }
+  if (const auto 続き = 戻った進み具合(知らせ)) 行.push_back({*続き, true});
+  if (const auto 続き = 失ったもの(知らせ)) 行.push_back({*続き});
   return 行;
+}
+
+Words 一行(const SaveNotice& 知らせ) {
+  Words 全部;
+  for (const 知らせの行& 行 : 行々(知らせ)) {
+    全部.ja += (全部.ja.empty() ? "" : "\n") + 行.文.ja;
+    全部.en += (全部.en.empty() ? "" : "\n") + 行.文.en;
+  }
+  return 全部;
+}
+
+/// The lines in one language, with as many of the values as the box holds: where all do not fit, the last of them
+/// give way to a line that counts them and says where each is listed.
+std::string 収めた文(const std::vector<知らせの行>& 行, bool 日本語, const 始まりの知らせが収まるか& 収まる) {
+  const auto 言語で = [日本語](const Words& 文面) { return 日本語 ? 文面.ja : 文面.en; };
+  const auto つなぐ = [&](std::size_t 残す値) {
+    std::string 全部;
+    std::size_t 値 = 0;
+    for (const 知らせの行& 一つ : 行) {
+      const bool 見せる = !一つ.値 || 値++ < 残す値;
+      const bool 数える = 一つ.値 && 値 == 残す値 + 1;  // the first that gives way
+      if (!見せる && !数える) continue;
+      const std::size_t 全ての値 = std::ranges::count(行, true, &知らせの行::値);
+      全部 += (全部.empty() ? "" : "\n") +
+              言語で(見せる ? 一つ.文 : 文(残す値 == 0 ? "valuesElsewhere" : "moreValues", 全ての値 - 残す値));
+    }
+    return 全部;
+  };
+  const auto 値の数 = static_cast<std::size_t>(std::ranges::count(行, true, &知らせの行::値));
+  for (std::size_t 残す値 = 値の数;; --残す値) {
+    std::string 全部 = つなぐ(残す値);
+    if (残す値 == 0 || !収まる || 収まる(全部, 日本語)) return 全部;
+  }
 }
 
 // Shared by the scenes, so that a new scene does not tell of a failure that the last one told, and a note shown just
@@ -240,7 +281,8 @@ std::size_t 表示番号 = 0;
 
 // The title asks for its line in every frame, and it may read a file: it is made again only when the notices change.
 std::vector<SaveNotice> 始まりに見た知らせ;
-std::optional<Words> 始まりの文;
+std::vector<知らせの行> 始まりの行;
+std::optional<Words> 収めた始まりの文;
 
 /// A test may begin with a new store, and with it a new start.
 void 店を確かめる() {
@@ -251,7 +293,9 @@ void 店を確かめる() {
   表示中の文.reset();
   待っている文.clear();
   始まりに見た知らせ.clear();
-  始まりの文.reset();
+  始まりの行.clear();
+  収めた始まりの文.reset();
+  告げた写し.clear();
 }
 
 void 見せ始める(知らせの文 文) {
@@ -311,48 +355,45 @@ SaveNotice::Change 戻った値(const std::string& キー, const engine::Value& 
   return 値;
 }
 
-std::optional<Words> 始まりの知らせ() {
+std::optional<Words> 始まりの知らせ(const 始まりの知らせが収まるか& 収まる) {
   店を確かめる();
-  if (!始まりに見た知らせ.empty() && 始まりに見た知らせ == saves().notices()) return 始まりの文;
-  始まりに見た知らせ = saves().notices();
-  std::optional<Words> 全部;
-  // Line by line, so that several rejected values under one notice of the copy each add only their own line.
-  std::vector<std::string> 見た行;
-  const bool 控えから取った = std::ranges::any_of(saves().notices(), [](const SaveNotice& 知らせ) {
-    return 知らせ.kind == SaveNotice::Kind::partFromBackup && !知らせ.ofRun;
-  });
-  for (const SaveNotice& 知らせ : saves().notices()) {
-    if (その場で告げる(知らせ)) continue;
-    const Words 行 = 一行(知らせ, 控えから取った);
-    std::string_view ja = 行.ja;
-    std::string_view en = 行.en;
-    while (!ja.empty()) {
-      const std::string_view 一つ = ja.substr(0, ja.find('\n'));
-      const std::string_view 訳 = en.substr(0, en.find('\n'));
-      ja.remove_prefix(std::min(ja.size(), 一つ.size() + 1));
-      en.remove_prefix(std::min(en.size(), 訳.size() + 1));
-      if (std::ranges::find(見た行, 一つ) != 見た行.end()) continue;
-      見た行.emplace_back(一つ);
-      if (!全部) {
-        全部 = Words{std::string(一つ), std::string(訳)};
-      } else {
-        全部->ja += "\n" + std::string(一つ);
-        全部->en += "\n" + std::string(訳);
+  if (始まりに見た知らせ.empty() || 始まりに見た知らせ != saves().notices()) {
+    始まりに見た知らせ = saves().notices();
+    始まりの行.clear();
+    収めた始まりの文.reset();
+    // Line by line, so that several rejected values under one notice of the copy each add only their own line.
+    const bool 控えから取った = std::ranges::any_of(saves().notices(), [](const SaveNotice& 知らせ) {
+      return 知らせ.kind == SaveNotice::Kind::partFromBackup && !知らせ.ofRun;
+    });
+    for (const SaveNotice& 知らせ : saves().notices()) {
+      if (その場で告げる(知らせ)) continue;
+      for (知らせの行& 行 : 行々(知らせ, 控えから取った)) {
+        const bool 見た = std::ranges::any_of(始まりの行, [&](const 知らせの行& 前) { return 前.文 == 行.文; });
+        if (!見た) 始まりの行.push_back(std::move(行));
       }
     }
   }
-  始まりの文 = 全部;
-  return 全部;
+  if (始まりの行.empty()) return std::nullopt;
+  if (!収まる) return Words{収めた文(始まりの行, true, nullptr), 収めた文(始まりの行, false, nullptr)};
+  if (!収めた始まりの文) {
+    収めた始まりの文 = Words{収めた文(始まりの行, true, 収まる), 収めた文(始まりの行, false, 収まる)};
+  }
+  return 収めた始まりの文;
 }
 
 void 始まりの知らせを読み直す() {
   始まりに見た知らせ.clear();
-  始まりの文.reset();
+  始まりの行.clear();
+  収めた始まりの文.reset();
 }
 
 void 始まりの知らせを終える() {
   店を確かめる();
   始まりを告げた = true;
+  for (const SaveNotice& 知らせ : saves().notices()) {
+    const bool 部分 = 知らせ.kind == SaveNotice::Kind::partDamaged || 知らせ.kind == SaveNotice::Kind::partFromBackup;
+    if (部分 && !知らせ.ofBackup && !その場で告げる(知らせ)) 告げた写し.push_back(知らせ.keptAs);
+  }
   saves().clearNotices();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,9 +10,11 @@
 
 namespace game {
 
+/// Whether the lines would fit where they are shown, in that language.
+using 始まりの知らせが収まるか = std::function<bool(const std::string& 文, bool 日本語)>;
 /// What became of the save files at the start, a line for each thing that the player needs to know; nothing when all
-/// went well.
-std::optional<engine::Words> 始まりの知らせ();
+/// went well. With `収まる`, as many of the rejected values as fit, and how many more there are.
+std::optional<engine::Words> 始まりの知らせ(const 始まりの知らせが収まるか& 収まる = nullptr);
 /// A new title reads them afresh: until then the line is made once for the notices as they are.
 void 始まりの知らせを読み直す();
 /// The title has told them: what the store finds from now on, the note at the top tells.

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <string>
 
+#include "engine/drawing.h"
 #include "scenes/effects.h"
 #include "scenes/menu/menu.h"
 #include "scenes/motion.h"
@@ -105,14 +107,17 @@ Object buildTitle(Object parent, Menu menu) {
   prompt.object().setOpacity(0);
 
   // What became of the save, until the player taps on: as many as four lines, such as two damaged files in a folder
-  // that cannot be written, with what the player loses by it.
+  // that cannot be written, with what the player loses by it. Rejected values beyond those give way to a count.
   const auto notice = picture(screen, "セーブの知らせ", "ui/plate", {0, -374, 1560, 128});
   TextStyle noticeStyle = style::body(34);
   noticeStyle.minSize = 23;                        // at which four lines fit
   noticeStyle.numberColour = engine::transparent;  // a file's number is no score
   noticeStyle.itemised = true;                     // a notice to a line
-  label(notice, "テキスト", {}, {0, 0, 1500, 112}, noticeStyle)->follow([](Object) {
-    return game::始まりの知らせ().value_or(Words{});
+  label(notice, "テキスト", {}, {0, 0, 1500, 112}, noticeStyle)->follow([](Object self) {
+    const auto text = self.get<engine::Text>();
+    return game::始まりの知らせ(
+               [&text](const std::string& words, bool japanese) { return engine::fitsItsBox(*text, words, japanese); })
+        .value_or(Words{});
   });
   showWhile(notice, [title] { return !title->_クリック済み && game::始まりの知らせ(); });
 

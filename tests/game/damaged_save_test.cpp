@@ -46,6 +46,12 @@ using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
+std::size_t count(std::string_view text, std::string_view part) {
+  std::size_t times = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++times;
+  return times;
+}
+
 class DamagedSave : public testing::Test {
  protected:
   /// Two autosaves, so that the backup holds the run as well.
@@ -422,6 +428,16 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
        R"("プレイモード" cannot be "イージー")", "ノーマル",
        R"(The chosen mode held "イージー", which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)",
        true},
+      // Of the wrong type in save.json, and of no use in the backup: one refusal, quoting both, and nothing taken.
+      {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":3)", R"("プレイモード":"イージー")",
+       "wrong type", "ノーマル",
+       R"(The chosen mode held 3, which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)", true},
+      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":9)", "wrong type", 0,
+       "ストーリーの進み具合は \"two\"\u00a0で、バックアップの 9\u00a0も使えない値だったため、初めの状態にしました"},
+      {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":"x")", R"("使用リーダー":99)", "wrong type", 0,
+       R"(The chosen leader held "x", which cannot be used, nor can the backup's 99; it is )" +
+           engine::content("リーダー").at(0)["en"].asString() + " now",
+       true},
       // Quoted cut short, by the characters that the file held, and with nothing in it that could break the line, or
       // hide or turn the text about, as it is: on stderr too, where a terminal would take an escape for its own.
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"\u202e\u0085\nEasy mode that is none of ours")",
@@ -458,13 +474,15 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
        "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
-       "save.damaged-2.json\u00a0として残しました。バックアップから取ったのは下に挙げたものだけで、ほかは "
+       "save.damaged-2."
+       "json\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
        "save.json\u00a0のままです\n"
        "ノーマルモードのクリア回数は3でしたが、バックアップの1に戻りました"},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
        R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
        "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup as "
-       "save.damaged-2.json. Only what is named below comes from the backup; the rest is as in save.json\n"
+       "save.damaged-2.json. Of the progress, only what is named below comes from the backup; the rest is as in "
+       "save.json\n"
        "Normal Mode's clear count went back from 3 to 1, as in the backup",
        true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":[3])",
@@ -492,8 +510,13 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
     program.restart();
     const std::string told = GetCapturedStderr();
     EXPECT_THAT(told, HasSubstr(said));
+    EXPECT_EQ(count(told, "is damaged and is skipped"), 1) << "one refusal for the one key";
     expectNothingRawOn(told);
     EXPECT_THAT(titleLine(), HasSubstr(title));
+    // The title says that something came from the backup only where something did.
+    EXPECT_EQ(titleLine().find(english ? "from the backup;" : "バックアップから取った") != std::string::npos,
+              told.find("the backup's value is used") != std::string::npos)
+        << titleLine();
     EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
     EXPECT_EQ(fields.at(key)(), kept);
     expectProgressKept();
@@ -512,12 +535,13 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   CaptureStderr();
   program.restart();
   GetCapturedStderr();
-  EXPECT_EQ(titleLine(),
-            "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
-            "save.damaged-2.json\u00a0として残しました。バックアップから取ったのは下に挙げたものだけで、ほかは "
-            "save.json\u00a0のままです\n"
-            "ノーマルモードのクリア回数は \"3\"\u00a0で、バックアップの [1]\u00a0も使えない値だったため、0にしました\n"
-            "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
+  EXPECT_EQ(
+      titleLine(),
+      "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
+      "save.damaged-2.json\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
+      "save.json\u00a0のままです\n"
+      "ノーマルモードのクリア回数は \"3\"\u00a0で、バックアップの [1]\u00a0も使えない値だったため、0にしました\n"
+      "ハードモードのクリア回数は2でしたが、バックアップの0に戻りました");
   EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
 
   // Flags of the cards' levels from the backup: a line of their own says so, as the line of the copies promises.
@@ -530,13 +554,31 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   EXPECT_TRUE(game::カードのグレード::レベルアップ済み("コモン-にわか"));
 
   // Where save.json is of no use, the values come from the backup, and the rejected part is the backup's.
-  plantWithBackup(good.substr(0, good.size() / 2), both);
+  plantWithBackup(good.substr(0, good.size() / 2), edited(normal, R"("ノーマルモードクリア数":"3")"));
   CaptureStderr();
   program.restart();
   EXPECT_THAT(GetCapturedStderr(), HasSubstr("save.backup.json is damaged and is skipped"));
   EXPECT_THAT(titleLine(), HasSubstr("バックアップのセーブデータ save.backup.json\u00a0の一部が壊れていたため、"
                                      "save.damaged-2.json\u00a0として残しました\n"
                                      "ノーマルモードのクリア回数は \"3\"\u00a0で、使えない値だったため、0にしました"));
+  EXPECT_TRUE(fitsItsPlate(engine::sceneRoot().search("セーブの知らせ"))) << "the title's line does not fit";
+
+  // Where the plate cannot hold every value, the count of the rest sends the player to stderr: each is there, once.
+  std::string five = both;
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {R"("トゥルーモードクリア数":0)", R"("トゥルーモードクリア数":"1")"},
+           {R"("進行度":0)", R"("進行度":"two")"},
+           {R"("使用リーダー":4)", R"("使用リーダー":"x")"}}) {
+    five.replace(five.find(from), from.size(), to);
+  }
+  plantWithBackup(five, good);
+  CaptureStderr();
+  program.restart();
+  const std::string told = GetCapturedStderr();
+  for (const char* key :
+       {"ノーマルモードクリア数", "トゥルーモードクリア数", "ハードモードクリア数", "進行度", "使用リーダー"})
+    EXPECT_EQ(count(told, fmt::format(R"(("{}" )", key)), 1) << key;
+  EXPECT_THAT(titleLine(), HasSubstr("\nほかに4件あり、どれも標準エラー出力（stderr）に挙げています"));
 }
 
 TEST_F(DamagedSave, AFailedSaveIsToldAndSaveAndQuitStays) {
@@ -679,6 +721,27 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
     return bytes.replace(bytes.find(ja), ja.size(), R"("現在の言語":"en")");
   };
   const std::string notKept = "ここにはセーブできないため、進み具合は残りません";
+  // The save with some values of its progress put otherwise.
+  const auto with = [](std::string bytes, const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [from, to] : values) bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+  };
+  const std::pair<std::string, std::string> modeOf3{R"("プレイモード":"ハード")", R"("プレイモード":3)"};
+  const std::pair<std::string, std::string> noMode{R"("プレイモード":"ハード")", R"("プレイモード":"イージー")"};
+  const std::vector<std::pair<std::string, std::string>> threeCounts{
+      {R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")"},
+      {R"("トゥルーモードクリア数":0)", R"("トゥルーモードクリア数":"2")"},
+      {R"("ハードモードクリア数":0)", R"("ハードモードクリア数":"1")"}};
+  std::vector<std::pair<std::string, std::string>> fiveValues = threeCounts;
+  fiveValues.emplace_back(R"("進行度":0)", R"("進行度":"two")");
+  fiveValues.emplace_back(R"("使用リーダー":4)", R"("使用リーダー":"x")");
+  const std::string copies =
+      "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the "
+      "backup as save.damaged-2.json";
+  const std::string fewFromBackup =
+      ". Of the progress, only what is named below comes from the backup; the rest is "
+      "as in save.json";
+  const std::string countBack = "Normal Mode's clear count went back from 3 to 0, as in the backup";
   const std::vector<Case> cases{
       {"a run with no such boss and a good backup", backup(noBoss, good), {noBoss, good}, "", fromBackup},
       {"the same, closed right after the tap", backup(noBoss, good), {noBoss, good}, "", "", 5, 4, true},
@@ -712,6 +775,46 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        {stage7At4, older},
        "",
        fromBackup + "\nバックアップのステージ5・ターン2から続けます",
+       5,
+       2},
+      // One refusal for the one key, quoting both files, and no word of the backup, from which nothing came.
+      {"a mode of the wrong type, and one of no use in the backup",
+       backup(inEnglish(with(good, {modeOf3})), inEnglish(with(good, {noMode}))),
+       {inEnglish(with(good, {modeOf3})), inEnglish(with(good, {noMode}))},
+       copies +
+           "\nThe chosen mode held 3, which cannot be used, nor can the backup's \"イージー\"; it is Normal Mode now"},
+      {"the same in Japanese",
+       backup(with(good, {modeOf3}), with(good, {noMode})),
+       {with(good, {modeOf3}), with(good, {noMode})},
+       bothKept +
+           "\u00a0として残しました\n選んだモードは 3\u00a0で、バックアップの \"イージー\"\u00a0も使えない値だったため、"
+           "ノーマルモードにしました"},
+      // As many values as the plate holds, and how many more, and where they are listed.
+      {"three counts taken from the backup",
+       backup(inEnglish(with(good, threeCounts)), inEnglish(good)),
+       {inEnglish(with(good, threeCounts)), inEnglish(good)},
+       copies + fewFromBackup + "\n" + countBack + "\nAnd 2 more, each listed on stderr"},
+      {"five values, in Japanese",
+       backup(with(good, fiveValues), good),
+       {with(good, fiveValues), good},
+       bothKept + "\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
+                  "save.json\u00a0のままです\n選んだリーダーはバックアップのマスターQに戻りました\n"
+                  "ほかに4件あり、どれも標準エラー出力（stderr）に挙げています"},
+      // The title tells the copies and the value; the board, that the run is the backup's as well, and what it cost.
+      {"a run with no such boss and a value of no use, and an older backup",
+       backup(inEnglish(with(noBossAt4, {threeCounts[0]})), inEnglish(older)),
+       {inEnglish(with(noBossAt4, {threeCounts[0]})), inEnglish(older)},
+       copies + fewFromBackup + "\n" + countBack,
+       "The run in save.json was damaged as well, so the run is the backup's\nIt held stage 5, turn 4, so the run goes "
+       "on from stage 5, turn 2",
+       5,
+       2},
+      {"the same in Japanese",
+       backup(with(noBossAt4, {threeCounts[0]}), older),
+       {with(noBossAt4, {threeCounts[0]}), older},
+       "進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは save.json\u00a0のままです\n"
+       "ノーマルモードのクリア回数は3でしたが、バックアップの0に戻りました",
+       "save.json\u00a0のランも壊れていたため、ランはバックアップのものです\n" + wentBack,
        5,
        2},
       {"the same beside 300 old copies",

@@ -1,8 +1,9 @@
 #include "スクリプト/メニュー/メニューのセーブとロードの処理.h"
 
-#include <algorithm>
-#include <array>
+#include <functional>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "engine/quoting.h"
 #include "engine/save_store.h"
@@ -28,81 +29,70 @@ constexpr const char* 控えを使う = "; the backup's value is used";
 /// Characters of a value from the file on stderr: enough to find it by, and never a line that floods the terminal.
 constexpr std::size_t 書き出す最長 = 80;
 
-/// The backup's value of the key in place of a rejected one, when it fits and passes the check.
-template <class T, class 検査>
-bool 控えから(const std::string& キー, T& 値, 検査 合う) {
-  T 控え{};
-  if (!saves().backupHas(キー) || !engine::FieldTraits<T>::fromValue(saves().backupGet(キー), 控え) || !合う(控え)) {
-    return false;
-  }
-  値 = std::move(控え);
-  return true;
-}
-
 /// The backup's value of the key, where it has one that was refused as well; nothing where its value is used.
 const engine::Value* 断った控え(const std::string& キー, bool 控えの値) {
   return !控えの値 && saves().backupHas(キー) ? &saves().backupGet(キー) : nullptr;
 }
 
-/// What the file held, as it wrote it, where the field holds that; what the field holds otherwise.
+/// How a value of the progress is written into its field, and read back as the save writes it.
+struct 値の口 {
+  std::function<bool(const engine::Value&)> 書く;  // false where the value is not of the field's type
+  std::function<engine::Value()> 読む;
+};
+
 template <class T>
-engine::Value 元の値(const std::string& キー, const T& 値) {
-  T 読んだ{};
-  if (saves().has(キー) && engine::FieldTraits<T>::fromValue(saves().get(キー), 読んだ) && 読んだ == 値) {
-    return saves().get(キー);
-  }
-  return engine::FieldTraits<T>::toValue(値);
+値の口 口(T& 値) {
+  return {[&値](const engine::Value& 元) { return engine::FieldTraits<T>::fromValue(元, 値); },
+          [&値] { return engine::FieldTraits<T>::toValue(値); }};
 }
 
-/// Says what was wrong with the save, and goes on with the backup's value, or else with one that the game can be
-/// played with.
-template <class T, class 検査>
-void 直す(const std::string& キー, T& 値, T 代わり, 検査 合う) {
-  const engine::Value 前 = 元の値(キー, 値);
-  const std::string 問題 = "\"" + キー + "\" cannot be " + engine::quoted(前, 書き出す最長);
-  const bool 控えの値 = 控えから(キー, 値, 合う);
-  if (!控えの値) 値 = std::move(代わり);
+値の口 口(const engine::Field& 項目) {
+  return {[&項目](const engine::Value& 元) { return 項目.write(nullptr, 元); }, [&項目] { return 項目.read(nullptr); }};
+}
+
+/// One value of the progress: save.json's where it is of its field's type and passes the check, or else the
+/// backup's where that does, or else one that the game can be played with. Whichever way it failed, the key is refused
+/// once, with what each file held. The saves keep what is used: some keys (the tutorial's) are written only once, and
+/// the rejected value would otherwise go into every save, and in time into the backup too.
+void 確かめて読む(const std::string& キー, const 値の口& 値, const std::function<bool()>& 合う,
+                  const std::function<void()>& 代わりにする) {
+  const engine::Value 元の値 = 値.読む();
+  const bool ある = saves().has(キー);
+  const bool 型どおり = !ある || 値.書く(saves().get(キー));
+  if (型どおり && 合う()) return;
+  // What save.json held, as the file wrote it; where it had none, what the field held.
+  const engine::Value 前 = ある ? saves().get(キー) : 値.読む();
+  const std::string 問題 =
+      "\"" + キー + "\" " +
+      (型どおり ? "cannot be " + engine::quoted(前, 書き出す最長) : std::string("holds a value of the wrong type"));
+  const bool 控えの値 = saves().backupHas(キー) && 値.書く(saves().backupGet(キー)) && 合う();
+  // A value of the wrong type, with none in the backup, leaves the field as it was.
+  const bool そのまま = !型どおり && !saves().backupHas(キー) && 値.書く(元の値) && 合う();
+  if (!控えの値 && !そのまま) 代わりにする();
   saves().reportDamage(問題 + (控えの値 ? 控えを使う : ""), 控えの値, false,
-                       戻った値(キー, 前, engine::FieldTraits<T>::toValue(値), 断った控え(キー, 控えの値)));
+                       戻った値(キー, 前, 値.読む(), 断った控え(キー, 控えの値)));
+  if (ある) saves().set(キー, 値.読む());
 }
 
-void 範囲を確かめる(const std::string& キー, int& 値, int 上限) {
-  const auto 範囲内 = [上限](int 数) { return 数 >= 0 && 数 <= 上限; };
-  if (!範囲内(値)) 直す(キー, 値, 0, 範囲内);
-}
-
-/// A value of the wrong type gives way to the backup's, where that is of the type and `合う` takes it. The saves keep
-/// what is used: some keys (the tutorial's) are written only once, and the rejected value would otherwise go into every
-/// save, and in time into the backup too.
-template <class T, class 検査>
-void 読む(const std::string& キー, T& 値, 検査 合う) {
-  if (!saves().has(キー) || engine::FieldTraits<T>::fromValue(saves().get(キー), 値)) return;
-  const bool 控えの値 = 控えから(キー, 値, 合う);
-  saves().reportDamage(
-      "\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値, false,
-      戻った値(キー, saves().get(キー), engine::FieldTraits<T>::toValue(値), 断った控え(キー, 控えの値)));
-  saves().set(キー, engine::FieldTraits<T>::toValue(値));
-}
-
+/// Of the wrong type, a value gives way to the backup's, or else to what the field held.
 template <class T>
 void 読む(const std::string& キー, T& 値) {
-  読む(キー, 値, [](const T&) { return true; });
+  確かめて読む(キー, 口(値), [] { return true; }, [] {});
 }
 
-/// A count that no play makes (below 0, or above `上限`) is refused, in save.json and in the backup alike.
-void 回数を読む(const std::string& キー, int& 値, int 上限 = std::numeric_limits<int>::max()) {
-  const auto 範囲内 = [上限](int 数) { return 数 >= 0 && 数 <= 上限; };
-  読む(キー, 値, 範囲内);
-  if (!範囲内(値)) 直す(キー, 値, 0, 範囲内);
+/// A count from 0 to `上限`, or 0.
+void 範囲で読む(const std::string& キー, int& 値, int 上限) {
+  確かめて読む(キー, 口(値), [&] { return 値 >= 0 && 値 <= 上限; }, [&] { 値 = 0; });
 }
 
 void 言語を読み込む() {
   std::string& 言語 = メニューマネジャー::_現在の言語;
   const std::string 端末の言語 = engine::device().systemLanguage() == "ja" ? "ja" : "en";
-  読む("現在の言語", 言語);
+  // None yet is the device's.
+  if (saves().has("現在の言語") && saves().get("現在の言語") != engine::Value("")) {
+    確かめて読む("現在の言語", 口(言語), [&] { return 言語 == "ja" || 言語 == "en"; }, [&] { 言語 = 端末の言語; });
+  }
   if (言語.empty()) 言語 = 端末の言語;
-  const auto 使える = [](const std::string& 名前) { return 名前 == "ja" || 名前 == "en"; };
-  if (!使える(言語)) 直す("現在の言語", 言語, 端末の言語, 使える);
   engine::selectLocale(言語);
 }
 
@@ -129,41 +119,42 @@ void カードのグレードを読み込む() {
 
   int& 数 = カードのグレード::_レベルアップしたカード数;
   const auto& カード = カードのグレード::対象のカード();
-  const auto 範囲内 = [&カード](int 値) { return 値 >= 0 && 値 <= std::ssize(カード); };
-  if (!範囲内(数)) {
-    直す("レベルアップしたカード数", 数,
-         static_cast<int>(std::ranges::count_if(カード, カードのグレード::レベルアップ済み)), 範囲内);
-  }
+  確かめて読む(
+      "レベルアップしたカード数", 口(数), [&] { return 数 >= 0 && 数 <= std::ssize(カード); },
+      [&] { 数 = static_cast<int>(std::ranges::count_if(カード, カードのグレード::レベルアップ済み)); });
 }
 
 void 進行状況を読み込む() {
   using 進行 = メニューマネジャー;
-  // The counts, read below, are checked for what no play makes too.
-  const std::array 回数{"ノーマルモードクリア数", "トゥルーモードクリア数", "ハードモードクリア数"};
+  const auto 範囲 = [](int& 値, int 上限) {
+    return std::pair<std::function<bool()>, std::function<void()>>{[&値, 上限] { return 値 >= 0 && 値 <= 上限; },
+                                                                   [&値] { 値 = 0; }};
+  };
+  // The values that a type alone does not make usable, with what takes the place of one that is not.
+  const std::map<std::string, std::pair<std::function<bool()>, std::function<void()>>, std::less<>> 検査{
+      {"プレイモード",
+       {[] { return 進行::_プレイモード.empty() || std::ranges::count(モードの種類, 進行::_プレイモード) != 0; },
+        [] { 進行::_プレイモード = "ノーマル"; }}},
+      {"使用リーダー", 範囲(進行::_使用リーダー, 4)},
+      {"進行度", 範囲(進行::_進行度, 2)},
+      // No play makes a count below 0.
+      {"ノーマルモードクリア数", 範囲(進行::_ノーマルモードクリア数, std::numeric_limits<int>::max())},
+      {"トゥルーモードクリア数", 範囲(進行::_トゥルーモードクリア数, std::numeric_limits<int>::max())},
+      {"ハードモードクリア数", 範囲(進行::_ハードモードクリア数, std::numeric_limits<int>::max())},
+  };
   for (const engine::Field& 項目 : 進行::classType().fields) {
+    if (!項目.classWide || !項目.saved) continue;
     const std::string キー = 項目.name.substr(1);
-    if (std::ranges::count(回数, キー) != 0) continue;
-    if (項目.classWide && 項目.saved && saves().has(キー) && !項目.write(nullptr, saves().get(キー))) {
-      const bool 控えの値 = saves().backupHas(キー) && 項目.write(nullptr, saves().backupGet(キー));
-      saves().reportDamage("\"" + キー + "\" holds a value of the wrong type" + (控えの値 ? 控えを使う : ""), 控えの値,
-                           false, 戻った値(キー, saves().get(キー), 項目.read(nullptr), 断った控え(キー, 控えの値)));
+    if (const auto 他 = 検査.find(キー); 他 != 検査.end()) {
+      確かめて読む(キー, 口(項目), 他->second.first, 他->second.second);
+    } else {
+      確かめて読む(キー, 口(項目), [] { return true; }, [] {});
     }
   }
-  回数を読む("ノーマルモードクリア数", 進行::_ノーマルモードクリア数);
-  回数を読む("トゥルーモードクリア数", 進行::_トゥルーモードクリア数);
-  回数を読む("ハードモードクリア数", 進行::_ハードモードクリア数);
-  回数を読む("カードのアップグレード可能数", 状態::_カードのアップグレード可能数,
+  範囲で読む("カードのアップグレード可能数", 状態::_カードのアップグレード可能数,
              static_cast<int>(カードのグレード::対象のカード().size()));
   読む("チュートリアル済み", 進行::_チュートリアル済み);
   読む("最終ターンパネル表示済み", 進行::_最終ターンパネル表示済み);
-
-  const auto モードである = [](const std::string& 名前) {
-    return 名前.empty() || std::ranges::count(モードの種類, 名前) != 0;
-  };
-  if (!モードである(進行::_プレイモード))
-    直す<std::string>("プレイモード", 進行::_プレイモード, "ノーマル", モードである);
-  範囲を確かめる("使用リーダー", 進行::_使用リーダー, 4);
-  範囲を確かめる("進行度", 進行::_進行度, 2);
 }
 
 }  // namespace
