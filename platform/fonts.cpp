@@ -20,6 +20,7 @@ struct Glyph {
   FT_Face face = nullptr;
   FT_UInt index = 0;  // 0 is the font's mark for a missing character
   float advance = 0;
+  Ink ink;
 };
 
 class Library {
@@ -45,7 +46,12 @@ class Library {
       if (glyph.index == 0) glyph = {face, FT_Get_Char_Index(face, character)};
     }
     if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_NO_SCALE) == 0) {
-      glyph.advance = static_cast<float>(glyph.face->glyph->advance.x) / static_cast<float>(glyph.face->units_per_EM);
+      const auto em = static_cast<float>(glyph.face->units_per_EM);
+      const FT_Glyph_Metrics& metrics = glyph.face->glyph->metrics;
+      glyph.advance = static_cast<float>(glyph.face->glyph->advance.x) / em;
+      glyph.ink = {static_cast<float>(metrics.horiBearingX) / em,
+                   static_cast<float>(metrics.horiBearingX + metrics.width) / em};
+      if (metrics.width <= 0) glyph.ink = {0, glyph.advance};
     }
     return glyph;
   }
@@ -106,6 +112,8 @@ void stroke(Bitmap& bitmap, FT_GlyphSlot slot, float radius, Pixel colour) {
 bool has(char32_t character) { return library().glyph(engine::Font::body, character).index != 0; }
 
 float advance(engine::Font font, char32_t character) { return library().glyph(font, character).advance; }
+
+Ink ink(engine::Font font, char32_t character) { return library().glyph(font, character).ink; }
 
 void draw(Bitmap& bitmap, const Stamp& stamp) {
   const Glyph& glyph = library().glyph(stamp.font, stamp.character);

@@ -9,6 +9,12 @@ namespace platform::fonts {
 bool has(char32_t character);
 /// In ems.
 float advance(engine::Font font, char32_t character);
+/// Where a character's ink starts and ends across, in ems from its pen; 0 and its advance where it has none.
+struct Ink {
+  float left = 0;
+  float right = 0;
+};
+Ink ink(engine::Font font, char32_t character);
 
 struct Stamp {
   engine::Font font = engine::Font::body;

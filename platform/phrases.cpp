@@ -80,6 +80,36 @@ class Model {
   long threshold_ = 0;
 };
 
+bool isHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; }
+bool isKanji(char32_t c) { return (c >= U'\u3400' && c <= U'\u9fff') || c == U'々'; }
+
+/// What the model learnt from prose, which parts a few words that a card's text leans on: a word that only qualifies
+/// the next one ("この対戦中", "一番パワーの") belongs to that one's phrase, and "とき" or "時" after a verb or an
+/// adjective ("忘却したとき") to that one's, ending it, as "中" ends a noun's ("対戦中パワーが").
+void keepQualifiersWhole(std::u32string_view text, std::vector<bool>& starts) {
+  const auto standsApart = [&](std::size_t i) {
+    return i == 0 || starts[i] || !(isHiragana(text[i - 1]) || isKanji(text[i - 1]) || text[i - 1] == U'ー');
+  };
+  constexpr std::array<std::u32string_view, 5> qualifiers{U"この", U"その", U"あの", U"どの", U"一番"};
+  constexpr std::array<std::u32string_view, 2> times{U"とき", U"時"};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool katakana = text[i] >= U'ァ' && text[i] <= U'ヺ';
+    if (i > 1 && katakana && text[i - 1] == U'中' && isKanji(text[i - 2])) starts[i] = true;
+    for (const std::u32string_view qualifier : qualifiers) {
+      const std::size_t end = i + qualifier.size();
+      if (end < text.size() && text.substr(i, qualifier.size()) == qualifier && standsApart(i)) starts[end] = false;
+    }
+    for (const std::u32string_view time : times) {
+      const std::size_t end = i + time.size();
+      if (i == 0 || end > text.size() || text.substr(i, time.size()) != time) continue;
+      if (std::u32string_view(U"ただいる").find(text[i - 1]) == std::u32string_view::npos) continue;
+      if (end < text.size() && isKanji(text[end]) && time == U"時") continue;  // "時間"
+      starts[i] = false;
+      if (end < text.size() && !isHiragana(text[end])) starts[end] = true;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<bool> phraseStarts(std::u32string_view text) {
@@ -89,7 +119,9 @@ std::vector<bool> phraseStarts(std::u32string_view text) {
   thread_local std::unordered_map<std::u32string, std::vector<bool>> segmented;
   if (const auto found = segmented.find(std::u32string(text)); found != segmented.end()) return found->second;
   if (segmented.size() >= kept) segmented.clear();
-  return segmented.emplace(text, model.starts(text)).first->second;
+  std::vector<bool> starts = model.starts(text);
+  keepQualifiersWhole(text, starts);
+  return segmented.emplace(text, std::move(starts)).first->second;
 }
 
 }  // namespace platform

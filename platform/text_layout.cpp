@@ -375,6 +375,20 @@ float aligned(Align align, float length, float room) {
   return align == Align::start ? -room / 2 : align == Align::end ? room / 2 - length : -length / 2;
 }
 
+/// How much of each end of a line is blank, in ems, where it starts with a full-width opening bracket or ends with a
+/// full-width closing one or a stop: their ink stands in one half of their square, which would put a centred line off
+/// its middle.
+std::pair<float, float> blankEnds(std::u32string_view text, const Paragraph::Line& line, engine::Font font) {
+  if (line.end <= line.begin) return {0, 0};
+  const char32_t first = text[line.begin];
+  const char32_t last = text[line.end - 1];
+  const float before = among(first, U"「『（【〔〈《［｛") ? std::max(fonts::ink(font, first).left, 0.0F) : 0;
+  const float after = among(last, U"」』）】〕〉》］｝。、")
+                          ? std::max(fonts::advance(font, last) - fonts::ink(font, last).right, 0.0F)
+                          : 0;
+  return {before, after};
+}
+
 // What a reader minds in a setting, each kind with its cost on the scale of a Paragraph's: of all the ways to set a
 // text, the one that costs the least is chosen.
 constexpr float shrunkCost = 1000;          // any shrinking at all, and for each unit of shrinkCost:
@@ -613,7 +627,10 @@ TextLayout layOut(const engine::TextRun& run) {
   for (const auto& [paragraph, line] : setting.lines) {
     const std::u32string_view text = paragraph->text();
     const float em = size * narrowing;  // across
-    const float left = aligned(run.style.align, line.width * em, run.size.x);
+    // A line set apart from the start of its box stands there by its ink.
+    const auto [before, after] =
+        run.style.align == Align::start ? std::pair<float, float>{0, 0} : blankEnds(text, line, run.style.font);
+    const float left = aligned(run.style.align, (line.width - before - after) * em, run.size.x) - before * em;
     const auto x = [&](std::size_t i) { return left + (paragraph->offset(i) - paragraph->offset(line.begin)) * em; };
     for (std::size_t i = line.begin; i < line.end; ++i) {
       if (text[i] == inlayMark) {

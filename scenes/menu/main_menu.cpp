@@ -121,7 +121,7 @@ void buildButtons(Object screen, Menu menu) {
       {menu->_メニューのセーブとロードの処理, "_セーブして終了"});
 
   const auto start =
-      button(screen, "スタート", {"ゲームスタート", "Start"}, {rightMiddle, -428, 580, 144}, {menu, "_メインゲームへ"});
+      button(screen, "スタート", {"ゲームスタート", "Start"}, {rightMiddle, -410, 580, 132}, {menu, "_メインゲームへ"});
   start.object().find("テキスト").get<Text>()->style = style::title(62);
   start->bind(vibration, "_振動長め");
   breathe(start, 0.015F, 1.8F);
@@ -143,8 +143,9 @@ void buildMainMenu(Object parent, Menu menu) {
   showWhile(picture(screen, "トロフィー", "アイコン/trophy", square(-200, 458, 84)),
             [completed] { return completed->enabled(); });
 
-  // On a plate of its own, as large as the other small texts: the skyline behind it is full of lit windows.
-  const auto signInPlate = picture(screen, "認証の台", "ui/round", {rightMiddle, -520, 500, 38}, palette::night);
+  // On a plate of its own, as large as the other small texts: the skyline behind it is full of lit windows. Under the
+  // start button, with a margin to the screen's edge as wide as the buttons' beside it.
+  const auto signInPlate = picture(screen, "認証の台", "ui/round", {rightMiddle, -502, 500, 38}, palette::night);
   menu.object().add<game::アチーブメントマネジャー>()->認証テキスト =
       label(signInPlate, "認証テキスト", {}, {0, 0, 470, 36}, style::body(28, palette::mist));
 }

@@ -73,6 +73,20 @@ TEST(SignIn, TheMenuTellsTheAnswerInEitherLanguage) {
       EXPECT_EQ(harness::visibleText(line), text->get());
       EXPECT_GE(drawnTextSize(*text), drawnTextSize(*findByPath("クリア回数").get<engine::Text>()) - 0.5F) << language;
       EXPECT_LE(groundSpread(line), 8) << language << ": not on a plain ground";
+      // Wholly in the window at either size, below the start button.
+      const Object plate = findByPath("認証の台");
+      const Object start = findByPath("メニュー画面/スタート");
+      for (const auto [width, height] : {std::pair(1920, 1080), std::pair(844, 390)}) {
+        const auto corners = [&](Object object) {
+          const engine::Transform view = platform::letterbox(width, height) * engine::restingTransform(*object.node());
+          return std::pair(view.apply(object.size() * -0.5F), view.apply(object.size() * 0.5F));
+        };
+        const auto [low, high] = corners(plate);  // y down, in pixels
+        EXPECT_GE(std::min(low.x, high.x), 0) << width;
+        EXPECT_LE(std::max(low.x, high.x), static_cast<float>(width)) << width;
+        EXPECT_LE(std::max(low.y, high.y), static_cast<float>(height) * 0.99F) << width << ": cut by the edge";
+        EXPECT_GE(std::min(low.y, high.y), std::max(corners(start).first.y, corners(start).second.y)) << width;
+      }
 
       // As the options switch it.
       setLanguage(language == std::string("ja") ? "en" : "ja");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/text_layout.h"
 
 namespace platform {
@@ -35,6 +36,25 @@ TEST(LineBreaking, EndsLinesWhereAReaderWouldPause) {
       {"このターンの間これ以前に発動したスキル", 90, {"このターンの間", "これ以前に", "発動したスキル"}},
       {"ランダムな敵に1ボルトダメージを与える", 100, {"ランダムな敵に", "1ボルトダメージを", "与える"}},
       {"次回以降のボルト\nのダメージを1増やす", 90, {"次回以降のボルトの", "ダメージを1増やす"}},
+  };
+  expectLines(cases);
+}
+
+// "この", "その" and "一番" go with the word they qualify, and "とき" with the verb before it, which ends the phrase,
+// as "中" ends a noun's.
+TEST(LineBreaking, KeepsAQualifierWithWhatItQualifies) {
+  const Wrapping cases[] = {
+      {"このスキルを忘却したとき12コインを得る", 120, {"このスキルを忘却したとき", "12コインを得る"}},
+      {"このスキルを忘却したとき12コインを得る", 110, {"このスキルを", "忘却したとき", "12コインを得る"}},
+      {"カードをプレイしたとき 他のランダムな控えのカード1枚に2パワーを与える",
+       100,
+       {"カードを", "プレイしたとき", "他のランダムな", "控えのカード1枚に", "2パワーを与える"}},
+      {"そのカードはこの対戦中パワーが9増える", 110, {"そのカードはこの対戦中", "パワーが9増える"}},
+      {"そのカードはこの対戦中パワーが9増える", 100, {"そのカードは", "この対戦中", "パワーが9増える"}},
+      {"全ての敵のパワーをその平均値にする", 80, {"全ての敵の", "パワーを", "その平均値にする"}},
+      {"一番パワーの高い敵1体と一番パワーの低い味方1体をダウンさせる",
+       170,
+       {"一番パワーの高い敵1体と", "一番パワーの低い", "味方1体をダウンさせる"}},
   };
   expectLines(cases);
 }
@@ -311,6 +331,25 @@ TEST(TextFitting, KeepsTheOwnLinesOfAnEnglishTextOnlyBetweenSentencesAndItems) {
                                  {1500, 112}, {.size = 34, .minSize = 23, .itemised = true});
   EXPECT_THAT(notices.lines,
               ElementsAre("The save was damaged; it is kept as save.damaged-1.json", "Nothing can be saved here"));
+}
+
+// A full-width bracket or stop has its ink in one half of its square: a centred or end-aligned line stands by its ink,
+// to within the side bearings of a kana (0.15 em).
+TEST(TextLayout, PlacesALineByItsInkWhereABracketOrAStopEndsIt) {
+  constexpr float room = 400;
+  const auto inkOf = [](const TextLayout& layout) {
+    const TextLayout::Glyph& first = layout.glyphs.front();
+    const TextLayout::Glyph& last = layout.glyphs.back();
+    return std::pair(first.pen.x + fonts::ink(engine::Font::body, first.character).left * layout.size,
+                     last.pen.x + fonts::ink(engine::Font::body, last.character).right * layout.size);
+  };
+  for (const char* text : {"習得しない（信用+2）", "「次こそ出ます」", "ターン終了時、", "（切り上げ）する"}) {
+    const auto [left, right] = inkOf(set(text, {room, 0}, {.size = 20}));
+    EXPECT_NEAR(room / 2 + left, room / 2 - right, 3) << text;
+    const auto [start, end] = inkOf(set(text, {room, 0}, {.size = 20, .align = engine::Align::end}));
+    EXPECT_NEAR(end, room / 2, 3) << text;
+    EXPECT_EQ(set(text, {room, 0}, {.size = 20, .align = engine::Align::start}).glyphs.front().pen.x, -room / 2);
+  }
 }
 
 TEST(TextLayout, TakesMissingGlyphsFromTheOtherFontAndReportsTheRest) {
