@@ -239,6 +239,12 @@ Words 一行(const SaveNotice& 知らせ) {
   return 全部;
 }
 
+/// The line in the place of the values that the title's box has no room for, `残り` of them, beside `見せた` shown.
+Words 残りの値(std::size_t 見せた, std::size_t 残り) {
+  if (残り == 1) return 文(見せた == 0 ? "valueElsewhere" : "oneMoreValue");
+  return 文(見せた == 0 ? "valuesElsewhere" : "moreValues", 残り);
+}
+
 /// The lines in one language, with as many of the values as the box holds: where all do not fit, the last of them
 /// give way to a line that counts them and says where each is listed.
 std::string 収めた文(const std::vector<知らせの行>& 行, bool 日本語, const 始まりの知らせが収まるか& 収まる) {
@@ -251,8 +257,7 @@ std::string 収めた文(const std::vector<知らせの行>& 行, bool 日本語
       const bool 数える = 一つ.値 && 値 == 残す値 + 1;  // the first that gives way
       if (!見せる && !数える) continue;
       const std::size_t 全ての値 = std::ranges::count(行, true, &知らせの行::値);
-      全部 += (全部.empty() ? "" : "\n") +
-              言語で(見せる ? 一つ.文 : 文(残す値 == 0 ? "valuesElsewhere" : "moreValues", 全ての値 - 残す値));
+      全部 += (全部.empty() ? "" : "\n") + 言語で(見せる ? 一つ.文 : 残りの値(残す値, 全ての値 - 残す値));
     }
     return 全部;
   };

@@ -1,5 +1,6 @@
-"""How the window bench reads the frame log: what reached the display, and what held it."""
+"""How the window bench reads the frame log, what reached the display and what held it, and what a run left."""
 
+import json
 import os
 import unittest
 from importlib.machinery import SourceFileLoader
@@ -85,6 +86,41 @@ class Environment(unittest.TestCase):
                         self.assertEqual(bench.game_environment().get("LD_PRELOAD"), ":".join(given) or None)
                 finally:
                     bench.GIVEN_PRELOAD.clear()
+
+
+def save(run=None):
+    """A save file's text as the game writes it, with a run to resume where `run` gives its stage, turn and life."""
+    values = {"ロードする": run is not None, "使用リーダー": 4}
+    if run is not None:
+        stage, turn, life = run
+        values["ゲームマネジャー"] = {"_ステージ番号": stage, "_ターン数": turn, "_ライフポイント": life, "_所持コイン": 20}
+        values["敵"] = {"changed": {"敵配置場所0": {"added": [{"from": "敵一覧/ぷるりん"}]}}}
+    return json.dumps({"format": 1, "values": values}, ensure_ascii=False)
+
+
+class Runs(unittest.TestCase):
+    def test_tell_what_a_first_turn_that_brought_no_game_over_left(self):
+        # A game over, or giving up, leaves no run to resume; a run is first saved once the event after its first turn
+        # closes.
+        self.assertIsNone(bench.held_run(save()))
+        cases = {
+            "saved once its event closed": (save((1, 2, 1)), "its first turn brought no game over, and the run went on "
+                                                             "at life 1 on stage 1, turn 2"),
+            "given up before any save": (save(), "its first turn brought no game over, and the run went on"),
+        }
+        for name, (text, expected) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(bench.going_on(bench.held_run(text)), expected)
+
+    def test_take_the_peak_from_whichever_of_vmhwm_and_the_samples_is_highest(self):
+        # As /proc gave it once: VmHWM 1 MiB under a VmRSS read beside it a moment before.
+        status = "Name:\tfive-rows\nVmPeak:\t 2400000 kB\nVmHWM:\t  168960 kB\nVmRSS:\t  131072 kB\n"
+        cases = {"no sample": ((), 165.0), "one under it": ((128.0, 164.9), 165.0), "one above it": ((166.0,), 166.0)}
+        for name, (sampled, expected) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(bench.peak_mib(status, sampled), expected)
+        now_above = status.replace("131072", "170000")
+        self.assertAlmostEqual(bench.peak_mib(now_above, (166.0,)), 170000 / 1024)
 
 
 if __name__ == "__main__":

@@ -403,7 +403,7 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   const std::vector<Case> cases{
       {"進行度", R"("進行度":0)", R"("進行度":7)", R"("進行度":2)", R"("進行度" cannot be 7; the backup's value)", 2,
        "ストーリーの進み具合はバックアップの内容に戻りました"},
-      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":2)", "wrong type; the backup's value", 2,
+      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":2)", "(of the wrong type); the backup's value", 2,
        "ストーリーの進み具合はバックアップの内容に戻りました"},
       // A value that is refused is quoted as the file held it, and the backup's where that was refused as well.
       {"進行度", R"("進行度":0)", R"("進行度":-1)", R"("進行度":9)", R"("進行度" cannot be -1)", 0,
@@ -422,19 +422,22 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
        R"("プレイモード" cannot be "イージー"; the backup's)", "トゥルー",
        "The chosen mode went back to True Mode, as in the backup", true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":3)", R"("プレイモード":"ノーマル")",
-       "wrong type; the backup's value", "ノーマル", "The chosen mode went back to Normal Mode, as in the backup",
-       true},
+       "(of the wrong type); the backup's value", "ノーマル",
+       "The chosen mode went back to Normal Mode, as in the backup", true},
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":"イージー")", R"("プレイモード":"イージー")",
        R"("プレイモード" cannot be "イージー")", "ノーマル",
        R"(The chosen mode held "イージー", which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)",
        true},
       // Of the wrong type in save.json, and of no use in the backup: one refusal, quoting both, and nothing taken.
       {"プレイモード", R"("プレイモード":"ハード")", R"("プレイモード":3)", R"("プレイモード":"イージー")",
-       "wrong type", "ノーマル",
+       R"("プレイモード" cannot be 3 (of the wrong type), nor can the backup's "イージー"; it is "ノーマル" now)",
+       "ノーマル",
        R"(The chosen mode held 3, which cannot be used, nor can the backup's "イージー"; it is Normal Mode now)", true},
-      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":9)", "wrong type", 0,
+      {"進行度", R"("進行度":0)", R"("進行度":"two")", R"("進行度":9)",
+       R"("進行度" cannot be "two" (of the wrong type), nor can the backup's 9; it is 0 now)", 0,
        "ストーリーの進み具合は \"two\"\u00a0で、バックアップの 9\u00a0も使えない値だったため、初めの状態にしました"},
-      {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":"x")", R"("使用リーダー":99)", "wrong type", 0,
+      {"使用リーダー", R"("使用リーダー":4)", R"("使用リーダー":"x")", R"("使用リーダー":99)",
+       R"("使用リーダー" cannot be "x" (of the wrong type), nor can the backup's 99; it is 0 now)", 0,
        R"(The chosen leader held "x", which cannot be used, nor can the backup's 99; it is )" +
            engine::content("リーダー").at(0)["en"].asString() + " now",
        true},
@@ -458,7 +461,8 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
        R"("モードのない控え":0)", "wrong type", "ノーマル",
        "The chosen mode held 18446744073709551616, which cannot be used, and starts afresh", true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":1e300)",
-       R"("ノーマルモードクリア数":18446744073709551616)", "wrong type", 0,
+       R"("ノーマルモードクリア数":18446744073709551616)",
+       "cannot be 1e300 (of the wrong type), nor can the backup's 18446744073709551616; it is 0 now", 0,
        "ノーマルモードのクリア回数は 1e300\u00a0で、バックアップの 18446744073709551616\u00a0も使えない値だったため、"
        "0にしました"},
       // A clear count below 0, which no play makes, is refused as any count that cannot be, in either file.
@@ -469,17 +473,17 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
        R"("ノーマルモードクリア数":-2)", R"("ノーマルモードクリア数" cannot be -5)", 0,
        "ノーマルモードのクリア回数は -5\u00a0で、バックアップの -2\u00a0も使えない値だったため、0にしました"},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
-       R"("ノーマルモードクリア数":-5)", "wrong type", 0,
-       R"(Normal Mode's clear count held "3", which cannot be used, nor can the backup's -5; it is 0 now)", true},
+       R"("ノーマルモードクリア数":-5)", R"(cannot be "3" (of the wrong type), nor can the backup's -5; it is 0 now)",
+       0, R"(Normal Mode's clear count held "3", which cannot be used, nor can the backup's -5; it is 0 now)", true},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
-       R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
+       R"("ノーマルモードクリア数":1)", "(of the wrong type); the backup's value", 1,
        "セーブデータ save.json\u00a0の一部が壊れていたため、save.damaged-1.json\u00a0として、バックアップも "
        "save.damaged-2."
        "json\u00a0として残しました。進み具合のうちバックアップから取ったのは下に挙げたものだけで、ほかは "
        "save.json\u00a0のままです\n"
        "ノーマルモードのクリア回数は3でしたが、バックアップの1に戻りました"},
       {"ノーマルモードクリア数", R"("ノーマルモードクリア数":0)", R"("ノーマルモードクリア数":"3")",
-       R"("ノーマルモードクリア数":1)", "wrong type; the backup's value", 1,
+       R"("ノーマルモードクリア数":1)", "(of the wrong type); the backup's value", 1,
        "Part of the save save.json was damaged; it is kept as save.damaged-1.json, and the backup as "
        "save.damaged-2.json. Of the progress, only what is named below comes from the backup; the rest is as in "
        "save.json\n"
@@ -489,7 +493,7 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
        R"("ノーマルモードクリア数":"1")", "wrong type", 0,
        "ノーマルモードのクリア回数は [3]\u00a0で、バックアップの \"1\"\u00a0も使えない値だったため、0にしました"},
       {"チュートリアル済み", R"("チュートリアル済み":true)", R"("チュートリアル済み":"yes")",
-       R"("チュートリアル済み":true)", "wrong type; the backup's value", true,
+       R"("チュートリアル済み":true)", "(of the wrong type); the backup's value", true,
        "The tutorial's completion went back to “yes”, as in the backup", true},
   };
   const std::map<std::string, std::function<Value()>> fields{
@@ -578,6 +582,12 @@ TEST_F(DamagedSave, ARejectedProgressValueIsTakenFromTheBackup) {
   for (const char* key :
        {"ノーマルモードクリア数", "トゥルーモードクリア数", "ハードモードクリア数", "進行度", "使用リーダー"})
     EXPECT_EQ(count(told, fmt::format(R"(("{}" )", key)), 1) << key;
+  // Each as fully as the title's line would have told it: what the file held, and what became of it.
+  for (const char* refusal :
+       {R"("トゥルーモードクリア数" cannot be "1" (of the wrong type); the backup's value is used)",
+        R"("進行度" cannot be "two" (of the wrong type); the backup's value is used)",
+        R"("使用リーダー" cannot be "x" (of the wrong type); the backup's value is used)"})
+    EXPECT_THAT(told, HasSubstr(refusal));
   EXPECT_THAT(titleLine(), HasSubstr("\nほかに4件あり、どれも標準エラー出力（stderr）に挙げています"));
 }
 

@@ -62,15 +62,17 @@ void 確かめて読む(const std::string& キー, const 値の口& 値, const s
   if (型どおり && 合う()) return;
   // What save.json held, as the file wrote it; where it had none, what the field held.
   const engine::Value 前 = ある ? saves().get(キー) : 値.読む();
-  const std::string 問題 =
-      "\"" + キー + "\" " +
-      (型どおり ? "cannot be " + engine::quoted(前, 書き出す最長) : std::string("holds a value of the wrong type"));
   const bool 控えの値 = saves().backupHas(キー) && 値.書く(saves().backupGet(キー)) && 合う();
   // A value of the wrong type, with none in the backup, leaves the field as it was.
   const bool そのまま = !型どおり && !saves().backupHas(キー) && 値.書く(元の値) && 合う();
   if (!控えの値 && !そのまま) 代わりにする();
-  saves().reportDamage(問題 + (控えの値 ? 控えを使う : ""), 控えの値, false,
-                       戻った値(キー, 前, 値.読む(), 断った控え(キー, 控えの値)));
+  // As much as the title's line tells, which may give way on its plate to a count of the lines listed here.
+  std::string 問題 =
+      "\"" + キー + "\" cannot be " + engine::quoted(前, 書き出す最長) + (型どおり ? "" : " (of the wrong type)");
+  const engine::Value* 控え = 断った控え(キー, 控えの値);
+  if (控え != nullptr) 問題 += ", nor can the backup's " + engine::quoted(*控え, 書き出す最長);
+  問題 += 控えの値 ? std::string(控えを使う) : "; it is " + engine::quoted(値.読む(), 書き出す最長) + " now";
+  saves().reportDamage(問題, 控えの値, false, 戻った値(キー, 前, 値.読む(), 控え));
   if (ある) saves().set(キー, 値.読む());
 }
 
