@@ -15,9 +15,11 @@ namespace {
 
 constexpr float betweenPhrases = 2;  // and before a bracket or a picture
 constexpr float betweenWords = 10;
+constexpr float withinTerm = Paragraph::termBreakCost;
 constexpr float withinRange = 0.001F;  // "1 of / 4": as a blank between words, but kept where a sentence is kept whole
 constexpr float withinWord = 26;
-constexpr float wholeWord = 300;   // a katakana or Latin word or a number: only when it is wider than the box
+constexpr float wholeWord = Paragraph::wordBreakCost;  // a katakana or Latin word or a number: only when it is wider
+                                                       // than the box
 constexpr float forbidden = 1000;  // and a mark that may not start or end a line, only where nothing else will do
 
 constexpr float raggedness = 8;  // what an empty line would cost
@@ -54,6 +56,18 @@ float costBefore(std::u32string_view text, std::size_t index) {
   if (among(after, U"「『（(【＜<") || after == inlayMark || before == U'・') return betweenPhrases;
   if (isDigit(before) || isDigit(after)) return withinWord;
   return betweenWords;
+}
+
+bool isCapital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+
+/// Whether the words either side of the blank before `index` are both capitalised, within a sentence.
+bool withinATerm(std::u32string_view text, std::size_t index) {
+  if (index < 2 || !isBlank(text[index - 1]) || !isCapital(text[index])) return false;
+  std::size_t word = index - 1;
+  while (word > 0 && isBlank(text[word - 1])) --word;
+  if (word == 0 || among(text[word - 1], U".!?:;,)”\"")) return false;
+  while (word > 0 && !isBlank(text[word - 1])) --word;
+  return isCapital(text[word]) && word > 0;
 }
 
 bool isLatin(char32_t c) {
@@ -153,6 +167,7 @@ std::vector<float> breakCostsOf(std::u32string_view text) {
     costs[i] = verdicts[i - 1] == LINEBREAK_NOBREAK ? forbidden
                : japanese                           ? japaneseCostBefore(text, i, phrases[i])
                : numbers[i] > 0                     ? numbers[i]
+               : withinATerm(text, i)               ? withinTerm
                                                     : costBefore(text, i);
   }
   return costs;
@@ -182,16 +197,23 @@ Paragraph::Line Paragraph::line(std::size_t begin, std::size_t end) const {
 }
 
 bool Paragraph::startsSentence(std::size_t index) const {
-  if (!spaced_ || index < 2 || index >= text_.size() || !isBlank(text_[index - 1])) return false;
+  if (index < 2 || index >= text_.size() || !isBlank(text_[index - 1])) return false;
+  if (!spaced_) {
+    // A Japanese text parts its sentences with a blank: "置き換える 対象の列は".
+    std::size_t end = index - 1;
+    while (end > 0 && isBlank(text_[end - 1])) --end;
+    return end > 0 && kindOf(text_[end - 1]) != Kind::other && kindOf(text_[index]) != Kind::other;
+  }
   const char32_t first = text_[index];
   if (!((first >= U'A' && first <= U'Z') || isDigit(first) || first == inlayMark)) return false;
   std::size_t end = index - 1;
   while (end > 0 && isBlank(text_[end - 1])) --end;
   while (end > 1 && among(text_[end - 1], U")”\"")) --end;
-  return end > 0 && among(text_[end - 1], U".!?");
+  const bool shortened = end > 2 && text_[end - 3] == U'.';  // "e.g."
+  return end > 0 && among(text_[end - 1], U".!?") && !shortened;
 }
 
-bool Paragraph::leavesAlone(std::size_t begin, std::size_t end, float width) const {
+bool Paragraph::leavesAlone(std::size_t begin, std::size_t end, float width, bool afterAnother) const {
   if (begin == 0 && end == text_.size()) return false;
   const Line set = line(begin, end);
   if (!spaced_) return end == text_.size() && set.width < strayWidth;  // "得る" on a line of its own
@@ -199,19 +221,26 @@ bool Paragraph::leavesAlone(std::size_t begin, std::size_t end, float width) con
   const auto first = text_.begin() + static_cast<std::ptrdiff_t>(set.begin);
   const bool oneWord = std::none_of(first, text_.begin() + static_cast<std::ptrdiff_t>(set.end), isBlank);
   if (end == text_.size()) return oneWord;
-  const float cutOff = begin > 0 ? cutOffWithin : cutOffWidth;
+  const float cutOff = begin > 0 || afterAnother ? cutOffWithin : cutOffWidth;
   return (oneWord || set.width < cutOff * width) && !among(text_[set.end - 1], U".!?,:;)”\"");
 }
 
-bool Paragraph::runsOn(std::size_t begin, std::size_t end) const {
-  if (end >= text_.size() || startsSentence(end)) return false;
+bool Paragraph::startsSentenceWithin(std::size_t begin, std::size_t end) const {
   for (std::size_t i = begin + 1; i < end; ++i) {
     if (startsSentence(i)) return true;
   }
   return false;
 }
 
-Paragraph::Wrapping Paragraph::wrap(float width, float lineCost, bool sentencesStartLines) const {
+bool Paragraph::runsOn(std::size_t begin, std::size_t end) const {
+  return end < text_.size() && !startsSentence(end) && startsSentenceWithin(begin, end);
+}
+
+bool Paragraph::endsOneBegunBefore(std::size_t begin, std::size_t end) const {
+  return begin > 0 && !startsSentence(begin) && startsSentenceWithin(begin, end);
+}
+
+Paragraph::Wrapping Paragraph::wrap(float width, float lineCost, Sentences sentences, bool afterAnother) const {
   const std::size_t count = text_.size();
   if (offsets_.back() <= width || count < 2) return {{line(0, count)}};
 
@@ -230,11 +259,15 @@ Paragraph::Wrapping Paragraph::wrap(float width, float lineCost, bool sentencesS
       const bool stray = used < strayWidth && (end == count || end == begin + 1);
       const float awkwardness = breakCosts_[end] + (stray ? strayCost : 0);
       const float slack = 1 - used / width;
-      const bool lone = leavesAlone(begin, end, width);
+      const bool lone = leavesAlone(begin, end, width, afterAnother);
       // A sentence is kept whole only by breaks at the blanks between words that part nothing.
-      const bool runOn = sentencesStartLines && (runsOn(begin, end) || (end < count && breakCosts_[end] > 0));
+      const bool stub = sentences == Sentences::standApart && endsOneBegunBefore(begin, end);
+      const bool runOn = sentences != Sentences::mayRunOn &&
+                         (runsOn(begin, end) || stub || (spaced_ && end < count && breakCosts_[end] > 0));
+      // A short first word alone is the smallest of these.
+      const float loneness = end == count ? 1 : begin == 0 && !afterAnother ? 0.25F : 0.75F;
       const float total = rests[end].total + awkwardness + lineCost + raggedness * slack * slack +
-                          (lone ? (end == count ? loneWordCost : loneWordCost * 0.75F) : 0) + (runOn ? runOnCost : 0);
+                          (lone ? loneWordCost * loneness : 0) + (runOn ? runOnCost : 0);
       if (total <= rests[begin].total) rests[begin] = {total, rests[end].awkwardness + awkwardness, end};
     }
   }
@@ -244,8 +277,10 @@ Paragraph::Wrapping Paragraph::wrap(float width, float lineCost, bool sentencesS
     const std::size_t end = rests[begin].next;
     wrapping.lines.push_back(line(begin, end));
     if (end < count && !breaksBetweenPhrases(end)) wrapping.splitsWords = true;
+    if (end < count) wrapping.worstBreak = std::max(wrapping.worstBreak, breakCosts_[end]);
     if (runsOn(begin, end)) ++wrapping.runOns;
-    if (leavesAlone(begin, end, width)) wrapping.leavesWordAlone = true;
+    if (endsOneBegunBefore(begin, end)) ++wrapping.stubs;
+    if (leavesAlone(begin, end, width, afterAnother)) wrapping.leavesWordAlone = true;
     const Line& set = wrapping.lines.back();
     const bool endsClause = set.end > set.begin && among(text_[set.end - 1], U".!?,:;)”\"");
     if (end < count && !endsClause) wrapping.shortest = std::min(wrapping.shortest, set.width / width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,16 @@ class Paragraph {
     std::vector<Line> lines;
     float cost = 0;  // of its awkward breaks
     bool splitsWords = false;
+    float worstBreak = 0;          // the cost of the most awkward break at a line's end
     int runOns = 0;                // sentences that start within a line and go on past its end
+    int stubs = 0;                 // lines that end a sentence begun on the line before, and start another
     bool leavesWordAlone = false;  // a short word on a line of its own
     float shortest = 1;            // of the lines before the last that end no clause, as a part of the width
   };
+
+  /// What a break costs that parts two capitalised words naming one thing ("Trust / Levels"), and one within a word.
+  static constexpr float termBreakCost = 12;
+  static constexpr float wordBreakCost = 300;
 
   /// With one advance for each character.
   Paragraph(std::u32string text, std::span<const float> advances);
@@ -36,22 +43,33 @@ class Paragraph {
   /// From the start of the paragraph to the start of that character.
   float offset(std::size_t index) const { return offsets_[index]; }
 
+  enum class Sentences : std::uint8_t {
+    mayRunOn,
+    startLines,  // one that starts within a line ends there if it can
+    standApart,  // and one that ends within a line that another started does not start another there
+  };
+
   /// Lines of about equal length that end where a reader would pause. The more a line costs, the fewer there are.
-  /// Where sentences start lines, one that starts within a line ends there if it can.
-  Wrapping wrap(float width, float lineCost, bool sentencesStartLines = false) const;
+  /// A paragraph after another has no first line: a short one stands between two others.
+  Wrapping wrap(float width, float lineCost, Sentences sentences = Sentences::mayRunOn,
+                bool afterAnother = false) const;
 
  private:
   Line line(std::size_t begin, std::size_t end) const;
   /// Whether a line may start at that character without parting a phrase, a word or a number.
   bool breaksBetweenPhrases(std::size_t index) const;
-  /// Whether an English sentence starts at that character, after the blank that follows a full stop.
+  /// Whether a sentence starts at that character: in English after the blank that follows a full stop, in Japanese
+  /// after a blank between two words.
   bool startsSentence(std::size_t index) const;
   /// Whether that line holds one short word and ends the paragraph, or, before the last, holds one word or little more
   /// (a little more between two lines) and ends no clause. In Japanese, whether it is the last line and holds little
   /// more than one character.
-  bool leavesAlone(std::size_t begin, std::size_t end, float width) const;
+  bool leavesAlone(std::size_t begin, std::size_t end, float width, bool afterAnother) const;
+  bool startsSentenceWithin(std::size_t begin, std::size_t end) const;
   /// Whether a sentence starts within that line and goes on past its end.
   bool runsOn(std::size_t begin, std::size_t end) const;
+  /// Whether a line that starts within a sentence ends it and starts another: "now. You lose no health."
+  bool endsOneBegunBefore(std::size_t begin, std::size_t end) const;
 
   std::u32string text_;
   bool spaced_;  // its words are parted by blanks, as in English

@@ -34,7 +34,6 @@ constexpr float rewrapCost = 32;  // of wrapping a text that was already broken 
 constexpr float crampedLineCost = 100;
 constexpr float unnoticedShrinking = 15;  // percent
 constexpr float wordSplitShrinking = 10;  // percent that is worth keeping every word whole
-constexpr float worthRunningOn = 5;       // percent larger than with the lines as broken by hand
 
 std::u32string decode(std::string_view utf8) {
   std::u32string text = decodeUtf8(utf8);
@@ -268,7 +267,9 @@ struct Setting {
   float cost = 0;
   bool fits = true;
   bool splitsWords = false;
+  float worstBreak = 0;
   int runOns = 0;
+  int stubs = 0;
   bool leavesWordAlone = false;
   float shortest = 1;
 
@@ -278,7 +279,7 @@ struct Setting {
 };
 
 Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float size, float narrowing,
-              float lineCost, bool sentencesStartLines) {
+              float lineCost, Paragraph::Sentences sentences) {
   constexpr float unlimited = std::numeric_limits<float>::infinity();
   constexpr float tolerance = 0.01F;
   const float width = run.size.x > 0 ? (run.size.x + tolerance) / (size * narrowing) : unlimited;
@@ -288,11 +289,13 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
                   .spacing = run.style.lineSpacing};
   for (const Paragraph& paragraph : paragraphs) {
     const Paragraph::Wrapping wrapping =
-        paragraph.wrap(run.style.wraps ? width : unlimited, lineCost, sentencesStartLines);
+        paragraph.wrap(run.style.wraps ? width : unlimited, lineCost, sentences, &paragraph != &paragraphs.front());
     const auto wraps = static_cast<float>(wrapping.lines.size() - 1);
     setting.cost += wrapping.cost + wraps * (paragraphs.size() > 1 ? rewrapCost : wrapCost);
     setting.splitsWords = setting.splitsWords || wrapping.splitsWords;
+    setting.worstBreak = std::max(setting.worstBreak, wrapping.worstBreak);
     setting.runOns += wrapping.runOns;
+    setting.stubs += wrapping.stubs;
     setting.leavesWordAlone = setting.leavesWordAlone || wrapping.leavesWordAlone;
     setting.shortest = std::min(setting.shortest, wrapping.shortest);
     for (const Paragraph::Line& line : wrapping.lines) {
@@ -304,19 +307,30 @@ Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& r
   return setting;
 }
 
-/// A sentence that starts within a line ends on it, where the box has room at that size for the lines that takes.
+/// A sentence that starts within a line ends on it, where the box has room at that size for the lines that takes; and
+/// one that ends within a line that another started does not start another there, where that takes no more lines.
 Setting setAt(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run, float size, float narrowing,
               float lineCost) {
-  Setting setting = setAt(paragraphs, run, size, narrowing, lineCost, false);
-  if (setting.runOns == 0 || !setting.fits) return setting;
-  Setting started = setAt(paragraphs, run, size, narrowing, lineCost, true);
-  started.cost = setting.cost;       // which sets the size
+  using Sentences = Paragraph::Sentences;
+  Setting setting = setAt(paragraphs, run, size, narrowing, lineCost, Sentences::mayRunOn);
+  if ((setting.runOns == 0 && setting.stubs == 0) || !setting.fits) return setting;
   constexpr float shortLine = 0.5F;  // of the width, where a line that is not the last looks cut off
-  const bool better = started.fits && started.runOns < setting.runOns &&
-                      (!started.splitsWords || setting.splitsWords) &&
-                      (!started.leavesWordAlone || setting.leavesWordAlone) &&
-                      started.shortest >= std::min(setting.shortest, shortLine);
-  return better ? started : setting;
+  const auto asWell = [&](const Setting& other, const Setting& than) {
+    return other.fits && (!other.splitsWords || than.splitsWords) && (!other.leavesWordAlone || than.leavesWordAlone) &&
+           other.shortest >= std::min(than.shortest, shortLine);
+  };
+  const float cost = setting.cost;  // which sets the size
+  if (setting.runOns > 0) {
+    Setting started = setAt(paragraphs, run, size, narrowing, lineCost, Sentences::startLines);
+    if (started.runOns < setting.runOns && asWell(started, setting)) setting = std::move(started);
+  }
+  if (setting.stubs > 0) {
+    Setting apart = setAt(paragraphs, run, size, narrowing, lineCost, Sentences::standApart);
+    const bool fewer = apart.runOns <= setting.runOns && apart.stubs < setting.stubs;
+    if (fewer && apart.lines.size() <= setting.lines.size() && asWell(apart, setting)) setting = std::move(apart);
+  }
+  setting.cost = cost;
+  return setting;
 }
 
 /// Wrap before shrinking: a text may be set a little smaller to keep its lines, but not much smaller than the largest
@@ -344,29 +358,6 @@ Setting shrunkSetting(const std::vector<Paragraph>& paragraphs, const engine::Te
       if (!setting.splitsWords && smallestWorthIt == 0) smallestWorthIt = size * (1 - unnoticedShrinking / 100);
     }
     if (size <= smallest) return best ? chosen() : setting;
-  }
-}
-
-/// A text that may be set narrower is, only where no setting at its full width keeps its size with every word whole and
-/// no short word alone on a line, and by as little as lets it. Only if no width lets it keep its size does it shrink,
-/// at its narrowest.
-Setting bestSetting(const std::vector<Paragraph>& paragraphs, const engine::TextRun& run) {
-  const float narrowest = std::clamp(run.style.narrowest, 0.5F, 1.0F);
-  std::optional<Setting> kept;  // the least narrowed that keeps its size
-  for (int step = 0;; ++step) {
-    const float narrowing = std::max(1 - static_cast<float>(step) * narrowingStep, narrowest);
-    Setting setting = shrunkSetting(paragraphs, run, narrowing);
-    if (!setting.fits || setting.size < run.style.size) {
-      // A little smaller may have cost less than more lines: at this width, the full size is wanted if it fits.
-      engine::TextRun full = run;
-      full.style.minSize = full.style.size;
-      Setting whole = shrunkSetting(paragraphs, full, narrowing);
-      if (whole.fits && (!whole.splitsWords || setting.splitsWords)) setting = std::move(whole);
-    }
-    const bool keeps = setting.fits && setting.size >= run.style.size;
-    if (keeps && !setting.splitsWords && !setting.leavesWordAlone) return setting;
-    if (keeps && !kept) kept = setting;
-    if (narrowing <= narrowest) return kept.value_or(setting);
   }
 }
 
@@ -398,72 +389,230 @@ std::pair<float, float> blankEnds(std::u32string_view text, const Paragraph::Lin
   return {before, after};
 }
 
-/// The ways of breaking a text into paragraphs that were tried, which the chosen setting's lines point into.
-struct Tried {
+// What a reader minds in a setting, each kind with its cost on the scale of a Paragraph's: of all the ways to set a
+// text, the one that costs the least is chosen.
+constexpr float shrunkCost = 1000;          // any shrinking at all, and for each unit of shrinkCost:
+constexpr float shrinkingCost = 40;         //
+constexpr float narrowedCost = 30;          // any narrowing at all, more in Japanese, whose squares show it,
+constexpr float japaneseNarrowedCost = 80;  // and for each
+constexpr float narrowingCost = 3;          // percent
+constexpr float splitCost = 250;            // a break within a Japanese phrase or by a number, or within a term
+constexpr float hardSplitCost = 500;        // within a word
+constexpr float loneWordCost = 40;          // a short word alone on a paragraph's first or last line
+constexpr float cutShortCost = 250;         // a line between two others that ends no clause and holds little
+constexpr float runOnCost = 15;             // a sentence run on where it could start a line, and in Japanese, where
+constexpr float japaneseRunOnCost = 90;     // a blank is all that parts it from the next, more
+constexpr float particleJoinedCost = 70;    // a Japanese line break of the text's own after a particle, joined,
+constexpr float lineSavedCost = 20;         // and one that sets the text on fewer lines than the writer's can be;
+constexpr float lineSavedGain = 60;         // in three lines or more, broken for a narrower box, that is a gain
+constexpr float shortOwnLineCost = 175;     // one kept that leaves its line short, as broken for a narrower box
+constexpr float phraseKeptCost = 30;        // one kept within a phrase, where the text wraps anyway
+constexpr float cutShortWidth = 0.45F;      // of the box, for a line between two others, and for a first line:
+constexpr float cutShortFirstWidth = 0.3F;  //
+constexpr float loneWordWidth = 0.65F;      // of the box
+constexpr float shortOwnWidth = 0.5F;       // of the box
+constexpr float strayWidth = 2.05F;         // in ems: one character and a full stop
+constexpr float worthRunningOn = 5;         // percent larger than with the lines as broken by hand
+
+/// One way of breaking the text into paragraphs, by which of its own line breaks are joined.
+struct Joined {
   std::vector<Paragraph> paragraphs;
-  std::vector<Paragraph> phrases;
-  std::vector<Paragraph> joined;
+  float particles = 0;      // line breaks of the writer's after a particle, joined, of
+  std::size_t written = 0;  // lines as written
+  float keptPhrases = 0;    // own line breaks kept within a phrase, that cost where the text wraps anyway
+  bool atFullSize = false;  // joined to keep the text's size, not to shrink it less
+  bool withinPhrases = false;
+  bool asWritten = false;  // every line break of the writer's kept
 };
 
-Setting settingOf(const engine::TextRun& run, Tried& tried, bool particles = false) {
-  tried.paragraphs = paragraphsOf(run, Joining::none, particles);
-  const std::vector<Paragraph>& paragraphs = tried.paragraphs;
-  Setting setting = bestSetting(paragraphs, run);
-  // A line broken by hand within a phrase would leave a scrap of it on a line of its own once the text wraps.
-  std::vector<Paragraph>& phrases = tried.phrases;
-  if (setting.lines.size() > paragraphs.size()) phrases = paragraphsOf(run, Joining::phrases, particles);
-  if (!phrases.empty() && phrases.size() < paragraphs.size()) {
-    Setting runOn = bestSetting(phrases, run);
-    if (runOn.fits && runOn.size >= setting.size && runOn.lines.size() <= setting.lines.size()) {
-      setting = std::move(runOn);
+bool endsClause(std::u32string_view line) { return !line.empty() && among(line.back(), U".!?,:;)”\""); }
+
+/// The flaws of a setting that show across its lines, rather than in one paragraph's wrapping.
+float flawsOf(const Setting& setting, const engine::TextRun& run) {
+  constexpr float tolerance = 0.01F;
+  const float box = run.size.x > 0 && run.style.wraps ? (run.size.x + tolerance) / (setting.size * setting.narrowing)
+                                                      : std::numeric_limits<float>::infinity();
+  float cost = 0;
+  const std::size_t count = setting.lines.size();
+  std::size_t paragraphs = 0;
+  for (std::size_t k = 0; k < count; ++k) paragraphs += k == 0 || setting.lines[k - 1].first != setting.lines[k].first;
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto& [paragraph, line] = setting.lines[k];
+    const std::u32string_view text = std::u32string_view(paragraph->text()).substr(line.begin, line.end - line.begin);
+    const bool first = k == 0 || setting.lines[k - 1].first != paragraph;
+    const bool last = k + 1 == count || setting.lines[k + 1].first != paragraph;
+    const bool between = k > 0 && k + 1 < count;
+    const bool japanese = std::ranges::any_of(paragraph->text(), isJapanese);
+    // "置き換える 対象の列は…" after a line break of the writer's within the sentence: it ends one and starts another.
+    const std::u32string& before = k > 0 ? setting.lines[k - 1].first->text() : paragraph->text();
+    if (first && k > 0 && japanese && !endsSentence(before, before.size())) {
+      for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (isBlank(text[i]) && isJapanese(text[i - 1]) && isJapanese(text[i + 1])) {
+          cost += japaneseRunOnCost;
+          break;
+        }
+      }
+    }
+    if (first && last) {
+      // A line of the text's own after a particle, well short of the box, among three or more was broken for a
+      // narrower one. Two were set so for the box.
+      const bool own =
+          k + 1 < count && paragraphs >= 3 && japanese && !text.empty() && among(text.back(), U"にをがはとのでへもや×");
+      if (own && line.width < shortOwnWidth * box) cost += shortOwnLineCost;
+      continue;
+    }
+    if (japanese) {
+      if (last && line.width < strayWidth) cost += loneWordCost;
+      // "習得している / スキルの / 数だけ…": a qualifier cut off from what it qualifies; or a scrap of a line.
+      const bool qualifier = !last && line.width < cutShortWidth * box && text.ends_with(U'の');
+      if (between && (qualifier || line.width < cutShortFirstWidth * box)) cost += cutShortCost;
+      continue;
+    }
+    if (line.width >= loneWordWidth * box || text.empty()) continue;
+    const bool oneWord = std::ranges::none_of(text, isBlank);
+    if (last) {
+      if (oneWord) cost += loneWordCost;
+    } else if ((oneWord || line.width < (between ? cutShortWidth : cutShortFirstWidth) * box) && !endsClause(text)) {
+      cost += between ? cutShortCost : loneWordCost;
     }
   }
-  // Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on. An
-  // English text whose lines each fit at the full size was broken for this box, and keeps them.
-  std::vector<Paragraph>& joined = tried.joined;
-  const bool brokenForTheBox =
-      setting.fits && std::ranges::all_of(paragraphs, [&](const Paragraph& paragraph) {
-        return std::ranges::none_of(paragraph.text(), isJapanese) && fitsAcross(paragraph, run);
-      });
-  if (setting.size < run.style.size && paragraphs.size() > 1 && !brokenForTheBox) {
-    joined = paragraphsOf(run, Joining::sentences, particles);
+  return cost;
+}
+
+/// The text with every line break of the writer's kept: the fewest lines it takes at its full size at any width, and
+/// how narrow it is set at its best. A join that saves no line, or narrows the text, costs more.
+struct AsWritten {
+  std::size_t fewest = std::numeric_limits<std::size_t>::max();
+  float narrowing = 0;
+};
+
+/// What the setting costs the reader, all told.
+float weigh(const Setting& setting, const Joined& joined, const engine::TextRun& run, const AsWritten& written) {
+  if (!setting.fits || (joined.atFullSize && setting.size < run.style.size)) {
+    return std::numeric_limits<float>::infinity();
   }
-  if (!joined.empty() && joined.size() < paragraphs.size()) {
-    Setting runOn = bestSetting(joined, run);
-    if (runOn.fits && runOn.size >= setting.size * (1 + worthRunningOn / 100)) setting = std::move(runOn);
+  const bool japanese = std::ranges::any_of(joined.paragraphs.front().text(), isJapanese);
+  const bool saves = setting.lines.size() < written.fewest && setting.narrowing >= written.narrowing;
+  const float joining = !saves ? particleJoinedCost : joined.written >= 3 ? -lineSavedGain : lineSavedCost;
+  float cost = setting.cost + joined.particles * joining + flawsOf(setting, run) +
+               (japanese ? japaneseRunOnCost : runOnCost) * static_cast<float>(setting.runOns + setting.stubs);
+  // A text that has to shrink does so at its narrowest.
+  const float narrowing = 100 * (1 - setting.narrowing);
+  if (setting.size < run.style.size) {
+    cost += shrunkCost + shrinkingCost * shrinkCost(100 * (1 - setting.size / run.style.size));
+    cost -= narrowing * narrowingCost / 100;
+  } else if (narrowing > 0) {
+    cost += (japanese ? japaneseNarrowedCost : narrowedCost) + narrowingCost * narrowing;
   }
-  return setting;
+  if (setting.worstBreak >= Paragraph::termBreakCost) {
+    cost += setting.worstBreak >= Paragraph::wordBreakCost ? hardSplitCost : splitCost;
+  }
+  if (setting.lines.size() > joined.paragraphs.size()) cost += joined.keptPhrases;
+  return cost;
+}
+
+/// The setting that weighs least at each width the style allows, for one way of joining the text's own line breaks.
+/// A little smaller may have cost less than more lines: at each width, the full size is taken where it fits with every
+/// word whole.
+/// Whether the least of them wraps a line.
+bool setEachWidth(const Joined& joined, const engine::TextRun& run, std::optional<Setting>& best, float& least,
+                  AsWritten& written) {
+  const float narrowest = std::clamp(run.style.narrowest, 0.5F, 1.0F);
+  engine::TextRun full = run;
+  full.style.minSize = full.style.size;
+  float leastHere = std::numeric_limits<float>::infinity();
+  bool wraps = false;
+  for (int step = 0;; ++step) {
+    const float narrowing = std::max(1 - static_cast<float>(step) * narrowingStep, narrowest);
+    Setting setting = shrunkSetting(joined.paragraphs, run, narrowing);
+    if (!setting.fits || setting.size < run.style.size) {
+      Setting whole = shrunkSetting(joined.paragraphs, full, narrowing);
+      if (whole.fits && (!whole.splitsWords || setting.splitsWords)) setting = std::move(whole);
+    }
+    const float cost = weigh(setting, joined, run, written);
+    if (joined.asWritten && setting.fits && setting.size >= run.style.size) {
+      written.fewest = std::min(written.fewest, setting.lines.size());
+    }
+    if (cost < leastHere) {
+      leastHere = cost;
+      wraps = setting.lines.size() > joined.paragraphs.size();
+    }
+    if (!best || cost < least) {
+      best = std::move(setting);
+      least = cost;
+    }
+    if (narrowing <= narrowest) return wraps;
+  }
+}
+
+/// Every way of joining the text's own line breaks that a setting may take, with what each join costs.
+std::vector<Joined> joiningsOf(const engine::TextRun& run) {
+  std::vector<Joined> joinings;
+  joinings.push_back({.paragraphs = paragraphsOf(run, Joining::none), .asWritten = true});
+  const std::size_t own = joinings.front().paragraphs.size();
+  if (own < 2 || run.style.itemised) return joinings;
+  // A line broken by hand within a phrase would leave a scrap of it on a line of its own once the text wraps.
+  std::vector<Paragraph> phrases = paragraphsOf(run, Joining::phrases);
+  const std::size_t inPhrases = phrases.size();
+  joinings.front().keptPhrases = phraseKeptCost * static_cast<float>(own - inPhrases);
+  if (inPhrases < own) joinings.push_back({.paragraphs = std::move(phrases), .withinPhrases = true});
+  if (std::ranges::any_of(joinings.front().paragraphs.front().text(), isJapanese)) {
+    for (const Joining joining : {Joining::none, Joining::phrases}) {
+      std::vector<Paragraph> particles = paragraphsOf(run, joining, true);
+      const std::size_t before = joining == Joining::none ? own : inPhrases;
+      if (particles.size() >= before) continue;
+      const auto joins = static_cast<float>(own - particles.size());
+      joinings.push_back({.paragraphs = std::move(particles),
+                          .particles = joins,
+                          .written = own,
+                          .atFullSize = true,
+                          .withinPhrases = joining == Joining::phrases});
+    }
+  }
+  return joinings;
+}
+
+/// Lines broken by hand for a wider box are no use once the text has to shrink: its sentences may then run on, where
+/// that sets it larger by more than a little. An English text whose lines each fit at the full size was broken for
+/// this box, and keeps them.
+std::optional<Joined> sentencesJoined(const engine::TextRun& run, const Joined& own, const Setting& chosen) {
+  const bool brokenForTheBox = std::ranges::all_of(own.paragraphs, [&](const Paragraph& paragraph) {
+    return std::ranges::none_of(paragraph.text(), isJapanese) && fitsAcross(paragraph, run);
+  });
+  if (chosen.size >= run.style.size || own.paragraphs.size() < 2 || brokenForTheBox) return {};
+  std::vector<Paragraph> joined = paragraphsOf(run, Joining::sentences);
+  if (joined.size() >= own.paragraphs.size()) return {};
+  return Joined{std::move(joined)};
 }
 
 }  // namespace
 
 TextLayout layOut(const engine::TextRun& run) {
   if (run.text.empty() || run.style.size <= 0) return {.size = run.style.size};
-  Tried tried;
-  Setting setting = settingOf(run, tried);
-  if (tried.paragraphs.empty()) return {.size = run.style.size};
-  // A text is shrunk only where it fits no other way with every word whole: in Japanese, its sentences may run on past
-  // the lines it was broken into by hand for that.
-  Tried atFullSize;
-  if (setting.size < run.style.size) {
-    engine::TextRun full = run;
-    full.style.minSize = full.style.size;
-    Setting unshrunk = settingOf(full, atFullSize);
-    if (!unshrunk.fits || unshrunk.splitsWords) unshrunk = settingOf(full, atFullSize, true);
-    if (unshrunk.fits && !unshrunk.splitsWords) setting = std::move(unshrunk);
+  std::vector<Joined> joinings = joiningsOf(run);
+  if (joinings.front().paragraphs.empty()) return {.size = run.style.size};
+  std::optional<Setting> best;
+  float least = 0;
+  AsWritten written;
+  bool wraps = false;
+  for (const Joined& joined : joinings) {
+    // A line break of the writer's within a phrase stays where the text needs no other.
+    if (!joined.withinPhrases || wraps) wraps = setEachWidth(joined, run, best, least, written) || wraps;
+    if (joined.asWritten) written.narrowing = best->narrowing;
   }
-  // Nor does a Japanese line break of the text's own after a particle stay where the text wraps anyway and joining it
-  // saves a line, nor in three lines or more that each fit at the full size: those were broken for a narrower box,
-  // as an enemy's text is for its card and then read held, larger. Two that fit were set so for the box.
-  Tried particlesJoined;
-  const bool wraps = setting.lines.size() > tried.paragraphs.size() ||
-                     (tried.paragraphs.size() >= 3 && setting.size >= run.style.size);
-  if (setting.fits && wraps && std::ranges::any_of(tried.paragraphs.front().text(), isJapanese)) {
-    Setting joined = settingOf(run, particlesJoined, true);
-    const bool asWell = !joined.splitsWords && (!joined.leavesWordAlone || setting.leavesWordAlone) &&
-                        joined.size >= setting.size && joined.narrowing >= setting.narrowing;
-    if (joined.fits && asWell && joined.lines.size() < setting.lines.size()) setting = std::move(joined);
+  // The chosen setting's lines point into the paragraphs of its way of joining, which must outlive it.
+  const std::optional<Joined> sentences = sentencesJoined(run, joinings.front(), *best);
+  if (sentences) {
+    std::optional<Setting> runOn;
+    float cost = 0;
+    setEachWidth(*sentences, run, runOn, cost, written);
+    if (runOn->fits && runOn->size >= best->size * (1 + worthRunningOn / 100)) best = std::move(runOn);
   }
+  if (!best->fits) {
+    // Where nothing fits, the text's own lines at its narrowest and smallest.
+    best = shrunkSetting(joinings.front().paragraphs, run, std::clamp(run.style.narrowest, 0.5F, 1.0F));
+  }
+  const Setting& setting = *best;
   const float size = setting.size;
 
   const float narrowing = setting.narrowing;

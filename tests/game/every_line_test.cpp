@@ -419,7 +419,7 @@ std::vector<std::string> loneLastWords(const Setting& setting) {
 }
 
 /// The first lines of an English paragraph that hold one short word and end no sentence, where taking the next word up
-/// as well would fit and part no number from its word.
+/// as well would fit, part no number from its word and leave more than one word behind.
 std::vector<std::string> loneFirstWords(const Setting& setting) {
   const platform::TextLayout& layout = setting.layout;
   std::vector<std::string> found;
@@ -428,7 +428,7 @@ std::vector<std::string> loneFirstWords(const Setting& setting) {
     if (!first || !layout.wrapped[i]) continue;
     const std::vector<std::string> line = wordsOf(layout.lines[i]);
     const std::vector<std::string> next = wordsOf(layout.lines[i + 1]);
-    const bool leavesOneBehind = next.size() == 2 && !layout.wrapped[i + 1];
+    const bool leavesOneBehind = next.size() == 2;
     if (line.size() != 1 || !isWord(line[0]) || endsClause(line[0]) || next.size() < 2 || leavesOneBehind) continue;
     const float box = setting.run.size.x > 0 ? setting.run.size.x : 1e9F;
     if (widthOf(layout.lines[i], setting.run, layout) >= 0.65F * box) continue;
@@ -459,7 +459,7 @@ std::vector<std::string> partedSigns(const platform::TextLayout& layout) {
 
 /// Whether a line that the layout wrapped leaves a word, or little more, on a line of its own: the first or a middle
 /// line of an English paragraph that ends no clause, its last line after a wrap, or the last few characters of a
-/// Japanese one.
+/// Japanese one, or a short middle line of a Japanese one that ends with "の".
 bool leavesAWordAlone(const Setting& setting) {
   const platform::TextLayout& layout = setting.layout;
   const float box = setting.run.size.x > 0 ? setting.run.size.x : 1e9F;
@@ -471,6 +471,9 @@ bool leavesAWordAlone(const Setting& setting) {
     const float width = widthOf(line, setting.run, layout);
     if (japanese) {
       if (last && width < 2.05F * layout.size * layout.narrowing) return true;
+      // "スキルの" between two lines, cut off from what it qualifies.
+      const bool between = i > 0 && i + 1 < layout.lines.size();
+      if (!last && between && line.ends_with("の") && width < 0.45F * box) return true;
       continue;
     }
     const std::size_t words = wordsOf(line).size();
@@ -532,8 +535,8 @@ std::vector<std::string> runOnSentences(const Setting& setting) {
 }
 
 /// Whether a text drawn narrower than its font would fit at its full width and size, on any number of lines its box
-/// has room for, with every word whole and no short word alone on a line. One that has to shrink does so at its
-/// narrowest.
+/// has room for, with every word whole, no short word alone on a line and every line break of its own that the
+/// narrower setting keeps. One that has to shrink does so at its narrowest.
 bool narrowedThoughItFits(const Setting& setting) {
   if (setting.layout.narrowing >= 0.999F || setting.layout.size < setting.run.style.size * 0.999F) return false;
   engine::TextRun full = setting.run;
@@ -541,7 +544,9 @@ bool narrowedThoughItFits(const Setting& setting) {
   full.style.size = setting.layout.size;
   full.style.minSize = setting.layout.size;
   const Setting wide{setting.where, full, platform::layOut(full)};
-  return !wide.layout.overflows && !wide.layout.splitsWords && !leavesAWordAlone(wide);
+  const auto ownBreaks = [](const platform::TextLayout& layout) { return std::ranges::count(layout.wrapped, false); };
+  return !wide.layout.overflows && !wide.layout.splitsWords && !leavesAWordAlone(wide) &&
+         ownBreaks(wide.layout) >= ownBreaks(setting.layout);
 }
 
 /// A blank or a picture's room between the last word of a line and the stop after it.

@@ -219,8 +219,8 @@ TEST(TextFitting, AnOptedInTextGetsNarrowerBeforeItShrinks) {
   EXPECT_LT(lines.narrowing, 1);
 }
 
-// A text that may be set narrower is so only where no setting at its full width fits with every word whole and no
-// short word alone on a line, in as many lines as its box has room for.
+// A text that may be set narrower is so only where no setting at its full width fits with every word whole, no phrase
+// parted and no line cut short between two others, in as many lines as its box has room for.
 TEST(TextFitting, NarrowsOnlyWhereItsFullWidthFitsNoWay) {
   const engine::TextStyle skill{.size = 48, .minSize = 44, .narrowest = 0.85F};
   const TextLayout wide =
@@ -235,12 +235,20 @@ TEST(TextFitting, NarrowsOnlyWhereItsFullWidthFitsNoWay) {
   EXPECT_EQ(japanese.narrowing, 1);
   EXPECT_EQ(japanese.size, 48);
 
-  // At its full width the first or the middle line would hold a word or two alone.
-  const TextLayout card =
-      set("Deal 5 damage to a random enemy.", {586, 444}, {.size = 76, .minSize = 73.72F, .narrowest = 0.8F});
-  EXPECT_THAT(card.lines, ElementsAre("Deal 5 damage to", "a random enemy."));
-  EXPECT_LT(card.narrowing, 1);
-  EXPECT_EQ(card.size, 76);
+  // A short first word alone is a smaller flaw than squeezed letters, in a card with room for more lines; a line cut
+  // short between two others is not.
+  const engine::TextStyle card{.size = 76, .minSize = 73.72F, .narrowest = 0.8F};
+  const TextLayout deal = set("Deal 5 damage to a random enemy.", {586, 444}, card);
+  EXPECT_THAT(deal.lines, ElementsAre("Deal", "5 damage to a", "random enemy."));
+  EXPECT_EQ(deal.narrowing, 1);
+  const TextLayout gain = set("Gain 1 Trust Level.", {586, 444}, card);
+  EXPECT_THAT(gain.lines, ElementsAre("Gain", "1 Trust Level."));
+  EXPECT_EQ(gain.narrowing, 1);
+  EXPECT_EQ(gain.size, 76);
+  const TextLayout gravity =
+      set("Deal 8 damage to all characters on the field.\nContinue until someone goes down.", {840, 266}, skill);
+  EXPECT_THAT(gravity.lines,
+              ElementsAre("Deal 8 damage to all", "characters on the field.", "Continue until someone", "goes down."));
 }
 
 // A text keeps its full size wherever it fits so with every word whole, on more lines if it must.
