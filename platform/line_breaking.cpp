@@ -199,10 +199,13 @@ Paragraph::Line Paragraph::line(std::size_t begin, std::size_t end) const {
 bool Paragraph::startsSentence(std::size_t index) const {
   if (index < 2 || index >= text_.size() || !isBlank(text_[index - 1])) return false;
   if (!spaced_) {
-    // A Japanese text parts its sentences with a blank: "置き換える 対象の列は".
+    // A Japanese text parts its sentences with a blank: "置き換える 対象の列は". The blank after a clause that goes on
+    // ("毒を1つ撒き 全ての敵に", "その場合 ", "とき ") parts no sentence: a sentence ends on a verb's plain form.
     std::size_t end = index - 1;
     while (end > 0 && isBlank(text_[end - 1])) --end;
-    return end > 0 && kindOf(text_[end - 1]) != Kind::other && kindOf(text_[index]) != Kind::other;
+    const bool plainForm = end > 0 && (among(text_[end - 1], U"うくすつぬむるぐぶ") ||
+                                       (end > 1 && text_[end - 2] == U'な' && text_[end - 1] == U'い'));
+    return plainForm && kindOf(text_[index]) != Kind::other;
   }
   const char32_t first = text_[index];
   if (!((first >= U'A' && first <= U'Z') || isDigit(first) || first == inlayMark)) return false;
