@@ -217,7 +217,9 @@ std::vector<std::string> 告げた写し;
 std::vector<知らせの行> 行々(const SaveNotice& 知らせ, bool 控えから取った = false) {
   const bool 告げた = 知らせ.ofRun && !知らせ.ofBackup && !知らせ.keptAs.empty() &&
                       std::ranges::find(告げた写し, 知らせ.keptAs) != 告げた写し.end();
-  std::vector<知らせの行> 行{{文(名前(知らせ), 知らせ.keptAs, 知らせ.backupKeptAs)}};
+  // A link's target is the player's own path, shown as the file system holds it but for what could hide or turn it.
+  constexpr std::size_t 最長の道 = 200;
+  std::vector<知らせの行> 行{{文(名前(知らせ), engine::safeToShow(知らせ.keptAs, 最長の道), 知らせ.backupKeptAs)}};
   if (告げた) {
     // The title said which copy held what, and that only the values it named came from the backup.
     行.front().文 = 文(知らせ.kind == SaveNotice::Kind::partFromBackup ? "runAlsoFromBackup" : "runAlsoDamaged");

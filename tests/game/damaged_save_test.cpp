@@ -937,6 +937,20 @@ TEST_F(DamagedSave, NoCopyOfProgressIsLostAndNoLossGoesUntold) {
        "save.json was a link to " + linked + ", where there was no file; the game now saves to a file of its own",
        5,
        2},
+      // A path shows as the file system holds it, but for what could turn the text about.
+      {"save.json a link to nothing whose name turns the text about",
+       [&] {
+         backup(inEnglish(good), inEnglish(older))();
+         fs::remove(program.savePath());
+         fs::create_symlink(linked + "\u202enosj.json", program.savePath());
+       },
+       {},
+       "The save was missing: save.json is a link to " + linked +
+           "\\u202enosj.json, where there is no file\nThe run goes on from stage 5, turn 2, as in the backup",
+       "save.json was a link to " + linked +
+           "\\u202enosj.json, where there was no file; the game now saves to a file of its own",
+       5,
+       2},
       {"a pipe as the backup of a good save",
        [&] {
          plantSave(program, good);
