@@ -15,6 +15,10 @@ namespace {
 
 constexpr float betweenPhrases = 2;  // and before a bracket or a picture
 constexpr float betweenWords = 10;
+// A line that ends on a word leaning on the next reads a little worse than one as even that does not: on an article or
+// a possessive ("the / ally"), which belongs with its noun, more than on a preposition, "all" or "if".
+constexpr float afterArticle = 0.15F;
+constexpr float afterPreposition = 0.1F;
 constexpr float withinTerm = Paragraph::termBreakCost;
 constexpr float withinRange = 0.001F;  // "1 of / 4": as a blank between words, but kept where a sentence is kept whole
 constexpr float withinWord = 26;
@@ -47,18 +51,38 @@ bool among(char32_t character, std::u32string_view set) { return set.find(charac
 bool isSign(char32_t c) { return among(c, U"→←↑↓+-−×÷=＋－＝%％"); }
 bool isSign(std::u32string_view word) { return word.size() == 1 && isSign(word[0]); }
 
+bool isCapital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+
+/// What a break at the blanks before `index` costs for the word before them, that may lean on the next.
+float leaningOf(std::u32string_view text, std::size_t index) {
+  static constexpr std::array<std::u32string_view, 8> articles{U"the", U"a",    U"an",    U"this",
+                                                               U"its", U"your", U"their", U"every"};
+  static constexpr std::array<std::u32string_view, 10> prepositions{U"all", U"of",  U"to",   U"in", U"on",
+                                                                    U"at",  U"for", U"with", U"by", U"if"};
+  std::size_t end = index;
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  std::size_t start = end;
+  while (start > 0 && !isBlank(text[start - 1])) --start;
+  std::array<char32_t, 5> letters{};
+  if (end == start || end - start > letters.size()) return 0;
+  std::ranges::copy(text.substr(start, end - start), letters.begin());
+  if (isCapital(letters[0])) letters[0] += U'a' - U'A';  // at the start of a sentence
+  const std::u32string_view word(letters.data(), end - start);
+  if (std::ranges::find(articles, word) != articles.end()) return afterArticle;
+  return std::ranges::find(prepositions, word) != prepositions.end() ? afterPreposition : 0;
+}
+
 /// Elsewhere, where Unicode allows a break: a word is split only where it is wider than its box.
 float costBefore(std::u32string_view text, std::size_t index) {
   const char32_t before = text[index - 1];
   const char32_t after = text[index];
   if (isBlank(after) || among(after, U"〜～・…")) return forbidden;
-  if (isBlank(before) || among(before, U"、。！？：，")) return 0;
+  if (isBlank(before)) return leaningOf(text, index);
+  if (among(before, U"、。！？：，")) return 0;
   if (among(after, U"「『（(【＜<") || after == inlayMark || before == U'・') return betweenPhrases;
   if (isDigit(before) || isDigit(after)) return withinWord;
   return betweenWords;
 }
-
-bool isCapital(char32_t c) { return c >= U'A' && c <= U'Z'; }
 
 /// Whether the words either side of the blank before `index` are both capitalised, within a sentence.
 bool withinATerm(std::u32string_view text, std::size_t index) {
@@ -166,7 +190,7 @@ std::vector<float> breakCostsOf(std::u32string_view text) {
   for (std::size_t i = 1; i < text.size(); ++i) {
     costs[i] = verdicts[i - 1] == LINEBREAK_NOBREAK ? forbidden
                : japanese                           ? japaneseCostBefore(text, i, phrases[i])
-               : numbers[i] > 0                     ? numbers[i]
+               : numbers[i] > 0                     ? numbers[i] + leaningOf(text, i)
                : withinATerm(text, i)               ? withinTerm
                                                     : costBefore(text, i);
   }
@@ -263,10 +287,11 @@ Paragraph::Wrapping Paragraph::wrap(float width, float lineCost, Sentences sente
       const float awkwardness = breakCosts_[end] + (stray ? strayCost : 0);
       const float slack = 1 - used / width;
       const bool lone = leavesAlone(begin, end, width, afterAnother);
-      // A sentence is kept whole only by breaks at the blanks between words that part nothing.
+      // A sentence is kept whole only by breaks at the blanks between words that part nothing, though the word before
+      // may lean on the next.
       const bool stub = sentences == Sentences::standApart && endsOneBegunBefore(begin, end);
-      const bool runOn = sentences != Sentences::mayRunOn &&
-                         (runsOn(begin, end) || stub || (spaced_ && end < count && breakCosts_[end] > 0));
+      const bool parts = spaced_ && end < count && breakCosts_[end] > 0 && breakCosts_[end] != leaningOf(text_, end);
+      const bool runOn = sentences != Sentences::mayRunOn && (runsOn(begin, end) || stub || parts);
       // A short first word alone is the smallest of these.
       const float loneness = end == count ? 1 : begin == 0 && !afterAnother ? 0.25F : 0.75F;
       const float total = rests[end].total + awkwardness + lineCost + raggedness * slack * slack +

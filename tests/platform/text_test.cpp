@@ -139,6 +139,26 @@ TEST(LineBreaking, LeavesNoShortWordAloneOnTheLastLine) {
   expectLines(cases);
 }
 
+// Of two settings about as even, the line does not end on an article or a preposition, which leans on the word after
+// it; a sentence is still kept whole by such a break where the other would run it on.
+TEST(LineBreaking, EndsNoLineOnAWordThatLeansOnTheNext) {
+  const engine::TextStyle skill{.size = 48, .minSize = 44, .narrowest = 0.85F};
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Every enemy battles the ally in front right now. You lose no health.",
+       {"Every enemy battles", "the ally in front right now.", "You lose no health."}},
+      {"Raise the ally with the lowest power to match the ally with the highest power.",
+       {"Raise the ally with the lowest", "power to match the ally", "with the highest power."}},
+      {"Take down the enemy with the highest power and the ally with the highest power.",
+       {"Take down the enemy with", "the highest power and the ally", "with the highest power."}},
+      {"Double the power of all allies on the field. Unlearn this skill after activating.",
+       {"Double the power of", "all allies on the field.", "Unlearn this skill after activating."}},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(set(text, {840, 266}, skill).lines, lines) << text;
+}
+
 // A sentence that starts within a line and goes on past it starts a line of its own instead, where the box has room
 // at the same size for the lines that takes; two short sentences still share a line.
 TEST(LineBreaking, StartsASentenceOnANewLineRatherThanRunningItOn) {
@@ -290,7 +310,7 @@ TEST(TextFitting, WrapsBeforeItShrinks) {
       {"Give 4 power to a random ally on the field.\nRepeat this for the number of skills\nactivated this turn.",
        {320, 222},
        29,
-       "Give 4 power to"},
+       "Give 4 power"},
       {"Take it\nA random ally drops to 0 power", {240, 80}, 22, "Take it"},
   };
   for (const auto& [text, box, smallest, firstLine] : cases) {
